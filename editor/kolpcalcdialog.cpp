@@ -137,7 +137,10 @@ void KolpCalcDialog::slotHelp(QAbstractButton *button)
 
 void KolpCalcDialog::accept()
 {
-    *density = densityFromScreen(ui->sb_Density->value());
+    // An untouched density keeps its stored value: the screen scale rounds it (2.0 is shown as
+    // 15, which is 1.99).
+    if (ui->sb_Density->value() != densityToScreen(*density))
+        *density = densityFromScreen(ui->sb_Density->value());
     *minDeltaPoint = ui->sb_minDeltaPoint->value();
     *femRand = ui->sb_FemRand->value();
     *femSmooth = ui->sb_FemSmooth->value();

@@ -15,7 +15,9 @@
 //     d->deleteLater();
 //
 // The net density is stored as 1.0 ... 8.0 and shown as 1 ... 100 (linear, 1 <-> 1.0,
-// 100 <-> 8.0); the distances and the radius in mm as whole numbers.
+// 100 <-> 8.0), offered from 4 (1.21) on; the distances and the radius in mm as whole numbers,
+// the minimal node distance from 5 mm on. OK keeps a stored density whose screen value was not
+// changed.
 #pragma once
 
 #include <QDialog>
@@ -59,6 +61,12 @@ public:
     static const int standardDensity = 15;
     static const int standardMinDeltaPoint = 10;
     static const int standardFemSmooth = 0;
+    // The smallest values the dialog offers: each value it takes is the value used. The net
+    // generator raises a density below 1.2 to 1.2, so that the screen values 1 to 3 (1.00, 1.07,
+    // 1.14) would all give the net of 1.2; 4 is 1.21. A stored node distance below 5 mm is
+    // raised to 5 mm when the project is read again.
+    static constexpr int minimumDensity = 4;
+    static constexpr int minimumMinDeltaPoint = 5;
 
 public slots:
     // Stores the four values and the four "standard" flags.

@@ -2,6 +2,7 @@
 #include "editor/kolpcalcdialogform.h"
 
 #include "editor/editorresources.h"
+#include "editor/kolpcalcdialog.h"
 #include "editor/formbuild.h"
 
 #include <QCheckBox>
@@ -67,13 +68,14 @@ void Ui_KolpCalcDialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(label, 0, 0);
     label_2 = fontWidget<QLabel>(dialog, "label_2", font);
     gridLayout->addWidget(label_2, 1, 0);
-    sl_minDeltaPoint = slider(dialog, "sl_minDeltaPoint", font, 3, 200, 10);
+    sl_minDeltaPoint = slider(dialog, "sl_minDeltaPoint", font, KolpCalcDialog::minimumMinDeltaPoint,
+                              200, 10);
     gridLayout->addWidget(sl_minDeltaPoint, 1, 1);
-    sb_minDeltaPoint = spinBox(dialog, "sb_minDeltaPoint", font, 3, 100);
+    sb_minDeltaPoint = spinBox(dialog, "sb_minDeltaPoint", font, KolpCalcDialog::minimumMinDeltaPoint, 100);
     gridLayout->addWidget(sb_minDeltaPoint, 1, 2);
     sl_FemRand = slider(dialog, "sl_FemRand", font, 10, 999, 100);
     gridLayout->addWidget(sl_FemRand, 2, 1);
-    sb_Density = spinBox(dialog, "sb_Density", font, 1, 100);
+    sb_Density = spinBox(dialog, "sb_Density", font, KolpCalcDialog::minimumDensity, 100);
     gridLayout->addWidget(sb_Density, 0, 2);
     cb_defaultDensity = fontWidget<QCheckBox>(dialog, "cb_defaultDensity", font);
     gridLayout->addWidget(cb_defaultDensity, 0, 3);
@@ -86,7 +88,7 @@ void Ui_KolpCalcDialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(sl_FemSmooth, 3, 1);
     cb_defaultFemSmooth = fontWidget<QCheckBox>(dialog, "cb_defaultFemSmooth", font);
     gridLayout->addWidget(cb_defaultFemSmooth, 3, 3);
-    sl_Density = slider(dialog, "sl_Density", font, 1, 100, 10);
+    sl_Density = slider(dialog, "sl_Density", font, KolpCalcDialog::minimumDensity, 100, 10);
     sl_Density->setMinimumSize(200, 0);
     gridLayout->addWidget(sl_Density, 0, 1);
     sb_FemSmooth = spinBox(dialog, "sb_FemSmooth", font, 0, 200);

@@ -113,14 +113,18 @@ QList<int> FeModel::itemLines(const IdGroup *group, int cut, const QLineF &itemL
 }
 
 // Adds an item's segment; the group record goes to *group. Step 1 of the choice of inner lines:
-// a line of its own (not composite) of an item not bound to an edge is an inner line.
+// a line of its own (not composite) of an item is an inner line. The item's link to an edge
+// does not decide it: a link of an old file, of a top, left or right edge beam, or of an item
+// whose opening was moved without it names no line the item lies on, and a line that is not
+// inner gets no net nodes. Where the item does lie on the outline or a hole, its line is one of
+// theirs after the overlaps are resolved, and the writer takes it off the inner lines again.
 static int addItemSegment(FeModel &model, double x1, double y1, double x2, double y2,
-                          IdGroup **group, int edgeLink, BuildLists &lists)
+                          IdGroup **group, BuildLists &lists)
 {
     const int a = model.addPoint(x1, y1);
     const int b = model.addPoint(x2, y2);
     const int r = model.addLine(a, b, 0.0, group);
-    if (r != -1 && edgeLink == -99)
+    if (r != -1)
         appendUnique(lists.innerLines, r);
     return r;
 }
@@ -214,14 +218,14 @@ static bool buildModel(FeModel &model, MEBA95_DATA &d, const QPolygonF &outline,
     }
     for (KOLP_LINESUPPORT *s : d.lineSupports)
         if (s != nullptr)
-            addItemSegment(model, s->x1, s->y1, s->x2, s->y2, &s->feGroup, s->linkId, lists);
+            addItemSegment(model, s->x1, s->y1, s->x2, s->y2, &s->feGroup, lists);
     for (KOLP_FUGE *j : d.joints)
         if (j != nullptr)
-            addItemSegment(model, j->x1, j->y1, j->x2, j->y2, &j->lineGroup, j->reservedId, lists);
+            addItemSegment(model, j->x1, j->y1, j->x2, j->y2, &j->lineGroup, lists);
     for (KOLP_BEAM *b : d.beams) {
         if (b == nullptr)
             continue;
-        addItemSegment(model, b->x1, b->y1, b->x2, b->y2, &b->feGroup, b->ownerOpening, lists);
+        addItemSegment(model, b->x1, b->y1, b->x2, b->y2, &b->feGroup, lists);
         for (DetailPunkt *p : b->detailPoints)
             if (p != nullptr && p->isFixPoint)
                 addFixedPoint(p->x, p->y, p->linkId);
@@ -235,7 +239,7 @@ static bool buildModel(FeModel &model, MEBA95_DATA &d, const QPolygonF &outline,
     }
     for (KOLP_LINELOAD *l : d.lineLoads)
         if (l != nullptr)
-            addItemSegment(model, l->x1, l->y1, l->x2, l->y2, &l->feLine, l->linkId, lists);
+            addItemSegment(model, l->x1, l->y1, l->x2, l->y2, &l->feLine, lists);
 
     // Step 2 of the choice of inner lines: cut items and items of several lines.
     auto addInner = [&](const IdGroup *group, int cut, const QLineF &line) {

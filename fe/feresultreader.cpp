@@ -283,7 +283,17 @@ struct SmoothContext {
     QList<int> elements;                 // elements with three corner nodes
     QHash<const FeNetNode *, int> index;  // node -> position in netNodes
     QList<QVector<double>> *rows;
+    int first;                           // row position of the first of the three smoothed values
 };
+
+// The three element results that the smoothing takes, in the converted rows: the wall's forces
+// n_x, n_y, n_xy (after u_x, u_y, |u| and the drilling rotation), the plate's moments m_x, m_y,
+// m_xy (after w and the two rotations). All three of a pass are smoothed alike, so that the
+// checks never combine a smoothed force with a raw one.
+int smoothedPosition(int pass)
+{
+    return pass == 0 ? 4 : 3;
+}
 
 void smoothGetPoint(int point, double *xy, void *user)
 {
@@ -302,7 +312,7 @@ void smoothGetElement(int element, int *cornerCount, double *corners, double *va
         corners[2 * k + 1] = e.nodes[k]->y;
         const QVector<double> &row = (*c->rows)[c->index.value(e.nodes[k])];
         for (int m = 0; m < 3; ++m)
-            values[3 * k + m] = row[3 + m];
+            values[3 * k + m] = row[c->first + m];
     }
 }
 
@@ -311,12 +321,12 @@ void smoothPutPoint(int point, const double *values, void *user)
     auto *c = static_cast<SmoothContext *>(user);
     QVector<double> &row = (*c->rows)[point];
     for (int m = 0; m < 3; ++m)
-        row[3 + m] = values[m];
+        row[c->first + m] = values[m];
 }
 
-void smoothRows(const MEBA95_KOLP &kolp, QList<QVector<double>> &rows)
+void smoothRows(const MEBA95_KOLP &kolp, int pass, QList<QVector<double>> &rows)
 {
-    SmoothContext context{&kolp, {}, {}, &rows};
+    SmoothContext context{&kolp, {}, {}, &rows, smoothedPosition(pass)};
     for (int i = 0; i < kolp.netNodes.size(); ++i)
         context.index.insert(&kolp.netNodes[i], i);
     for (int e = 0; e < kolp.netElements.size(); ++e) {
@@ -455,7 +465,7 @@ bool readPass(FILE *fp, MEBA95_DATA &d, MEBA95_KOLP &kolp, int pass, PassResults
             if (!convertNodeRows(rows, pass, gamma, s))
                 return false;
             if (kolp.gaussRadius > 0.0)
-                smoothRows(kolp, rows);
+                smoothRows(kolp, pass, rows);
             out.scales.append(displayScale(kolp, rows, lc, pass));
             out.nodeRows.append(rows);
         } else {

@@ -100,10 +100,21 @@ void KOLP_BEAM::calcSectionValues()
             Iz = i1;
         }
         A = profile.values[STEEL_PROFILE_A] * 100.0;
-        if (materialType == MAT_STAHLBLECH)
+        // The torsion stiffness G I_t of the plate analysis: the profile's St. Venant constant
+        // and the grade's shear modulus, never the values of a timber rectangle left over from
+        // the default section or an earlier material.
+        It = profile.values[STEEL_PROFILE_IT] * 10000.0;
+        if (materialType == MAT_STAHLBLECH) {
             E = Get_StGuete_Data(grade | 0x10000)->E;
-        else
+            G = Get_StGuete_Data(grade | 0x10000)->G;
+        } else {
             E = Get_AlGuete_Data(grade)->E;
+            G = Get_AlGuete_Data(grade)->G;
+        }
+        // The torsion modulus and shape factor of a rectangle have no meaning for a profile;
+        // the metal member checks take their section moduli from the profile row.
+        Wt = 0.0;
+        kShape = 0.0;
         return;
     }
     A = b * h;

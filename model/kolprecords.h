@@ -105,7 +105,8 @@ struct KOLP_BEAM {
     KOLP_BEAM(double x1, double y1, double x2, double y2, int number, int ownerOpening,
               IdGroup *feGroup);
 
-    // Recomputes E, G, A, Iy, Iz, It, Wt, kShape (metal sections also b and h from the profile).
+    // Recomputes E, G, A, Iy, Iz, It, Wt, kShape (metal sections also b and h from the profile:
+    // A, I and I_t of the profile row, E and G of the steel or aluminium grade, Wt and kShape 0).
     void calcSectionValues();
     // Stores the profile name (cut to 39 characters) and copies its catalogue row; a name the
     // catalogue does not know gets the "HE100B" row (zeros when that is missing too).

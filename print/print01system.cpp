@@ -242,6 +242,13 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
         {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndK2H, checkFireDepthBottom()}};
     fireTable(fp, rows, 2);
     Print_Pvl_Text(fp, "Brandquerschnitt \210  %s", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
+    // The handbook's shear method rates the fire check with t* and t_m of the residual layup.
+    if (inPlaneMode() && w.schubZiziva == 0 && w.checkLayup.anz_schichten > 0) {
+        double tm = 0.0;
+        const double tStar = cltEffectiveThickness(&w.checkLayup, &tm);
+        Print_Pvl_Text(fp, "Restquerschnitt: t\316\\*,fi\316r = %.1lf mm, t\316\\m,fi\316r = %.1lf mm\n", tStar,
+                       tm);
+    }
 }
 
 void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)

@@ -141,7 +141,10 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
     ASSERT_TRUE(meba95_data.calc_state & 0x10);
     EXPECT_EQ(annexLine(list).rfind("Nachweise nach DIN EN 1995, EC-Standardparameter, ", 0), 0u);
     EXPECT_NE(list.find("Nachweisergebnisse"), std::string::npos);
-    EXPECT_NE(checkResults(list), checkResults(germanList));
+    // The two shipped annexes hold the same values for the example's checks, so that its
+    // results are the same under both (they differed only while OK of the calculation settings,
+    // opened to switch the annex, moved the stored net density from 2.0 to 1.99).
+    EXPECT_EQ(checkResults(list), checkResults(germanList));
     w->saveAct->trigger();
     EXPECT_FALSE(w->isWindowModified());
     QFile saved(choice);

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // A page drawn by Qt's PDF writer, as the print-list viewer writes its pages: the checker finds
@@ -204,6 +205,22 @@ protected:
             QFile::copy(pdf, kept);
         }
         return pdf;
+    }
+
+    // The example as a plate: held along its sides too, 2 kN/m2 across it in its first load case.
+    static void holdSidesAndLoadAcross()
+    {
+        for (double x : {-2000.0, 2000.0}) {
+            auto *side = new KOLP_LINESUPPORT(x, -1400, x, 1400, meba95_data.lineSupports.size() + 1, nullptr);
+            side->linkId = 0;
+            meba95_data.lineSupports << side;
+        }
+        auto *load = new KOLP_AREALOAD(1, 0);
+        load->qz = 2.0;
+        load->gamma = 0.0;
+        load->weightDirection = 1;
+        load->loadCase = meba95_data.lineLoads[0]->loadCase;
+        meba95_data.areaLoads << load;
     }
 
     JointDesignResult board{}, fastener{};  // the joint's governing states of the last list
@@ -407,17 +424,7 @@ TEST_F(WholeList, OfAPlateWithADetailPointKeepsItsWordsOnThePageAndApart)
     auto w = open();
     ASSERT_FALSE(meba95_data.lineLoads.isEmpty());
     calc_mode = CALC_PLATTE;
-    for (double x : {-2000.0, 2000.0}) {
-        auto *side = new KOLP_LINESUPPORT(x, -1400, x, 1400, meba95_data.lineSupports.size() + 1, nullptr);
-        side->linkId = 0;
-        meba95_data.lineSupports << side;
-    }
-    auto *load = new KOLP_AREALOAD(1, 0);
-    load->qz = 2.0;
-    load->gamma = 0.0;
-    load->weightDirection = 1;
-    load->loadCase = meba95_data.lineLoads[0]->loadCase;
-    meba95_data.areaLoads << load;
+    holdSidesAndLoadAcross();
     meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("Platte links"), 0, 2, -1000.0, 0.0, 0.0);
     EXPECT_EQ(meba95_data.write_data(), 0);
     w.reset();
@@ -440,4 +447,96 @@ TEST_F(WholeList, OfAPlateWithADetailPointKeepsItsWordsOnThePageAndApart)
     EXPECT_TRUE(words.contains(QStringLiteral("Platte links"))) << words.left(2000).toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("σbz"))) << words.toStdString();
     EXPECT_FALSE(words.contains(QStringLiteral("Õ")));
+}
+
+// The shipped example calculated as a folded plate (calculation mode "Faltwerk") with the
+// handbook's shear method, an IPE200 steel beam below the top edge, 2 kN/m2 across it, and the
+// fire check of its upper face after 60 minutes beside the example's load-bearing check: the
+// input list gives t* and t_m of the residual layup the fire check divides by, the fire check's
+// detail lines repeat them on their residual section and rate n_xy with them, and the lines of
+// the load-bearing check carry neither the residual section nor the fire partial factor.
+TEST_F(WholeList, OfAFoldedPlateInFireNamesTheResidualSectionOfEachCheck)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext, pdftohtml and pdftocairo";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    const QByteArray dataBefore = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");  // the drawings and the steel profiles
+    auto w = open();
+    ASSERT_FALSE(meba95_data.lineLoads.isEmpty());
+    calc_mode = CALC_FALTWERK;
+    holdSidesAndLoadAcross();
+    auto *steel = new KOLP_BEAM(-1800, 1000, 1800, 1000, 1, -99, nullptr);
+    steel->materialType = MAT_STAHLBLECH;
+    steel->setProfile(QStringLiteral("IPE200"));
+    steel->calcSectionValues();
+    meba95_data.beams.append(steel);
+    KOLP_WAND &wall = meba95_data.wall;
+    wall.schubZiziva = 0;
+    wall.brndNchw = 1;
+    wall.brndTime = 60;
+    wall.brndSeiteV = 1;
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    w.reset();
+    resetWindowProject();
+    dropExampleChecks();
+    w = open();
+    ASSERT_EQ(calc_mode, CALC_FALTWERK);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_NEAR(meba95_data.beams[0]->It, 6.98e4, 0.01e4);  // IPE200, EN 10365
+    ASSERT_NE(newExampleCheck(1, "Brand", 224), nullptr);
+    meba95_data.hasFireCheck = 1;  // as the check tree sets it for a fire check
+    w->setDirty(1, 1, 1);
+    tickEveryPrintChapter(*w);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    const QString pdf = calculatedList(std::move(w), QStringLiteral("foldedfirelist.pdf"), dataBefore);
+    ASSERT_FALSE(pdf.isEmpty());
+    QFile main(pvl_file_name);
+    ASSERT_TRUE(main.open(QIODevice::ReadOnly));
+    std::string list = main.readAll().toStdString();
+    QFile details(component_base + QStringLiteral("NWLB.PVL"));
+    ASSERT_TRUE(details.open(QIODevice::ReadOnly));
+    list += details.readAll().toStdString();
+
+    // The upper face charred d_ef = 0.70 mm/min * 60 min + 7 mm = 49 mm: of the example's
+    // 40/20/20/20/40 mm the residual layup 11/20/20/40 mm is left, whose t* sums min(...) over its
+    // glue planes, the outer layers counted twice: min(2*11, 20) + min(20, 20) + min(20, 2*40)
+    // = 60 mm (the full layup 80 mm), t_m = 20 mm.
+    EXPECT_NE(list.find("Restquerschnitt: t\316\\*,fi\316r = 60.0 mm, t\316\\m,fi\316r = 20.0 mm\n"),
+              std::string::npos);
+    EXPECT_NE(list.find("t\316\\*\316r = 80.0 mm, t\316\\m\316r = 20.0 mm"), std::string::npos);
+    // Each combination of a check at the detail point: the fire check's lines (k_mod,fi) with the
+    // residual section and gamma_M,fi, shear tau = 2 n_xy / t*,fi; the load-bearing check's
+    // without either.
+    const std::string forces = "Schnittgr\224\341en:";
+    int fire = 0, cold = 0;
+    for (size_t at = list.find(forces); at != std::string::npos;) {
+        const size_t next = list.find(forces, at + 1);
+        const std::string lines = list.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        at = next;
+        if (lines.find("k\316\\mod,fi\316r") == std::string::npos) {
+            ++cold;
+            EXPECT_EQ(lines.find("Restquerschnitt"), std::string::npos) << lines;
+            EXPECT_EQ(lines.find("M,fi"), std::string::npos) << lines;
+            continue;
+        }
+        ++fire;
+        EXPECT_NE(lines.find("Restquerschnitt: d\316\\x,fi\316r = 31.0 mm, d\316\\y,fi\316r = 60.0 mm, "
+                             "t\316\\*,fi\316r = 60.0 mm, t\316\\m,fi\316r = 20.0 mm\n"),
+                  std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("\300\316\\M,fi\316r = "), std::string::npos) << lines;
+        double nxy = 0.0, tau = 0.0;
+        const std::string nKey = "n\316\\xy\316r = ", tauKey = "\326\316\\xy\316r = ";
+        const size_t n = lines.find(nKey);
+        const size_t t = lines.find(tauKey);
+        ASSERT_NE(n, std::string::npos) << lines;
+        ASSERT_NE(t, std::string::npos) << lines;
+        ASSERT_EQ(std::sscanf(lines.c_str() + n + nKey.size(), "%lf", &nxy), 1);
+        ASSERT_EQ(std::sscanf(lines.c_str() + t + tauKey.size(), "%lf", &tau), 1);
+        EXPECT_NEAR(tau, 2.0 * std::fabs(nxy) / 60.0, 0.0006) << lines;
+    }
+    EXPECT_GT(fire, 0);
+    EXPECT_GT(cold, 0);
 }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,20 @@ TEST(KolpCalcDialogForm, BareFormWidgetsTextsAndRanges)
         {"label_2", "QLabel", "text", "minimaler Knotenabstand [mm]"},
         {"label_3", "QLabel", "text", "minimaler Objektabstand [mm]"},
         {"label_4", "QLabel", "text", QString::fromUtf8("Glättungsradius für Gaußglättung [mm]")},
-        {"sl_Density", "QSlider", "minimum", 1}, {"sl_Density", "QSlider", "maximum", 100},
+        {"sl_Density", "QSlider", "minimum", 4}, {"sl_Density", "QSlider", "maximum", 100},
         {"sl_Density", "QSlider", "tickInterval", 10},
         {"sl_Density", "QSlider", "minimumSize", QSize(200, 0)},
         {"sl_Density", "QSlider", "tickPosition", int(QSlider::TicksBothSides)},
         {"sl_Density", "QSlider", "orientation", int(Qt::Horizontal)},
-        {"sl_minDeltaPoint", "QSlider", "minimum", 3},
+        {"sl_minDeltaPoint", "QSlider", "minimum", 5},
         {"sl_minDeltaPoint", "QSlider", "maximum", 200},
         {"sl_FemRand", "QSlider", "minimum", 10}, {"sl_FemRand", "QSlider", "maximum", 999},
         {"sl_FemRand", "QSlider", "tickInterval", 100},
         {"sl_FemSmooth", "QSlider", "minimum", 0}, {"sl_FemSmooth", "QSlider", "maximum", 200},
-        {"sb_Density", "QSpinBox", "value", 1}, {"sb_Density", "QSpinBox", "maximum", 100},
-        {"sb_minDeltaPoint", "QSpinBox", "value", 3},
+        {"sb_Density", "QSpinBox", "value", 4}, {"sb_Density", "QSpinBox", "minimum", 4},
+        {"sb_Density", "QSpinBox", "maximum", 100},
+        {"sb_minDeltaPoint", "QSpinBox", "value", 5},
+        {"sb_minDeltaPoint", "QSpinBox", "minimum", 5},
         {"sb_minDeltaPoint", "QSpinBox", "maximum", 100},
         {"sb_FemRand", "QSpinBox", "value", 10}, {"sb_FemRand", "QSpinBox", "maximum", 999},
         {"sb_FemSmooth", "QSpinBox", "value", 0}, {"sb_FemSmooth", "QSpinBox", "maximum", 200},
@@ -108,7 +111,7 @@ TEST(KolpCalcDialog, DensityScaleBothWays)
         EXPECT_TRUE(densityToScreen(bad) == 1 || densityToScreen(bad) == 100) << bad;
 
     Stored s;
-    for (int n = 1; n <= 100; ++n) {
+    for (int n = KolpCalcDialog::minimumDensity; n <= 100; ++n) {
         std::unique_ptr<KolpCalcDialog> d(s.open());
         d->ui->sb_Density->setValue(n);
         d->accept();
@@ -118,6 +121,55 @@ TEST(KolpCalcDialog, DensityScaleBothWays)
         EXPECT_EQ(again->ui->sb_Density->value(), n);
         EXPECT_EQ(again->ui->sl_Density->value(), n);
     }
+}
+
+TEST(KolpCalcDialog, EveryOfferedValueIsTheValueUsed)
+{
+    // The net generator raises a density below 1.2 to 1.2: the screen values 1, 2, 3 are 1.00,
+    // 1.07, 1.14 (one net), 4 is 1 + 3 / 99 * 7 = 1.21, the first of a net of its own.
+    EXPECT_LT(densityFromScreen(KolpCalcDialog::minimumDensity - 1), 1.2);
+    EXPECT_GE(densityFromScreen(KolpCalcDialog::minimumDensity), 1.2);
+    // The reader raises a stored node distance below 5 mm to 5 mm.
+    EXPECT_EQ(KolpCalcDialog::minimumMinDeltaPoint, 5);
+    Stored s;
+    std::unique_ptr<KolpCalcDialog> d(s.open());
+    for (int typed : {1, 3}) {
+        d->ui->sb_Density->setValue(typed);
+        EXPECT_EQ(d->ui->sb_Density->value(), 4);
+        EXPECT_EQ(d->ui->sl_Density->value(), 4);
+        d->ui->sb_minDeltaPoint->setValue(typed + 1);
+        EXPECT_EQ(d->ui->sb_minDeltaPoint->value(), 5);
+        EXPECT_EQ(d->ui->sl_minDeltaPoint->value(), 5);
+    }
+    d->accept();
+    EXPECT_DOUBLE_EQ(s.density, 1.0 + 3.0 / 99.0 * 7.0);
+    EXPECT_EQ(s.minDeltaPoint, 5.0);
+
+    // Typed below the range, the boxes keep a value they offer: Return, Tab, a click on OK.
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab), -1}) {
+        SCOPED_TRACE(key);
+        Stored typed;
+        std::unique_ptr<KolpCalcDialog> t(typed.open());
+        t->show();
+        for (QSpinBox *box : {t->ui->sb_Density, t->ui->sb_minDeltaPoint}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QStringLiteral("3"));
+            if (key >= 0)
+                QTest::keyClick(box, Qt::Key(key));
+        }
+        t->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        EXPECT_GE(typed.density, densityFromScreen(KolpCalcDialog::minimumDensity));
+        EXPECT_GE(typed.minDeltaPoint, 5.0);
+    }
+
+    // Open and OK keep a stored density that the screen rounds (2.0 shows as 15, 1.99).
+    Stored untouched;
+    std::unique_ptr<KolpCalcDialog> again(untouched.open());
+    EXPECT_EQ(again->ui->sb_Density->value(), 15);
+    again->accept();
+    EXPECT_EQ(untouched.density, 2.0);
+    EXPECT_EQ(untouched.minDeltaPoint, 10.0);
 }
 
 TEST(KolpCalcDialog, StandardBoxesPutTheirValuesAndLockTheRow)

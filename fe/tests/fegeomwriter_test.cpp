@@ -383,6 +383,78 @@ TEST_F(Panel, BeamSectionValues)
         EXPECT_NE(r.find(expected), std::string::npos) << r << "\n" << expected;
 }
 
+// The inner lines of the area (the list after the outline and the holes of the AREAS block).
+std::vector<int> innerLinesOf(const std::string &text)
+{
+    std::istringstream in(text.substr(text.find("\nAREAS ") + 1));
+    std::string line;
+    std::getline(in, line);  // AREAS 1
+    std::getline(in, line);
+    const std::vector<double> head = numbersOf(line);
+    if (head.size() != 6)
+        return {};
+    std::getline(in, line);  // the outline
+    for (int h = 0; h < int(head[2]); ++h)
+        std::getline(in, line);
+    std::vector<int> inner;
+    if (head[4] > 0 && std::getline(in, line))
+        for (double id : numbersOf(line))
+            inner.push_back(int(id));
+    return inner;
+}
+
+TEST_F(Panel, ItemsWithAnEdgeLinkOffTheEdgeBecomeInnerLines)
+{
+    // A line support, a beam and a line load inside the wall whose edge link is not -99 (an old
+    // file, a top edge beam of an opening, an opening moved away from its lower edge beam): each
+    // is an inner line, so that the net has nodes on it, as on its twins without a link.
+    auto *support = new KOLP_LINESUPPORT(-1000, 300, 0, 300, 3, nullptr);
+    support->linkId = 2;
+    auto *edgeBeam = new KOLP_BEAM(500, -300, 1000, -300, 2, 0, nullptr);
+    auto *load = new KOLP_LINELOAD(-1000, 1000, 0, 1000, 2, 0, nullptr);
+    load->linkId = 1;
+    d.lineSupports.append(support);
+    d.beams.append(edgeBeam);
+    d.lineLoads.append(load);
+    const std::string text = write(FeModel::MODE_NET);
+    const std::vector<int> inner = innerLinesOf(text);
+    ASSERT_FALSE(inner.empty()) << text;
+    for (const IdGroup *group : {support->feGroup, edgeBeam->feGroup, load->feLine}) {
+        ASSERT_NE(group, nullptr);
+        for (int id : d.feModel.itemLines(group, 0, QLineF()))
+            EXPECT_TRUE(contains(inner, id + 1)) << id + 1 << "\n" << text;
+    }
+    // The support on the bottom edge stays an outline line only: no line is listed twice.
+    ASSERT_NE(bottom->feGroup, nullptr);
+    for (int id : d.feModel.itemLines(bottom->feGroup, 0, QLineF()))
+        EXPECT_FALSE(contains(inner, id + 1)) << id + 1;
+}
+
+TEST_F(Panel, SteelBeamTakesItsTorsionFromTheProfileAndTheGrade)
+{
+    // IPE 200 of S235 in the plate analysis, N-mm: E 210000 N/mm2, G 81000 N/mm2 (EN 1993-1-1),
+    // I_z (out of the plane, upright) 142.4 cm4, I_t 6.98 cm4 (EN 10365), not G 690 N/mm2 and
+    // I_t 4.58e7 mm4 of the 100 x 200 C24 rectangle the beam was made with.
+    d.unitsKNm = 0;
+    d.emodByGamma = 0;
+    beam->materialType = 12;
+    beam->setProfile(QStringLiteral("IPE200"));
+    beam->notRotated = 1;
+    beam->calcSectionValues();
+    const std::vector<std::string> records = blockLines(write(FeModel::MODE_PLATTE), "BEAMS");
+    ASSERT_FALSE(records.empty());
+    for (const std::string &r : records) {
+        const std::vector<double> v = numbersOf(r);
+        ASSERT_EQ(v.size(), 14u) << r;
+        EXPECT_NEAR(v[1], 210000.0, 1.0) << r;
+        EXPECT_NEAR(v[3], 81000.0, 300.0) << r;
+        EXPECT_NEAR(v[4], 81000.0, 300.0) << r;
+        EXPECT_NEAR(v[7], 142.4e4, 0.1e4) << r;
+        EXPECT_NEAR(v[11], 6.98e4, 0.01e4) << r;
+        EXPECT_NEAR(v[12], 6.98e4, 0.01e4) << r;
+    }
+}
+
 TEST_F(Panel, SupportInsideAHoleAndTheCutOption)
 {
     std::string text = write(FeModel::MODE_SCHEIBE);

@@ -306,26 +306,36 @@ TEST_F(ResultReader, JointResultPointsSpreadOverTheSpringRecords)
     EXPECT_EQ(jointResultPointCount(shortJoint), 1);
 }
 
-TEST_F(ResultReader, SmoothingReplacesTheElementValuesOnlyWithARadius)
+TEST_F(ResultReader, SmoothingTakesTheThreeInPlaneForcesAlike)
 {
+    // Two triangles of equal area, (1, 2, 3) and (1, 3, 4), on a square of 2000 mm. With a
+    // radius far beyond the net every sample weighs the same, and the three samples of a
+    // triangle average its corner values, so that every node receives the mean of the two
+    // triangle means:
+    //   n_x:  ((10 + 11 + 12) / 3 + (10 + 12 + 19) / 3) / 2 = (11 + 13.667) / 2 = 12.333 N/mm
+    //   n_y:  every value 10 more: 22.333 N/mm;  n_xy: 20 more: 32.333 N/mm.
+    // Displacements and the drilling rotation stay as the analysis gave them.
     d.unitsKNm = 0;
+    d.emodByGamma = 0;
     net("1 0 0 3 1\n2 2000 0 3 1\n3 2000 2000 3 1\n4 0 2000 3 1\n", 4,
         "ELEMENTS 2\n1 1 2 3 1\n2 1 3 4 1\n");
-    const std::vector<std::string> rows = {"1 1 10 20 30 0", "1 1 11 21 31 0",
-                                           "1 1 12 22 32 0", "1 1 19 29 39 0"};
+    const std::vector<std::string> rows = {"1 1 0.001 10 20 30", "1 1 0.002 11 21 31",
+                                           "1 1 0.003 12 22 32", "1 1 0.009 19 29 39"};
     ASSERT_EQ(read(nodeSection(1, rows), CALC_SCHEIBE), 0);
-    EXPECT_EQ(d.kolp.netNodes[3].inPlaneResults[0][3], 19.0);
+    EXPECT_EQ(d.kolp.netNodes[3].inPlaneResults[0][4], 19.0);  // without a radius: as read
+    EXPECT_EQ(d.kolp.netNodes[3].inPlaneResults[0][6], 39.0);
     d.kolp.clearResults();
-    d.kolp.gaussRadius = 1e6;  // every node receives practically the same mean
+    d.kolp.gaussRadius = 1e6;
     ASSERT_EQ(read(nodeSection(1, rows), CALC_SCHEIBE), 0);
-    const QVector<double> first = d.kolp.netNodes[0].inPlaneResults[0];
-    EXPECT_GT(first[3], 10.0);
-    EXPECT_LT(first[3], 19.0);
-    EXPECT_NEAR(first[4] - first[3], 10.0, 1e-9);
-    for (const FeNetNode &n : d.kolp.netNodes) {
-        EXPECT_NEAR(n.inPlaneResults[0][3], first[3], 1e-4);
-        EXPECT_EQ(n.inPlaneResults[0][0], 1.0);  // displacements stay
-        EXPECT_EQ(n.inPlaneResults[0][6], 0.0);
+    const double rotation[4] = {0.001, 0.002, 0.003, 0.009};
+    for (int i = 0; i < 4; ++i) {
+        const QVector<double> &r = d.kolp.netNodes[i].inPlaneResults[0];
+        ASSERT_EQ(r.size(), 7);
+        EXPECT_NEAR(r[4], 37.0 / 3.0, 1e-3) << i;  // n_x
+        EXPECT_NEAR(r[5], 67.0 / 3.0, 1e-3) << i;  // n_y
+        EXPECT_NEAR(r[6], 97.0 / 3.0, 1e-3) << i;  // n_xy
+        EXPECT_EQ(r[0], 1.0);                       // displacements stay
+        EXPECT_DOUBLE_EQ(r[3], rotation[i]) << i;  // the drilling rotation stays
     }
 }
 

@@ -2324,11 +2324,16 @@ TEST_F(DataFile, UnknownProfileIsKeptAndNamed)
         Reset_Steel_Profile_State();
         file.replace(" IPE300\n", " IPE300X\n");
     }
-    // a known profile opens without a word
+    // a known profile opens without a word, with the torsion values of the profile and the
+    // grade, not the timber rectangle's the file holds: HE 100 B has I_t = 9.25 cm4 (EN 10365),
+    // steel G = 81000 N/mm2 (EN 1993-1-1)
     resetProject();
     file.replace(" IPE300X\n", " HE100B\n");
     writeAll(data_file_name, file);
     EXPECT_EQ(countBoxes([] { meba95_data.read_data(); }), 0);
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    EXPECT_NEAR(meba95_data.beams[0]->It, 9.25e4, 0.01e4);
+    EXPECT_DOUBLE_EQ(meba95_data.beams[0]->G, 81000.0);
 }
 
 TEST_F(DataFile, VersionTwoRecordsGetFreshIds)

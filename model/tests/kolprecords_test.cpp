@@ -182,6 +182,12 @@ TEST(KolpBeam, MetalSectionsFromTheProfileRow)
     EXPECT_NEAR(beam.Iz, 142.368e4, 100.0);
     EXPECT_DOUBLE_EQ(beam.E, 210000.0);
     EXPECT_EQ(beam.E, Get_StGuete_Data(5 | 0x10000)->E);
+    // Torsion from the profile and the grade, not from the 100 x 200 C24 rectangle the beam was
+    // made with (I_t 4.58e7 mm4, G 690 N/mm2): EN 10365 gives I_t = 6.98 cm4 for IPE 200; steel
+    // G = E / (2 (1 + 0.3)) = 80769 N/mm2, 81000 N/mm2 in EN 1993-1-1.
+    EXPECT_NEAR(beam.It, 6.98e4, 0.01e4);
+    EXPECT_NEAR(beam.G, 81000.0, 300.0);
+    EXPECT_EQ(beam.Wt, 0.0);
 
     // "Querschnitt um 90° drehen": b and h and the two moments exchange.
     beam.notRotated = 0;
@@ -191,10 +197,15 @@ TEST(KolpBeam, MetalSectionsFromTheProfileRow)
     EXPECT_NEAR(beam.Iy, 142.368e4, 100.0);
     EXPECT_NEAR(beam.Iz, 1943.17e4, 100.0);
 
+    EXPECT_NEAR(beam.It, 6.98e4, 0.01e4);  // turning the profile leaves I_t as it is
+
+    // Aluminium: G = E / (2 (1 + 0.3)) = 26923 N/mm2, 27000 N/mm2 in EN 1999-1-1.
     beam.materialType = 16;
     beam.calcSectionValues();
     EXPECT_DOUBLE_EQ(beam.E, 70000.0);
     EXPECT_EQ(beam.E, Get_AlGuete_Data(5)->E);
+    EXPECT_NEAR(beam.G, 27000.0, 100.0);
+    EXPECT_NEAR(beam.It, 6.98e4, 0.01e4);
 }
 
 TEST(KolpBeam, UnknownProfileKeepsTheDefaultRow)

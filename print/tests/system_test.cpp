@@ -449,6 +449,33 @@ TEST_F(SystemDescription, WallFireSection)
     EXPECT_TRUE(has(print(), "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.650 mm/min"));
 }
 
+TEST_F(SystemDescription, WallFireSectionGivesTStarOfTheResidualLayup)
+{
+    // The residual layup 10y/30x/20y/30x (30/20/30/20/30 charred 40 mm from its top face): the
+    // handbook's method sums min(...) over the glue planes of the layer groups, the outer ones
+    // counted twice: min(2*10, 30) + min(30, 20) + min(20, 2*30) = 60 mm, t_m = 20 mm.
+    KOLP_WAND &w = meba95_data.wall;
+    KOLP_AUFBAU residual = *w.aufbau();
+    const double thickness[4] = {10.0, 30.0, 20.0, 30.0};
+    residual.anz_schichten = 4;
+    for (int i = 0; i < 4; ++i) {
+        residual.schicht[i] = w.aufbau()->schicht[0];
+        residual.schicht[i].d = thickness[i];
+        residual.schicht[i].richtung = i % 2 == 0 ? 1 : 0;
+    }
+    w.checkLayup = residual;
+    auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printWallFireProtection(fp, 2); }); };
+    const char *line = "Restquerschnitt: t\316\\*,fi\316r = 60.0 mm, t\316\\m,fi\316r = 20.0 mm\n";
+    w.schubZiziva = 0;
+    for (CALCULATION_MODES mode : {CALC_SCHEIBE, CALC_FALTWERK, CALC_PLATTE}) {
+        calc_mode = mode;
+        EXPECT_EQ(has(print(), line), mode != CALC_PLATTE) << mode;  // no in-plane check in Platte
+    }
+    calc_mode = CALC_SCHEIBE;
+    w.schubZiziva = 1;  // the other method takes d_x and d_y of the residual layup
+    EXPECT_FALSE(has(print(), "t\316\\*,fi"));
+}
+
 TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
 {
     MEBA95_DATA &d = meba95_data;

@@ -144,19 +144,32 @@ void directionThicknesses(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
     *dY = in.decklagenRichtung ? d0 : d1;
 }
 
+// t* and t_m of the layup rated: the wall input holds those of the active layup, which stands for
+// it in the load-bearing check; any other layup (the residual one in fire) has its own.
+double layupEffectiveThickness(const KOLP_AUFBAU *layup, const WandNachweisInput &in, double *tm)
+{
+    if (layup == activeLayup(in)) {
+        *tm = in.tM;
+        return in.tStar;
+    }
+    return cltEffectiveThickness(layup, tm);
+}
+
 // The shear part and the overall utilisation, after the factors and the normal stresses.
 void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
                      const PanelForces &forces, PanelDesignResult *r)
 {
     PanelDesignResult::Shear &s = r->shear;
     const double nxy = std::fabs(rotated(in.fibreAngle, forces).nxy);
+    // t* and t_m of the layup rated: the residual one in fire, as d_x and d_y.
+    r->torsion.tStar = layupEffectiveThickness(layup, in, &r->torsion.tM);
     directionThicknesses(layup, in, &s.dX, &s.dY);
     s.b = in.boardWidth;
     s.a = in.boardSpacing;
     s.fvk = layup ? layup->f_v : 0.0;
     s.fvd = strengthFactor(*r) * s.fvk;
     if (in.shearMethod == 0) {
-        const double tau = 2.0 * nxy / in.tStar;
+        const double tau = 2.0 * nxy / r->torsion.tStar;
         s.Uxy = s.Uyx = s.U = utilisation(tau, s.fvd);
         s.tauXY = s.tauYX = finiteOr(tau, 0.0);
     } else if (in.shearMethod == 1) {
@@ -285,10 +298,16 @@ void writeInPlaneDetailLines(FILE *f, int level, const WandNachweisInput &in,
                              const PanelDesignResult &r, bool fireLabels)
 {
     // The fire check divides the forces by the thicknesses of the residual layup, which the
-    // section description (of the cold layup) does not give.
-    if (fireLabels && level >= 0 && level <= 2)
-        std::fprintf(f, "%sRestquerschnitt: d\316\\x,fi\316r = %.1lf mm, d\316\\y,fi\316r = %.1lf mm\n", INDENT,
+    // section description (of the cold layup) does not give; with the handbook's shear method
+    // also by its t* and t_m.
+    if (fireLabels && level >= 0 && level <= 2) {
+        std::fprintf(f, "%sRestquerschnitt: d\316\\x,fi\316r = %.1lf mm, d\316\\y,fi\316r = %.1lf mm", INDENT,
                      r.normal.dX, r.normal.dY);
+        if (in.shearMethod == 0)
+            std::fprintf(f, ", t\316\\*,fi\316r = %.1lf mm, t\316\\m,fi\316r = %.1lf mm", r.torsion.tStar,
+                         r.torsion.tM);
+        std::fputc('\n', f);
+    }
     if (level == 2)
         writeLevel2(f, in, r, fireLabels);
     else if (level == 1)
@@ -643,7 +662,8 @@ int panelTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput *in, const Pa
     t.bMethod = 0.0;
     double tau = 0.0;
     if (in->shearMethod == 0) {
-        tau = (nxy / in->tStar) * 3.0 * in->tM / t.b;
+        t.tStar = layupEffectiveThickness(layup, *in, &t.tM);
+        tau = (nxy / t.tStar) * 3.0 * t.tM / t.b;
         t.U = utilisation(tau, ftord);
     } else if (in->shearMethod == 1) {
         // Adjacent layers of equal orientation act as one; g glue planes between the groups.

@@ -97,6 +97,7 @@ struct PanelDesignResult {
         double Ip = 0.0;        // polar moment of the crossing area, mm4
         double bMethod = 0.0;   // b in method 1, 0 in method 0
         int glueInterfaces = 0; // glued interfaces between the layer groups (method 1 divisor)
+        double tStar = 0.0, tM = 0.0;  // t* and t_m of the layup rated (method 0), mm
         double ftork = 0.0, ftord = 0.0;
         double U = 0.0;
     } torsion;
@@ -179,8 +180,8 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
 int panelDesignValues(const WandNachweisInput *input, const PanelForces *forces,
                       PanelDesignResult *result);
 // The same on the residual layup with the fire partial factor, k_mod,fi 1.0 and k_fi of the
-// panel on every strength (f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi); sets the force record's
-// load-duration class to 8. 1.
+// panel on every strength (f_d,fi = k_mod,fi k_fi f_k / gamma_M,fi); d_x, d_y, t* and t_m are
+// those of the residual layup; sets the force record's load-duration class to 8. 1.
 int panelFireDesignValues(const WandNachweisInput *input, PanelForces *forces,
                           PanelDesignResult *result);
 // The normal-stress and the torsion parts on the given layup. 1.

@@ -303,8 +303,7 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
     const double U = std::max(r.U, r.plate.U);
     raiseComponentMaximum(r.plate.U, point);
     if (detailFile != nullptr && detail != nullptr) {
-        // The in-plane lines carry the torsion labels of the other check type here.
-        writeInPlaneDetailLines(detailFile, detail->level, in, r, !fire);
+        writeInPlaneDetailLines(detailFile, detail->level, in, r, fire);
         writePlateDetailLines(detailFile, detail->level, fire ? in.fireLayup : activeLayup(in), r, fire);
     }
     showProgressText(checkType, point, PLATE_PROGRESS);

@@ -360,6 +360,57 @@ TEST_F(PanelValues, FireUsesTheResidualLayupAndTheFireFactor)
     EXPECT_NEAR(r.normal.U, 0.137, 0.0005);
 }
 
+TEST_F(PanelValues, FireShearOfTheHandbookMethodTakesTStarOfTheResidualLayup)
+{
+    // Layup 30x/20y/30x/20y/30x, charred 40 mm from the top face: the residual layup is
+    // 10y/30x/20y/30x. t* sums the glue planes' min(...) of the layer groups, the outer groups
+    // counted twice:
+    //   cold:     min(2*30, 20) + min(20, 30) + min(30, 20) + min(20, 2*30) = 80 mm, t_m = 20 mm
+    //   residual: min(2*10, 30) + min(30, 20) + min(20, 2*30)               = 60 mm, t_m = 20 mm
+    // n_xy = 30 N/mm: tau = 2 n_xy / t* = 60 / 60 = 1.0 N/mm2 (0.75 with the cold t*),
+    // tau_tor = (n_xy / t*) 3 t_m / b = 0.5 * 60 / 150 = 0.2 N/mm2 (0.15 with the cold t*).
+    KOLP_AUFBAU cold = layupOf({0, 1, 0, 1, 0}, 30.0);
+    cold.schicht[1].d = cold.schicht[3].d = 20.0;
+    cold.d_y = 40.0;
+    KOLP_AUFBAU residual = layupOf({1, 0, 1, 0}, 30.0);
+    residual.schicht[0].d = 10.0;
+    residual.schicht[2].d = 20.0;
+    residual.d_y = 30.0;
+    in.shearMethod = 0;
+    in.layup = &cold;
+    in.fireLayup = &residual;
+    in.tStar = cltEffectiveThickness(&cold, &in.tM);
+    ASSERT_DOUBLE_EQ(in.tStar, 80.0);
+    ASSERT_DOUBLE_EQ(in.tM, 20.0);
+    forces.nxy = 30.0;
+
+    PanelDesignResult r;
+    panelFireDesignValues(&in, &forces, &r);
+    EXPECT_DOUBLE_EQ(r.torsion.tStar, 60.0);
+    EXPECT_DOUBLE_EQ(r.torsion.tM, 20.0);
+    EXPECT_NEAR(r.shear.tauXY, 1.0, EPS);
+    EXPECT_NEAR(r.shear.tauYX, 1.0, EPS);
+    EXPECT_NEAR(r.torsion.tau, 0.2, EPS);
+    const double fd = 1.15 * 2.5 / 1.1;
+    EXPECT_NEAR(r.shear.U, 1.0 / fd, EPS);
+    EXPECT_NEAR(r.torsion.U, 0.2 / fd, EPS);
+
+    // The load-bearing check keeps t* and t_m of the wall input for the active layup.
+    forces.loadDurationClass = LDC_MITTEL;
+    r = PanelDesignResult();
+    panelDesignValues(&in, &forces, &r);
+    EXPECT_DOUBLE_EQ(r.torsion.tStar, 80.0);
+    EXPECT_NEAR(r.shear.tauXY, 0.75, EPS);
+    EXPECT_NEAR(r.torsion.tau, 0.15, EPS);
+
+    // Method 1 already divides by the residual layup's d_x, d_y: T = 30 * 150 / 150 = 30 N/mm,
+    // tau_xy = 30 / 60, tau_yx = 30 / 30.
+    in.shearMethod = 1;
+    panelFireDesignValues(&in, &forces, &r);
+    EXPECT_NEAR(r.shear.tauXY, 0.5, EPS);
+    EXPECT_NEAR(r.shear.tauYX, 1.0, EPS);
+}
+
 TEST_F(PanelValues, ZeroDivisorsGiveTheNeutralUtilisation)
 {
     // No layer in y: d_y 0 and no mean strength.
@@ -673,6 +724,14 @@ TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
                          "   f\316\\tor,d\316r = 2.614 N/mm\375, \316bU\316\\\326,tor\316r \316b= 0.122\n"),
               std::string::npos);
     EXPECT_EQ(lines.find(residual), 0u + forces.size()) << lines;
+
+    // With the handbook's shear method the line also gives t* and t_m of the residual layup,
+    // here the whole 40/40/40 layup: t* = min(2*40, 40) + min(40, 2*40) = 80 mm, t_m = 40 mm.
+    meba95_data.wall.schubZiziva = 0;
+    EXPECT_EQ(detailLines(PANEL_CHECK_FIRE, 1).find(
+                  "   Restquerschnitt: d\316\\x,fi\316r = 80.0 mm, d\316\\y,fi\316r = 40.0 mm, "
+                  "t\316\\*,fi\316r = 80.0 mm, t\316\\m,fi\316r = 40.0 mm\n"),
+              0u + forces.size());
 }
 
 }  // namespace
@@ -1386,7 +1445,7 @@ TEST_F(PlatePoint, FoldedPlateEnvelopesBothChecks)
     }
 }
 
-TEST_F(PlatePoint, FoldedPlateLinesExchangeTheTorsionLabels)
+TEST_F(PlatePoint, FoldedPlateLinesNameTheirOwnCheck)
 {
     calc_mode = CALC_FALTWERK;
     openDetailSection();
@@ -1398,16 +1457,28 @@ TEST_F(PlatePoint, FoldedPlateLinesExchangeTheTorsionLabels)
                           0),
               0u)
         << lines;
-    // The in-plane lines of the load-bearing check with the fire check's label, then the plate
-    // lines.
-    const size_t inPlane = lines.find("\316bU\316\\\326,tor\316r");
+    // The in-plane lines of the load-bearing check with its own torsion label and no residual
+    // section, then the plate lines.
+    const size_t inPlane = lines.find("\316bU\316\\tor\316r");
     const size_t plate = lines.find(PLATE_LEVEL0);
     EXPECT_NE(inPlane, std::string::npos) << lines;
-    EXPECT_EQ(lines.find("\316bU\316\\tor\316r"), std::string::npos);
+    EXPECT_EQ(lines.find("\316bU\316\\\326,tor\316r"), std::string::npos);
+    EXPECT_EQ(lines.find("Restquerschnitt"), std::string::npos);
     ASSERT_NE(plate, std::string::npos) << lines;
     EXPECT_LT(inPlane, plate);
     EXPECT_EQ(lines.substr(plate), PLATE_LEVEL0);
+    // The fire check: the residual section and the fire check's labels.
     const std::string fire = plateLines(PANEL_CHECK_FIRE, 1, true);
-    EXPECT_NE(fire.find("\316bU\316\\tor\316r"), std::string::npos) << fire;
-    EXPECT_EQ(fire.find("\316bU\316\\\326,tor\316r"), std::string::npos);
+    EXPECT_NE(fire.find("\316bU\316\\\326,tor\316r"), std::string::npos) << fire;
+    EXPECT_EQ(fire.find("\316bU\316\\tor\316r"), std::string::npos);
+    EXPECT_NE(fire.find("   Restquerschnitt: d\316\\x,fi\316r = 80.0 mm"), std::string::npos);
+
+    // Level "maximal": gamma_M 1.25 in the load-bearing check, gamma_M,fi 1.10 in fire.
+    meba95_data.detailPoints[0]->level = 2;
+    const std::string uls = plateLines(PANEL_CHECK_ULS, 1, true);
+    EXPECT_NE(uls.find("\300\316\\M\316r = 1.25, f\316\\c0,d,x"), std::string::npos) << uls;
+    EXPECT_EQ(uls.find("M,fi"), std::string::npos);
+    const std::string fire2 = plateLines(PANEL_CHECK_FIRE, 1, true);
+    EXPECT_NE(fire2.find("\300\316\\M,fi\316r = 1.10, f\316\\c0,d,x"), std::string::npos) << fire2;
+    EXPECT_EQ(fire2.find("\300\316\\M\316r"), std::string::npos);
 }
