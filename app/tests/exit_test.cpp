@@ -1130,6 +1130,7 @@ TEST_F(WindowTest, TheWallDialogKeepsTheBoardsTypedInTheCheckSettings)
                 return 0;
             if (type >= 0)
                 d->ui->cob_hersteller_typ->setCurrentIndex(d->ui->cob_hersteller_typ->findData(type));
+            keepPicture(d->grab(), QStringLiteral("walldialog_type_%1.png").arg(type));
             d->ui->buttonBox->button(button)->click();
             return d->result();
         });
