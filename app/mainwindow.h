@@ -426,8 +426,10 @@ private:
                                 QStandardItem **loadCaseItem,
                                 int (MainWindow::*settings)(KOLP_TreeItem *));
     int runElementDialog(QDialog *dialog, const char *what);
-    // Runs the modal dialog (what names its wait); when it is accepted, setDirtyIfChanged with
-    // the input as it stood before. Returns the dialog's answer; the caller deletes the dialog.
+    // Runs the modal dialog (what names its wait); setDirty(lf, nw, save) when the input differs
+    // from before, whichever button ended the dialog: a cancel keeps what the OK of one of its
+    // sub-dialogs stored. After a cancel that switched only the annex the check results alone are
+    // outdated (setDirty(0, 1, 1)). Returns the dialog's answer; the caller deletes the dialog.
     int runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save);
     // setDirty(lf, nw, save) when the input (MEBA95_DATA::comparedInput, the text a save would
     // write with every digit) differs from before: an OK or an Apply that changed no value

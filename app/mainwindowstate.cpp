@@ -13,11 +13,13 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
+#include "nad/nadentry.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "platform/os/files.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -67,18 +69,44 @@ void MainWindow::setDirtyIfChanged(const QByteArray &before, int lf, int nw, int
         setDirty(lf, nw, save);
 }
 
+namespace {
+
+// The input as MEBA95_DATA::comparedInput gives it, without the block naming the annex in force
+// and the annex's values that the text ends with: what a dialog changed besides the annex.
+QByteArray comparedInputBesideAnnex()
+{
+    const QByteArray input = meba95_data.comparedInput();
+    const std::string annex = osWrittenText([](FILE *f) {
+        writeActiveNadBlock(f);
+        return true;
+    });
+    const int at = annex.empty() ? -1 : input.lastIndexOf(QByteArray::fromStdString(annex));
+    return at < 0 ? input : input.left(at);
+}
+
+} // namespace
+
 int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw, int save)
 {
-    const QByteArray before = meba95_data.comparedInput();
+    const QByteArray before = comparedInputBesideAnnex();
     const std::string annexBefore = currentNadName();
     const QByteArray annexValuesBefore = annexValuesText();
     const int result = kvt::execModal(dialog, QDialog::Rejected, what);
-    if (result == QDialog::Accepted)
-        setDirtyIfChanged(before, lf, nw, save);
-    else if (annexBefore != currentNadName() || annexValuesBefore != annexValuesText())
+    const bool changed = comparedInputBesideAnnex() != before;
+    const bool annexChanged = annexBefore != currentNadName() || annexValuesBefore != annexValuesText();
+    if (result == QDialog::Accepted) {
+        if (changed || annexChanged)
+            setDirty(lf, nw, save);
+    } else if (changed) {
+        // The OK of a sub-dialog (the check, calculation or layup settings, the detail points)
+        // acts at once and stands after the dialog's own cancel: it is a change of the
+        // component like one the OK makes.
+        setDirty(lf, nw, save);
+    } else if (annexChanged) {
         // The annex selection of a dialog and an edit of the annex's values act at once: they
         // stand after a cancel too, and the check results were made under the annex before.
         setDirty(0, 1, 1);
+    }
     return result;
 }
 

@@ -111,11 +111,9 @@ void BeamItemDialog::fillFromRecord()
 {
     if (!record)
         return;
-    // Coordinates, orientation, input mode, length and angle; the orientation the end points
-    // give is the record's from now on.
-    record->orientation =
-        ui->input.fillLineInput(record->x1, record->y1, record->x2, record->y2,
-                                record->inputMode);
+    // Coordinates, orientation, input mode, length and angle; the orientation shown is the one
+    // the end points give (the record's is written only when the user chooses another).
+    ui->input.fillLineInput(record->x1, record->y1, record->x2, record->y2, record->inputMode);
     ui->cob_Mat->setCurrentIndex(ui->cob_Mat->findData(record->materialType));
     fill_cob_Holzgueten();
     ui->cob_Guete->setCurrentIndex(ui->cob_Guete->findData(record->grade));

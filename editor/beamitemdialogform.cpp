@@ -71,7 +71,9 @@ void Ui_BeamItemDialog::setupUi(QDialog *dialog)
     gb_Koordinaten->setObjectName(QStringLiteral("gb_Koordinaten"));
     input.verticalLayout_3->setObjectName(QStringLiteral("verticalLayout"));
     input.gridLayout->setObjectName(QStringLiteral("gridLayout_2"));
-    input.sb_l->setRange(-9999, 9999);
+    // The length reaches as far as the coordinates do (a beam drawn longer than 9999 mm shows
+    // its own length, not the field's limit); a negative length runs against the angle.
+    input.sb_l->setRange(-99999, 99999);
     for (QWidget *w : {static_cast<QWidget *>(input.label), static_cast<QWidget *>(input.endLabel),
                        static_cast<QWidget *>(input.lb_l), static_cast<QWidget *>(input.lb_alfa),
                        static_cast<QWidget *>(input.sb_xa), static_cast<QWidget *>(input.sb_ya),

@@ -129,6 +129,16 @@ bool ElementItemDialog::linePositionFree(LineElementItem *item, const void *reco
         QDialog::reject();
         return false;
     }
+    if (form.endBeyondFields()) {
+        // The fields would cut the end to their limit: the line is refused, not shortened.
+        showElementMessage(QStringLiteral("Warnung"),
+                           QStringLiteral("Der Endpunkt aus Länge und Winkel liegt außerhalb des "
+                                          "Eingabebereichs der Koordinaten (%1 bis %2 mm).")
+                               .arg(form.sb_xe->minimum())
+                               .arg(form.sb_xe->maximum()),
+                           QStringLiteral(":/warning_msg_symbol.png"));
+        return false;
+    }
     form.linePoints(start, end);
     if (cutWithOpenings)
         return true;

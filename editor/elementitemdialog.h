@@ -78,7 +78,9 @@ protected:
     // the item's id and *recordLoadCase. Nothing when there is none.
     void giveChosenLoadCase(ElementItemBase *item, QStandardItem **loadCaseItem,
                             int *recordLoadCase) const;
-    // Steps 1 and 2 of the accept pattern for a line item: start and end from the fields, then,
+    // Steps 1 and 2 of the accept pattern for a line item: start and end from the fields (an
+    // end that length and angle put beyond the coordinate fields' range is refused with a
+    // message and false returned, never cut to the range), then,
     // unless the line is cut automatically (cutWithOpenings), the item's opening test of the new
     // line; on a collision the message (with the picture) is shown and false returned. Without
     // item or record the dialog closes as cancelled and false is returned.

@@ -137,13 +137,17 @@ void KolpCalcDialog::slotHelp(QAbstractButton *button)
 
 void KolpCalcDialog::accept()
 {
-    // An untouched density keeps its stored value: the screen scale rounds it (2.0 is shown as
-    // 15, which is 1.99).
+    // A stored value is written only when its field shows another value than it was opened
+    // with: the fields hold whole numbers (the density on its screen scale), and an OK that
+    // changed nothing keeps the stored value with all its digits.
     if (ui->sb_Density->value() != densityToScreen(*density))
         *density = densityFromScreen(ui->sb_Density->value());
-    *minDeltaPoint = ui->sb_minDeltaPoint->value();
-    *femRand = ui->sb_FemRand->value();
-    *femSmooth = ui->sb_FemSmooth->value();
+    if (ui->sb_minDeltaPoint->value() != spinBoxInt(*minDeltaPoint))
+        *minDeltaPoint = ui->sb_minDeltaPoint->value();
+    if (ui->sb_FemRand->value() != spinBoxInt(*femRand))
+        *femRand = ui->sb_FemRand->value();
+    if (ui->sb_FemSmooth->value() != spinBoxInt(*femSmooth))
+        *femSmooth = ui->sb_FemSmooth->value();
     *defaultDensity = ui->cb_defaultDensity->isChecked() ? 1 : 0;
     *defaultMinDeltaPoint = ui->cb_defaultminDeltaPoint->isChecked() ? 1 : 0;
     *defaultFemRand = ui->cb_defaultFemRand->isChecked() ? 1 : 0;

@@ -4,7 +4,8 @@
 // button opens the selection of the national annex.
 //
 // The caller hands the locations of the eight stored values (the dialog writes them on OK
-// only) and the standard of the minimal object distance:
+// only, a number only when its field was changed, so that an OK without a change keeps every
+// digit) and the standard of the minimal object distance:
 //
 //     KolpCalcDialog *d = new KolpCalcDialog(this, &kolp.density, &minDeltaPoint,
 //         &kolp.defaultDensity, &feModel.toleranceIsStandard, &wall.femRand,

@@ -118,6 +118,10 @@ KOLPItemDialog::KOLPItemDialog(QWidget *parent, KOLPItem *wall, bool disableCanc
     connect(ui->pbDetailPkt, &QPushButton::clicked, this, &KOLPItemDialog::EditDetailPtsDialog);
     connect(ui->pbCalculation, &QPushButton::clicked, this, &KOLPItemDialog::EditCalcDialog);
     connect(ui->cob_hersteller, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &KOLPItemDialog::takeCatalogueBoards);
+    connect(ui->cob_hersteller_typ, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &KOLPItemDialog::takeCatalogueBoards);
+    connect(ui->cob_hersteller, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &KOLPItemDialog::setKolpAufbauLabel);
     connect(ui->cob_hersteller_typ, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &KOLPItemDialog::setKolpAufbauLabel);
@@ -213,13 +217,35 @@ static int chosenCoverAxis(const Ui_KOLPItemDialog *ui)
     return ui->rb_decklagen_x->isChecked() ? 0 : 1;
 }
 
-void KOLPItemDialog::setKolpAufbauLabel()
+void KOLPItemDialog::takeCatalogueBoards()
 {
     const KOLP_AUFBAU *catalogue = chosenCatalogueLayup(ui);
-    if (catalogue) {
-        wand().brettBreite = static_cast<int>(catalogue->b_x);
-        wand().brettAchs = static_cast<int>(catalogue->e_x);
+    if (!catalogue)
+        return;
+    KOLP_WAND &w = wand();
+    if (!boardsTaken) {
+        boardsTaken = true;
+        boardsBefore = {w.brettBreite, w.brettAchs};
     }
+    w.brettBreite = static_cast<int>(catalogue->b_x);
+    w.brettAchs = static_cast<int>(catalogue->e_x);
+    boardsWritten = {w.brettBreite, w.brettAchs};
+}
+
+void KOLPItemDialog::reject()
+{
+    // The boards of a type chosen here go with the choice, unless the check settings stored
+    // other values since.
+    KOLP_WAND &w = wand();
+    if (boardsTaken && w.brettBreite == boardsWritten.first && w.brettAchs == boardsWritten.second) {
+        w.brettBreite = boardsBefore.first;
+        w.brettAchs = boardsBefore.second;
+    }
+    QDialog::reject();
+}
+
+void KOLPItemDialog::setKolpAufbauLabel()
+{
     // "Aufbau" shows the layup the component is calculated with. Its bold layers are those along
     // the panel's x, as the print list and "Brandquerschnitt" mark them: with the cover layers
     // along y (vertical) the cross layers.

@@ -6,13 +6,16 @@
 //
 // OK writes the wall record (meba95_data.wall), the wall item, the calculation mode, the
 // service class of the current check definition and the input origin. Only the sub-dialogs and
-// the layer label act at once: the label puts the shown catalogue type's board width and axis
-// distance into the wall's check settings each time it is drawn (also on opening, Cancel does
-// not undo it).
+// a change of the product line or type act at once: the type the user chooses puts its board
+// width and axis distance into the wall's check settings (so that the check settings opened
+// next show them); Cancel puts the earlier ones back unless the check settings stored others
+// since. Opening the dialog writes nothing.
 #pragma once
 
 #include <QDialog>
 #include <QString>
+
+#include <utility>
 
 struct KOLP_AUFBAU;
 class KOLPItem;
@@ -38,9 +41,13 @@ public:
 
 public slots:
     void accept() override;
+    void reject() override;
     void shrink();
     void setActivitys();
     void setKolpAufbauLabel();
+    // The catalogue type chosen by the user: its board width and axis distance into the wall's
+    // check settings.
+    void takeCatalogueBoards();
     void fill_hersteller_typ();
     int MatFreiEinstellungen();
     void DinEinstellungen();
@@ -56,4 +63,8 @@ public slots:
 
 private:
     void initSettings();
+
+    bool boardsTaken = false;               // a type chosen here wrote the boards
+    std::pair<int, int> boardsBefore;       // width and axis distance as the dialog found them
+    std::pair<int, int> boardsWritten;      // those the last chosen type wrote
 };

@@ -140,6 +140,7 @@ int LineInputWidgets::fillLineInput(double x1, double y1, double x2, double y2, 
     const int orientation = std::fabs(y1 - y2) < 1 ? 0 : std::fabs(x1 - x2) < 1 ? 1 : 2;
     (orientation == 0 ? rbLineHorizontal : orientation == 1 ? rbLineVertikal : rbLineFree)
         ->setChecked(true);
+    filledOrientation = orientation;
     if (inputMode == 0)
         rb_Koor->setChecked(true);
     else if (inputMode == 1)
@@ -148,7 +149,17 @@ int LineInputWidgets::fillLineInput(double x1, double y1, double x2, double y2, 
     const QSignalBlocker b1(sb_alfa), b2(sb_l);
     sb_alfa->setValue(lineAngleDegrees(dx, dy));
     sb_l->setValue(spinBoxInt(std::sqrt(dx * dx + dy * dy)));
+    keepShownLine();
     return orientation;
+}
+
+void LineInputWidgets::keepShownLine()
+{
+    lineShown = true;
+    shownVector = QPointF(sb_xe->value() - sb_xa->value(), sb_ye->value() - sb_ya->value());
+    shownLength = sb_l->value();
+    shownAngle = sb_alfa->value();
+    endOutOfRange = false;
 }
 
 void LineInputWidgets::lineInputActivities()
@@ -173,11 +184,14 @@ void LineInputWidgets::lineInputActivities()
         sb_ye->setEnabled(false);
         sb_l->setEnabled(true);
         sb_alfa->setEnabled(!horizontal && !vertical);
+        // A horizontal or vertical line keeps its direction: a line from right to left has the
+        // angle 180, not 0.
+        const double a = sb_alfa->value() * M_PI / 180.0;
         const QSignalBlocker b(sb_alfa);
         if (horizontal)
-            sb_alfa->setValue(0.0);
+            sb_alfa->setValue(std::cos(a) < -1e-9 ? 180.0 : 0.0);
         else if (vertical)
-            sb_alfa->setValue(90.0);
+            sb_alfa->setValue(std::sin(a) < -1e-9 ? 270.0 : 90.0);
     }
     setLineAlfa();
 }
@@ -191,9 +205,10 @@ void LineInputWidgets::setLineAlfa()
         double length = 0.0, angle = 0.0;
         if (horizontal) {
             length = std::fabs(dx);
+            angle = dx < 0 ? 180.0 : 0.0;
         } else if (vertical) {
             length = std::fabs(dy);
-            angle = 90.0;
+            angle = dy < 0 ? 270.0 : 90.0;
         } else {
             length = std::sqrt(dx * dx + dy * dy);
             angle = lineAngleDegrees(dx, dy);
@@ -201,16 +216,32 @@ void LineInputWidgets::setLineAlfa()
         const QSignalBlocker b1(sb_alfa), b2(sb_l);
         sb_alfa->setValue(angle);
         sb_l->setValue(spinBoxInt(length));
+        keepShownLine();
     } else if (rb_l_alfa->isChecked()) {
-        const double L = sb_l->value(), a = sb_alfa->value() * M_PI / 180.0;
-        double ex = L * std::cos(a), ey = L * std::sin(a);
+        // The end follows length and angle once the user changed one of them; until then the
+        // line keeps the vector it was shown with (length and angle shown are rounded, and
+        // recomputing the end from them would move it at each opening).
+        double ex = shownVector.x(), ey = shownVector.y();
+        const bool kept =
+            lineShown && sb_l->value() == shownLength && sb_alfa->value() == shownAngle;
+        if (!kept) {
+            const double L = sb_l->value(), a = sb_alfa->value() * M_PI / 180.0;
+            ex = L * std::cos(a);
+            ey = L * std::sin(a);
+        }
         if (horizontal)
             ey = 0.0;
         if (vertical)
             ex = 0.0;
+        const double xe = std::trunc(sb_xa->value() + ex), ye = std::trunc(sb_ya->value() + ey);
+        const bool beyond = xe < sb_xe->minimum() || xe > sb_xe->maximum() ||
+                            ye < sb_ye->minimum() || ye > sb_ye->maximum();
         const QSignalBlocker b1(sb_xe), b2(sb_ye);
-        sb_xe->setValue(spinBoxInt(sb_xa->value() + ex));
-        sb_ye->setValue(spinBoxInt(sb_ya->value() + ey));
+        sb_xe->setValue(spinBoxInt(xe));
+        sb_ye->setValue(spinBoxInt(ye));
+        if (!beyond)
+            keepShownLine();
+        endOutOfRange = beyond;
     }
 }
 
@@ -227,12 +258,12 @@ void LineInputWidgets::linePoints(QPointF *start, QPointF *end) const
 
 void LineInputWidgets::storeLineModes(int *orientation, int *inputMode) const
 {
-    if (rbLineHorizontal->isChecked())
-        *orientation = 0;
-    else if (rbLineVertikal->isChecked())
-        *orientation = 1;
-    else if (rbLineFree->isChecked())
-        *orientation = 2;
+    const int checked = rbLineHorizontal->isChecked() ? 0
+                        : rbLineVertikal->isChecked() ? 1
+                        : rbLineFree->isChecked()     ? 2
+                                                      : -1;
+    if (checked >= 0 && checked != filledOrientation)
+        *orientation = checked;
     if (rb_Koor->isChecked())
         *inputMode = 0;
     else if (rb_l_alfa->isChecked())

@@ -59,18 +59,39 @@ struct LineInputWidgets {
     // coordinates. Returns the orientation.
     int fillLineInput(double x1, double y1, double x2, double y2, int inputMode);
     // Enables the fields of the input mode and keeps a horizontal or vertical line so (end
-    // following the start, angle 0 or 90), then derives length and angle or the end point.
+    // following the start, angle 0 or 180, 90 or 270 by the line's direction), then derives
+    // length and angle or the end point.
     void lineInputActivities();
-    // Coordinates: length and angle from the fields. Length and angle: the end point from them.
+    // Coordinates: length and angle from the fields. Length and angle: the end point from them
+    // once length or angle differ from those the line was shown with; until then the end keeps
+    // its place relative to the start (an opening and an OK move no line, a moved start takes
+    // the end along).
     void setLineAlfa();
+    // Whether the end point that length and angle give lies outside the range of the end fields
+    // (they then show their limit); the dialogs refuse such a line.
+    bool endBeyondFields() const { return endOutOfRange; }
     // Start and end in model coordinates: the fields plus the input origin; a horizontal line
     // ends at the start's y, a vertical one at its x.
     void linePoints(QPointF *start, QPointF *end) const;
-    // The checked orientation and input mode; unchanged where nothing is checked.
+    // The checked orientation and input mode; unchanged where nothing is checked. The
+    // orientation is written only when it differs from the one fillLineInput showed (the user
+    // chose another): a record whose stored orientation disagrees with its points keeps it
+    // through an OK that changed nothing.
     void storeLineModes(int *orientation, int *inputMode) const;
 
     // Connects every field and button of the two groups to the dialog's slot.
     template <class D> void connectLineInput(D *dialog, void (D::*slot)());
+
+private:
+    // The end relative to the start as shown, with the length and angle shown for it.
+    void keepShownLine();
+
+    int filledOrientation = -1;  // the orientation fillLineInput showed, -1 before
+    bool lineShown = false;
+    QPointF shownVector;
+    int shownLength = 0;
+    double shownAngle = 0.0;
+    bool endOutOfRange = false;
 };
 
 // Length and angle of (dx, dy): angle = atan2(dy, dx) in degrees within [0, 360).

@@ -101,8 +101,7 @@ void LineLoadItemDialog::fillFromRecord()
     ui->sb_qlze->setValue(record->qzEnd);
     ui->cbLoadParallelConstant->setChecked(record->qlConstant != 0);
     ui->cbLoadSenkrechtConstant->setChecked(record->qmConstant != 0);
-    record->orientation =
-        ui->fillLineInput(record->x1, record->y1, record->x2, record->y2, record->inputMode);
+    ui->fillLineInput(record->x1, record->y1, record->x2, record->y2, record->inputMode);
     ui->le_name->setText(fromDosText(record->name));
     const int type = ui->cob_Lasttyp->findData(record->loadType);
     if (type >= 0)

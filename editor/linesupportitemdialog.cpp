@@ -75,8 +75,7 @@ void LineSupportItemDialog::fillFromRecord()
 {
     if (!record)
         return;
-    record->orientation =
-        ui->fillLineInput(record->x1, record->y1, record->x2, record->y2, record->inputMode);
+    ui->fillLineInput(record->x1, record->y1, record->x2, record->y2, record->inputMode);
     Condition c[6];
     conditions(ui, record, c);
     for (const Condition &d : c) {

@@ -29,17 +29,23 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGraphicsSceneMouseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QLineF>
 #include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QTreeView>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -940,4 +946,135 @@ TEST_F(ElementsTest, NewAreaLoadOfAVariableActionStartsWithoutWeight)
     ASSERT_EQ(meba95_data.areaLoads.size(), 1);
     EXPECT_DOUBLE_EQ(meba95_data.areaLoads[0]->gamma, 2.5);
     EXPECT_EQ(meba95_data.areaLoads[0]->loadCase, 13);
+}
+
+// A line dialog opened and closed with OK moves no line, also when its last input was by start,
+// length and angle: the length shown is whole millimetres (141 for the diagonal (0, 0)-(100, 100)
+// of length 141.42) and recomputing the end from it would move the end to (99, 99), (98, 98), ...
+// at each opening; a horizontal line from right to left keeps its angle 180 and is not turned
+// to the other side of its start; a beam of 12000 mm keeps its length and its detail points.
+// The data file saved before and after three openings is the same. A changed angle does move
+// the end (from the length shown), and an end that length and angle put beyond the coordinate
+// fields is refused with a message, never cut to the field's limit.
+TEST_F(ElementsTest, OpeningALineDialogWithOkMovesNoLine)
+{
+    struct Line {
+        const char *name;
+        KOLP_TreeItem *MainWindow::*group;
+        int row;
+        int (MainWindow::*settings)(KOLP_TreeItem *);
+        double x1, y1, x2, y2;
+    };
+    const Line lines[] = {
+        {"Stab diagonal", &MainWindow::beamGroup, 0, &MainWindow::BeamEinstellungen, 0, 0, 100, 100},
+        {"Stab nach links", &MainWindow::beamGroup, 1, &MainWindow::BeamEinstellungen, 1000, -1000, 0, -1000},
+        {"Stab 12000 mm", &MainWindow::beamGroup, 2, &MainWindow::BeamEinstellungen, -6000, 1000, 6000, 1000},
+        {"Linienlager nach links", &MainWindow::lineSupportGroup, 0, &MainWindow::LineSupportEinstellungen,
+         1000, 1300, 0, 1300},
+    };
+    writeProject([&lines] {
+        MEBA95_DATA &d = meba95_data;
+        d.wall.width = 14000.0;
+        d.wall.height = 2800.0;
+        for (const Line &l : lines) {
+            if (l.group == &MainWindow::beamGroup) {
+                auto *beam = new KOLP_BEAM(l.x1, l.y1, l.x2, l.y2, d.beams.size() + 1, -99, nullptr);
+                beam->inputMode = 1;
+                d.beams << beam;
+            } else {
+                auto *support = new KOLP_LINESUPPORT(l.x1, l.y1, l.x2, l.y2, 1, nullptr);
+                support->inputMode = 1;
+                d.lineSupports << support;
+            }
+        }
+        for (double s : {0.0, 6000.0, 11000.0})
+            d.beams[2]->detailPoints << new DetailPunkt(nullptr, QStringLiteral("Punkt %1").arg(s), 1, 1,
+                                                        -6000.0 + s, 1000.0, s);
+    });
+    BeamDialogsInstalled programsDialogs({});
+    installBeamDialogs();
+    auto w = open();
+    auto dataFile = [] {
+        QFile f(data_file_name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    // The first save marks the state saved, which the file keeps: the second is the one to
+    // compare with.
+    ASSERT_TRUE(w->fileSave());
+    ASSERT_TRUE(w->fileSave());
+    const QByteArray saved = dataFile();
+    auto endsOf = [&w](const Line &l) {
+        QStandardItem *node = (w.get()->*l.group)->child(l.row);
+        void *record = variantPointer(node->data(RecordRole));
+        if (l.group == &MainWindow::beamGroup) {
+            auto *b = static_cast<KOLP_BEAM *>(record);
+            return QLineF(b->x1, b->y1, b->x2, b->y2);
+        }
+        auto *s = static_cast<KOLP_LINESUPPORT *>(record);
+        return QLineF(s->x1, s->y1, s->x2, s->y2);
+    };
+    auto openWith = [&w](const Line &l, const std::function<void(QWidget *)> &change) {
+        kvt::scriptAction([change](QWidget *box) {
+            EXPECT_TRUE(box->findChild<QRadioButton *>(QStringLiteral("rb_l_alfa"))->isChecked());
+            const QString name = box->windowTitle().remove(QStringLiteral("[*]")).simplified();
+            keepPicture(box->grab(), QStringLiteral("linedialog_%1_%2.png")
+                                         .arg(name, box->findChild<QSpinBox *>(QStringLiteral("sb_l"))->text()));
+            if (change)
+                change(box);
+            box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            return qobject_cast<QDialog *>(box)->result();
+        });
+        auto *node = static_cast<KOLP_TreeItem *>((w.get()->*l.group)->child(l.row));
+        return (w.get()->*l.settings)(node);
+    };
+    for (const Line &l : lines) {
+        SCOPED_TRACE(l.name);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(openWith(l, {}), int(QDialog::Accepted));
+            EXPECT_EQ(endsOf(l), QLineF(l.x1, l.y1, l.x2, l.y2));
+        }
+    }
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_EQ(meba95_data.beams[2]->detailPoints.size(), 3);
+    EXPECT_DOUBLE_EQ(meba95_data.beams[2]->detailPoints[2]->s, 11000.0);
+    EXPECT_FALSE(w->isWindowModified());
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_EQ(dataFile(), saved);
+
+    // The diagonal turned to 90 degrees: the end follows from the length shown, 141 mm
+    // (trunc(sqrt(100^2 + 100^2)) = trunc(141.42)): (0, 141).
+    EXPECT_EQ(openWith(lines[0], [](QWidget *box) {
+                  box->findChild<QDoubleSpinBox *>(QStringLiteral("sb_alfa"))->setValue(90.0);
+              }),
+              int(QDialog::Accepted));
+    EXPECT_EQ(endsOf(lines[0]), QLineF(0, 0, 0, 141));
+    EXPECT_TRUE(w->isWindowModified());
+
+    // 99999 mm to the right of the start at x = 1000 would end at 100999, beyond the fields'
+    // 99999: refused with a message, the dialog stays; cancelled, the beam is as it was.
+    QString refusal;
+    kvt::scriptAction([&refusal](QWidget *box) {
+        auto *beam = qobject_cast<QDialog *>(box);
+        box->findChild<QRadioButton *>(QStringLiteral("rbLineFree"))->setChecked(true);
+        box->findChild<QDoubleSpinBox *>(QStringLiteral("sb_alfa"))->setValue(0.0);
+        box->findChild<QSpinBox *>(QStringLiteral("sb_l"))->setValue(99999);
+        EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("beam_end_beyond_fields.png")));
+        kvt::scriptAction([&refusal](QWidget *message) {
+            auto *box = qobject_cast<QMessageBox *>(message);
+            refusal = box ? box->text() : QString();
+            EXPECT_EQ(message->windowTitle(), QStringLiteral("Warnung"));
+            EXPECT_TRUE(keepPicture(message->grab(), QStringLiteral("beam_end_beyond_fields_message.png")));
+            return int(QMessageBox::Ok);
+        });
+        box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        EXPECT_TRUE(beam->isVisible());
+        box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        return beam->result();
+    });
+    auto *second = static_cast<KOLP_TreeItem *>(w->beamGroup->child(1));
+    EXPECT_EQ(w->BeamEinstellungen(second), int(QDialog::Rejected));
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(refusal, QStringLiteral("Der Endpunkt aus Länge und Winkel liegt außerhalb des "
+                                      "Eingabebereichs der Koordinaten (-99999 bis 99999 mm)."));
+    EXPECT_EQ(endsOf(lines[1]), QLineF(1000, -1000, 0, -1000));
 }

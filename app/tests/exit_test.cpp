@@ -5,6 +5,8 @@
 
 #include "app/editorsseam.h"
 #include "app/exitdialog.h"
+#include "Meba76qt/clt/cltcatalog.h"
+#include "Meba76qt/clt/kolpaufbau.h"
 #include "editor/kolpitemdialog.h"
 #include "nachweise/nchwedit.h"
 #include "nachweise/nchwverwaltung.h"
@@ -24,6 +26,10 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSpinBox>
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QTableWidget>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QApplication>
@@ -953,6 +959,205 @@ TEST_F(WindowTest, AnOkThatChangesNothingKeepsTheResults)
     setChecksEditor({});
     w.reset();
     dropExampleChecks();
+}
+
+// The OK of a sub-dialog of "Wandeinstellungen" acts at once: what it stored stands after the
+// wall dialog's "Abbrechen" too, and is a change of the component like one the wall's OK makes.
+// On the calculated, saved example each sub-dialog changes one value, OK, then "Abbrechen" of the
+// wall: "*", the results outdated, "Ende" asks, and the next save writes the change (the data
+// file differs from the one saved before the gesture and holds the new value).
+TEST_F(WindowTest, ASubDialogsChangeOutlivesTheWallDialogsCancelMarked)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    // The wall dialog: button opens the sub-dialog, whose script ran first; then "Abbrechen".
+    auto cancelWallAfter = [](const char *button) {
+        kvt::scriptAction([button](QWidget *box) {
+            auto *wall = qobject_cast<KOLPItemDialog *>(box);
+            EXPECT_NE(wall, nullptr);
+            if (!wall)
+                return 0;
+            if (std::string(button) == "pb_hersteller_benutzerdef")
+                wall->MatFreiEinstellungen();  // enabled only with the own layup ticked
+            else
+                box->findChild<QPushButton *>(QLatin1String(button))->click();
+            wall->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+            return wall->result();
+        });
+    };
+    auto ok = [](QWidget *box) {
+        box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        return qobject_cast<QDialog *>(box)->result();
+    };
+    struct Case {
+        const char *name;
+        const char *button;
+        std::function<int(QWidget *)> subDialog;
+        std::function<bool()> stored;  // the change as the data object holds it
+    };
+    const Case cases[] = {
+        {"Nachweiseinstellungen: Brandschutz", "pbDIN",
+         [&](QWidget *box) {
+             box->findChild<QGroupBox *>(QStringLiteral("gb_brnd_nchw"))->setChecked(true);
+             return ok(box);
+         },
+         [] { return meba95_data.wall.brndNchw == 1; }},
+        // The board's dialog writes at its own OK; the check settings are then cancelled.
+        {"Nachweiseinstellungen: Brandschutzplatte", "pbDIN",
+         [&](QWidget *box) {
+             box->findChild<QGroupBox *>(QStringLiteral("gb_brnd_nchw"))->setChecked(true);
+             for (const char *tick : {"cb_brnd_seite_v", "cb_brnd_protected_v", "cb_brnd_tf_free_v"})
+                 box->findChild<QCheckBox *>(QLatin1String(tick))->setChecked(true);
+             kvt::scriptAction([&](QWidget *board) {
+                 board->findChild<QDoubleSpinBox *>(QStringLiteral("sb_brnd_platte_d"))->setValue(25.0);
+                 return ok(board);
+             });
+             auto *platte = box->findChild<QPushButton *>(QStringLiteral("pb_brnd_platte_v"));
+             EXPECT_TRUE(platte->isEnabled());
+             platte->click();
+             box->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+             return qobject_cast<QDialog *>(box)->result();
+         },
+         [] { return meba95_data.wall.brndPlatteWertV == 25.0; }},
+        {"Berechnungseinstellungen", "pbCalculation",
+         [&](QWidget *box) {
+             auto *density = box->findChild<QSpinBox *>(QStringLiteral("sb_Density"));
+             density->setValue(density->value() == 50 ? 60 : 50);
+             return ok(box);
+         },
+         [density = meba95_data.kolp.density] { return meba95_data.kolp.density != density; }},
+        {"Eigener Aufbau", "pb_hersteller_benutzerdef",
+         [&](QWidget *box) {
+             auto *table = box->findChild<QTableWidget *>(QStringLiteral("table_schicht"));
+             auto *add = box->findChild<QPushButton *>(QStringLiteral("pb_new_lage"));
+             while (table->rowCount() < 3 || table->rowCount() % 2 == 0)
+                 add->click();
+             box->findChild<QLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Eigen 3"));
+             return ok(box);
+         },
+         [] { return std::string(meba95_data.wall.layup.name) == "Eigen 3"; }},
+        {"Detailnachweispunkte", "pbDetailPkt",
+         [&](QWidget *box) {
+             auto *table = box->findChild<QTableWidget *>(QStringLiteral("twDtlPoints"));
+             EXPECT_EQ(table->rowCount(), 1);
+             QTableWidgetItem *fix = table->item(0, 3);
+             fix->setCheckState(fix->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+             return ok(box);
+         },
+         [fix = meba95_data.detailPoints.value(0) ? meba95_data.detailPoints[0]->isFixPoint : -1] {
+             return meba95_data.detailPoints.size() == 1 && meba95_data.detailPoints[0]->isFixPoint != fix;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        w->saveAct->trigger();
+        ASSERT_FALSE(w->isWindowModified());
+        const QByteArray saved = fileBytes(data_file_name);
+        ASSERT_FALSE(c.stored());
+
+        cancelWallAfter(c.button);
+        kvt::scriptAction(c.subDialog);
+        EXPECT_EQ(w->KolpEinstellungen(false), int(QDialog::Rejected));
+        EXPECT_EQ(KVTScriptPending(), 0);
+        KVTScriptClear();
+        EXPECT_TRUE(c.stored());
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_TRUE(w->saveAct->isEnabled());
+        EXPECT_FALSE(meba95_data.calc_state & 0x10);
+        EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
+        // "Ende" asks; "abbrechen" keeps the window.
+        int asked = 0;
+        kvt::scriptAction([&asked](QWidget *box) {
+            auto *d = dynamic_cast<ExitDialog *>(box);
+            if (!d)
+                return 0;
+            ++asked;
+            d->butAbbruch->click();
+            return d->result();
+        });
+        EXPECT_EQ(exitCodeOf([&w] { w->ExitClicked(); }), Stayed);
+        KVTScriptClear();
+        EXPECT_EQ(asked, 1);
+        // Saved, the change is in the data file.
+        EXPECT_EQ(fileBytes(data_file_name), saved);
+        w->saveAct->trigger();
+        EXPECT_NE(fileBytes(data_file_name), saved);
+        w.reset();
+        resetWindowProject();
+        w = open();
+        EXPECT_TRUE(c.stored());
+    }
+    w.reset();
+    dropExampleChecks();
+}
+
+// Opening "Wandeinstellungen" writes no stored value: the board width and axis distance typed in
+// the check settings (150 and 160 mm, where the catalogue type has 185) stay through the wall
+// dialog's "Abbrechen" and its OK without a change, and the data file saved after each is the
+// one saved before. Another type chosen and cancelled leaves them too; chosen and confirmed,
+// the type brings its own boards (a change, marked).
+TEST_F(WindowTest, TheWallDialogKeepsTheBoardsTypedInTheCheckSettings)
+{
+    writeProject([] {
+        meba95_data.wall.brettBreite = 150;
+        meba95_data.wall.brettAchs = 160;
+        meba95_data.wall.eBrettEqualBBrett = 0;
+    });
+    auto w = open();
+    ASSERT_EQ(meba95_data.wall.brettBreite, 150);
+    // The first save marks the state saved, which the file keeps: the second is the one to
+    // compare with.
+    ASSERT_TRUE(w->fileSave());
+    ASSERT_TRUE(w->fileSave());
+    const QByteArray saved = fileBytes(data_file_name);
+    ASSERT_TRUE(saved.contains(" 150 160 "));
+    const KOLP_WAND &wall = meba95_data.wall;
+    const KOLP_AUFBAU *catalogue = cltTypeRecord(wall.productLine, wall.productType);
+    ASSERT_NE(catalogue, nullptr);
+    ASSERT_EQ(int(catalogue->b_x), 185);
+    // Another type of the line: its boards are the line's 185 mm.
+    const int otherType = wall.productType == 0 ? 1 : 0;
+    const KOLP_AUFBAU *other = cltTypeRecord(wall.productLine, otherType);
+    ASSERT_NE(other, nullptr);
+
+    auto wallDialog = [&w](QDialogButtonBox::StandardButton button, int type) {
+        kvt::scriptAction([button, type](QWidget *box) {
+            auto *d = qobject_cast<KOLPItemDialog *>(box);
+            EXPECT_NE(d, nullptr);
+            if (!d)
+                return 0;
+            if (type >= 0)
+                d->ui->cob_hersteller_typ->setCurrentIndex(d->ui->cob_hersteller_typ->findData(type));
+            keepPicture(d->grab(), QStringLiteral("walldialog_type_%1.png").arg(type));
+            d->ui->buttonBox->button(button)->click();
+            return d->result();
+        });
+        w->wandAct->trigger();
+        EXPECT_EQ(KVTScriptPending(), 0);
+    };
+    struct Gesture {
+        const char *name;
+        QDialogButtonBox::StandardButton button;
+        int type;
+    };
+    for (const Gesture &g : {Gesture{"Abbrechen", QDialogButtonBox::Cancel, -1},
+                             Gesture{"OK", QDialogButtonBox::Ok, -1},
+                             Gesture{"anderer Typ, Abbrechen", QDialogButtonBox::Cancel, otherType}}) {
+        SCOPED_TRACE(g.name);
+        wallDialog(g.button, g.type);
+        EXPECT_EQ(wall.brettBreite, 150);
+        EXPECT_EQ(wall.brettAchs, 160);
+        EXPECT_FALSE(w->isWindowModified());
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_EQ(fileBytes(data_file_name), saved);
+    }
+    wallDialog(QDialogButtonBox::Ok, otherType);
+    EXPECT_EQ(wall.productType, otherType);
+    EXPECT_EQ(wall.brettBreite, int(other->b_x));
+    EXPECT_EQ(wall.brettAchs, int(other->e_x));
+    EXPECT_TRUE(w->isWindowModified());
 }
 
 // The print list a save leaves beside the data file ("_KVT.pvl") is the one of the input saved:

@@ -107,7 +107,8 @@ TEST_F(BeamDialog, NewBeamOpensOnItsRecord)
                       {"groupBox_3", "QGroupBox", "title", QStringLiteral("Material")},
                       {"groupBox_4", "QGroupBox", "title", QStringLiteral("Querschnitt")},
                       {"label_7", "QLabel", "text", QStringLiteral("Ende")},
-                      {"sb_l", "QSpinBox", "minimum", -9999},
+                      {"sb_l", "QSpinBox", "minimum", -99999},
+                      {"sb_l", "QSpinBox", "maximum", 99999},
                       {"sb_alfa", "ORVOSpinBox", "maximum", 360.0},
                       {"sb_E", "QSpinBox", "maximum", 99999999},
                       {"sb_b", "QSpinBox", "minimum", 10},
@@ -187,13 +188,15 @@ TEST_F(BeamDialog, CoordinatesGiveLengthAndAngle)
     BeamItem *b = beam(0, 0, 1000, 0);
     BeamItemDialog d(nullptr, b->treeItem);
     LineInputWidgets &in = d.ui->input;
-    // Horizontal: the end's y follows the start and is locked; length |dx| also leftwards.
+    // Horizontal: the end's y follows the start and is locked; length |dx| also leftwards,
+    // where the line runs at 180 degrees.
     in.sb_ya->setValue(200);
     EXPECT_EQ(in.sb_ye->value(), 200);
     EXPECT_FALSE(in.sb_ye->isEnabled());
+    EXPECT_EQ(in.sb_alfa->value(), 0.0);
     in.sb_xe->setValue(-500);
     EXPECT_EQ(in.sb_l->value(), 500);
-    EXPECT_EQ(in.sb_alfa->value(), 0.0);
+    EXPECT_EQ(in.sb_alfa->value(), 180.0);
     EXPECT_FALSE(in.sb_l->isEnabled());
 
     in.rbLineFree->setChecked(true);
@@ -210,15 +213,22 @@ TEST_F(BeamDialog, CoordinatesGiveLengthAndAngle)
         EXPECT_EQ(in.sb_l->value(), c.length) << c.xe << "," << c.ye;
         EXPECT_NEAR(in.sb_alfa->value(), c.angle, 1e-4) << c.xe << "," << c.ye;
     }
-    // (0, 0)-(100, 100) in length and angle: 141 x (cos 45°, sin 45°) = (99.70, 99.70),
-    // each truncated.
+    // (0, 0)-(100, 100) switched to length and angle keeps its end; recomputed from the length
+    // shown it would be 141 x (cos 45°, sin 45°) = (99.70, 99.70), truncated (99, 99). The end
+    // follows the start moved; a changed angle takes the length shown: 141 x (cos 90°, sin 90°).
     in.sb_xe->setValue(100);
     in.sb_ye->setValue(100);
     in.rb_l_alfa->setChecked(true);
-    EXPECT_EQ(in.sb_xe->value(), 99);
-    EXPECT_EQ(in.sb_ye->value(), 99);
+    EXPECT_EQ(in.sb_xe->value(), 100);
+    EXPECT_EQ(in.sb_ye->value(), 100);
     EXPECT_FALSE(in.sb_xe->isEnabled());
     EXPECT_TRUE(in.sb_alfa->isEnabled());
+    in.sb_xa->setValue(10);
+    EXPECT_EQ(in.sb_xe->value(), 110);
+    EXPECT_EQ(in.sb_ye->value(), 100);
+    in.sb_alfa->setValue(90.0);
+    EXPECT_EQ(in.sb_xe->value(), 10);
+    EXPECT_EQ(in.sb_ye->value(), 141);
 }
 
 TEST_F(BeamDialog, LengthAndAngleGiveTheEnd)
@@ -248,16 +258,23 @@ TEST_F(BeamDialog, LengthAndAngleGiveTheEnd)
     EXPECT_EQ(r->inputMode, 1);
 }
 
-// A beam longer than the length field shows 9999; in length and angle input its end is
-// recomputed with 9999.
-TEST_F(BeamDialog, LongBeamIsClampedToTheLengthField)
+// A beam of 12000 mm shows its length and keeps its end in length and angle input; turned to the
+// left (180 degrees, horizontal) its end lies 12000 mm left of the start.
+TEST_F(BeamDialog, LongBeamKeepsItsLength)
 {
     BeamItem *b = beam(-6000, 0, 6000, 0);
     BeamItemDialog d(nullptr, b->treeItem);
     LineInputWidgets &in = d.ui->input;
-    EXPECT_EQ(in.sb_l->value(), 9999);
+    EXPECT_EQ(in.sb_l->value(), 12000);
     in.rb_l_alfa->setChecked(true);
-    EXPECT_EQ(in.sb_xe->value(), 3999);
+    EXPECT_EQ(in.sb_xe->value(), 6000);
+    in.rbLineFree->setChecked(true);
+    in.sb_alfa->setValue(180.0);
+    in.rbLineHorizontal->setChecked(true);
+    EXPECT_EQ(in.sb_alfa->value(), 180.0);
+    EXPECT_EQ(in.sb_xe->value(), -18000);
+    EXPECT_EQ(in.sb_ye->value(), 0);
+    EXPECT_FALSE(in.endBeyondFields());
 }
 
 // The turn exchanges the shown sizes; a steel profile's b and h are stored exchanged.
@@ -314,7 +331,8 @@ TEST_F(BeamDialog, UnknownProfileRefusesOk)
 }
 
 // A beam into an opening: the critical collision box, the dialog stays open, the record stays;
-// Cancel afterwards leaves the record as it was apart from the orientation written on opening.
+// Cancel afterwards leaves the record as it was (the opening wrote nothing, not even the
+// orientation the end points give).
 TEST_F(BeamDialog, CollisionIsRefusedAndCancelKeepsTheRecord)
 {
     opening(1000, -200, 400, 400);
@@ -322,7 +340,8 @@ TEST_F(BeamDialog, CollisionIsRefusedAndCancelKeepsTheRecord)
     BeamItem *b = beam(0, 500, 2000, 500, &r);
     r->orientation = 2;  // disagrees with the end points
     BeamItemDialog d(nullptr, b->treeItem);
-    EXPECT_EQ(r->orientation, 0);
+    EXPECT_TRUE(d.ui->input.rbLineHorizontal->isChecked());
+    EXPECT_EQ(r->orientation, 2);
     const BeamSnapshot before(*r);
     d.ui->input.sb_ya->setValue(0);
     d.ui->le_name->setText(QStringLiteral("neu"));

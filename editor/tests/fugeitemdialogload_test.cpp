@@ -913,7 +913,8 @@ TEST_F(JointLists, LoadingEdgeCases)
         double angle;
         int orientation;
     };
-    for (const Line &c : {Line{0, 0, 0, -1000, 0, 0, 0, 0, -1000, 1000, 90.0, 1},
+    // A vertical line running down has the angle 270 (its direction, as a sloped line's).
+    for (const Line &c : {Line{0, 0, 0, -1000, 0, 0, 0, 0, -1000, 1000, 270.0, 1},
                           Line{0, 0, 1000, -1000, 0, 0, 0, 1000, -1000, 1414, 315.0, 2},
                           Line{99.9, -99.9, 1000, -99.5, 0, 99, -99, 1000, -99, 901, 0.0, 0},
                           Line{-99.9, 0, -100.5, 800, 0, -99, 0, -99, 800, 800, 90.0, 1}}) {

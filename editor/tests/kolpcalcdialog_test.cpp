@@ -232,14 +232,20 @@ TEST(KolpCalcDialog, OpeningWithStandardShowsTheStoredValueLocked)
     EXPECT_EQ(s.defaultFemSmooth, 1);
 }
 
-TEST(KolpCalcDialog, NodeDistanceIsBoundedAndCut)
+// The field shows whole millimetres; an OK without a change keeps the stored 12.7 (and the
+// density 2.0, shown as 15 on the screen's scale, which would come back as 1 + 14/99 x 7 =
+// 1.9899), a changed field writes its value.
+TEST(KolpCalcDialog, NodeDistanceIsBoundedAndKeptUnlessChanged)
 {
     Stored s;
     s.minDeltaPoint = 12.7;
+    s.density = 2.0;
     std::unique_ptr<KolpCalcDialog> d(s.open());
     EXPECT_EQ(d->ui->sb_minDeltaPoint->value(), 12);
+    EXPECT_EQ(d->ui->sb_Density->value(), 15);
     d->accept();
-    EXPECT_EQ(s.minDeltaPoint, 12.0);
+    EXPECT_EQ(s.minDeltaPoint, 12.7);
+    EXPECT_EQ(s.density, 2.0);
 
     std::unique_ptr<KolpCalcDialog> again(s.open());
     again->ui->sl_minDeltaPoint->setValue(170);

@@ -346,12 +346,22 @@ TEST_F(KolpItemDialogTest, CornersAreAddedAndRemoved)
 
 TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
 {
+    // Board width and axis distance typed in the check settings (150 and 160 mm): opening the
+    // dialog leaves them.
+    meba95_data.wall.brettBreite = 150;
+    meba95_data.wall.brettAchs = 160;
     KOLPItemDialog d(nullptr, &wall, false);  // cover layers along y: the cross layers bold
     const KOLP_AUFBAU *shown =
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
     ASSERT_TRUE(shown);
+    ASSERT_NE(int(shown->b_x), 150);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(shown, 1));
-    EXPECT_EQ(meba95_data.wall.brettBreite, int(shown->b_x));
+    EXPECT_EQ(meba95_data.wall.brettBreite, 150);
+    EXPECT_EQ(meba95_data.wall.brettAchs, 160);
+    // Redrawing the label (the cover axis, the own layup's tick) writes nothing either.
+    d.ui->rb_decklagen_x->setChecked(true);
+    d.ui->rb_decklagen_y->setChecked(true);
+    EXPECT_EQ(meba95_data.wall.brettBreite, 150);
 
     // Another line with a different first type: the label must show that line's first type.
     int other = -1;
@@ -363,8 +373,6 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     QStringList order;
     QObject::connect(d.ui->cob_hersteller_typ, &QComboBox::currentTextChanged,
                      [&] { order << "typ"; });
-    meba95_data.wall.brettBreite = 1;
-    meba95_data.wall.brettAchs = 1;
     d.ui->cob_hersteller->setCurrentIndex(d.ui->cob_hersteller->findData(other));
     const KOLP_AUFBAU *first = cltTypeRecord(other, 0);
     EXPECT_EQ(d.ui->cob_hersteller_typ->count(), cltProductLineTypeCount(other));
@@ -374,10 +382,21 @@ TEST_F(KolpItemDialogTest, ProductLineRefillsTypesThenLabelAndBoardValues)
     EXPECT_EQ(meba95_data.wall.brettBreite, int(first->b_x));
     EXPECT_EQ(meba95_data.wall.brettAchs, int(first->e_x));
 
-    // Cancel keeps the board values the label put.
+    // Cancel goes back to the line and the boards the dialog found.
     d.reject();
-    EXPECT_EQ(meba95_data.wall.brettBreite, int(first->b_x));
+    EXPECT_EQ(meba95_data.wall.brettBreite, 150);
+    EXPECT_EQ(meba95_data.wall.brettAchs, 160);
     EXPECT_EQ(meba95_data.wall.productLine, KOLP_WAND().productLine);
+
+    // Values the check settings stored after the type was chosen (their OK acts at once) stand
+    // after the cancel.
+    KOLPItemDialog e(nullptr, &wall, false);
+    e.ui->cob_hersteller->setCurrentIndex(e.ui->cob_hersteller->findData(other));
+    EXPECT_EQ(meba95_data.wall.brettBreite, int(first->b_x));
+    meba95_data.wall.brettBreite = 170;
+    e.reject();
+    EXPECT_EQ(meba95_data.wall.brettBreite, 170);
+    EXPECT_EQ(meba95_data.wall.brettAchs, int(first->e_x));
 }
 
 TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
@@ -395,6 +414,7 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
         own.schicht[i].richtung = i % 2;
     }
     own.d_gesamt = 123.0;
+    meba95_data.wall.brettBreite = 150;
     const QString ownText =
         QStringLiteral("<html><head/><body><p>"
                        "<span style=\" font-size:10pt; font-weight:600;\">30.0</span>"
@@ -408,8 +428,8 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
         cltTypeRecord(meba95_data.wall.productLine, meba95_data.wall.productType);
     ASSERT_NE(kolpAufbauLabelText(catalogue), ownText);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), ownText);
-    // The board values stay those of the catalogue type.
-    EXPECT_EQ(meba95_data.wall.brettBreite, int(catalogue->b_x));
+    // The board values stay as stored.
+    EXPECT_EQ(meba95_data.wall.brettBreite, 150);
     // Unticked: the catalogue type; ticked again: the own layup.
     d.ui->cb_hersteller_benutzerdef->setChecked(false);
     EXPECT_EQ(d.ui->lb_KOLP_Aufbau->text(), kolpAufbauLabelText(catalogue, 0));

@@ -120,9 +120,11 @@ TEST_F(LineDialogs, SupportLengthAndAngle)
     EXPECT_TRUE(ui.rbLineFree->isChecked());
     EXPECT_DOUBLE_EQ(ui.sb_alfa->value(), 45.0);
     EXPECT_EQ(ui.sb_l->value(), 141);
+    // Switching the input mode moves no end: recomputed from the length shown (141) the end
+    // would be (99, 99).
     ui.rb_l_alfa->setChecked(true);
-    EXPECT_EQ(ui.sb_xe->value(), 99);
-    EXPECT_EQ(ui.sb_ye->value(), 99);
+    EXPECT_EQ(ui.sb_xe->value(), 100);
+    EXPECT_EQ(ui.sb_ye->value(), 100);
     EXPECT_FALSE(ui.sb_xe->isEnabled());
     EXPECT_TRUE(ui.sb_alfa->isEnabled());
     ui.sb_l->setValue(1000);
@@ -186,9 +188,10 @@ TEST_F(LineDialogs, SupportOkUpdatesRecordItemTreeAndList)
         LineSupportItemDialog cancelled(nullptr, s->treeItem);
         EXPECT_EQ(cancelled.ui->sb_xa->value(), 500);
         EXPECT_EQ(cancelled.ui->sb_ya->value(), 300);
+        EXPECT_TRUE(cancelled.ui->rbLineVertikal->isChecked());  // as the end points give
         cancelled.reject();
     }
-    EXPECT_EQ(r->orientation, 1);
+    EXPECT_EQ(r->orientation, 2);  // opening and Cancel write nothing
 
     LineSupportItemDialog d(nullptr, s->treeItem);
     auto &ui = *d.ui;
@@ -252,7 +255,7 @@ TEST_F(LineDialogs, LoadOpensOnTheRecord)
     auto &ui = *d.ui;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Linienlast[*]"));
     EXPECT_TRUE(ui.rbLineHorizontal->isChecked());
-    EXPECT_EQ(r->orientation, 0);
+    EXPECT_EQ(r->orientation, 2);  // shown as the end points give, not written on opening
     EXPECT_FALSE(ui.sb_ye->isEnabled());
     EXPECT_EQ(ui.sb_xa->value(), 500);
     EXPECT_EQ(ui.sb_ya->value(), 300);
@@ -270,6 +273,7 @@ TEST_F(LineDialogs, LoadOpensOnTheRecord)
     d.accept();
     ASSERT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(1500, 800, 2500, 800));
+    EXPECT_EQ(r->orientation, 2);  // the orientation shown was not changed
     EXPECT_DOUBLE_EQ(r->qmEnd, 7.0);
     EXPECT_DOUBLE_EQ(l->qmyE, 7.0);
 }
