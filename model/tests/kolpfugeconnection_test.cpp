@@ -16,6 +16,8 @@
 #include "Meba76qt/fastenertype.h"
 #include "Meba76qt/vmhelpers.h"
 
+#include "nad/nadset.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -419,6 +421,8 @@ TEST_F(JointConnection, ThreadInMember1)
 
 TEST_F(JointConnection, CheckInputPerConnectionType)
 {
+    // The rules without an annex (the torsion shape factor follows the annex in force).
+    RuleSet noAnnex(false);
     setOwnLayup(3);
     meba95_data.wall.productLine = 4;
     meba95_data.wall.productType = 7;

@@ -20,6 +20,7 @@
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
+#include "model/kolpfugekmod.h"
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
 #include "nad/nadec9.h"
@@ -421,7 +422,9 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
     const FugeNachweisBoardInput &b = in.values.board;
     const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
     r.kmod = std::sqrt(r.kmodPanel * r.kmodBoard);
-    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+    // The board's own material group of the annex (plywood and OSB, particle board, gypsum,
+    // fibreboard, solid timber); a metal board takes its steel or aluminium factor below.
+    r.gammaM = gammaM(in.boardMaterial, in.boardGrade, accidental ? 1 : 0);
     r.gammaM2 = steelGammaM2(accidental);
     const double a2 = b.edgeDistanceCopy;
     const double g = in.boardThickness;  // the board force acts half the board's thickness off
@@ -654,7 +657,7 @@ int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,
                       ? r.kmodPanel
                       : kmodOf(in.boardMaterial, in.boardGrade, in.serviceClass,
                                f.loadDurationClass);
-    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+    r.gammaM = gammaM(MAT_BRETTSPERRHOLZ, 0, accidental ? 1 : 0);  // the CLT panel's
 
     switch (in.connectionType) {
     case FUGE_SLOT:
@@ -810,17 +813,20 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     JointBoardState board;
     std::memset(&board, 0, sizeof board);
     const bool spliceBoard = isSpliceBoard(input.connectionType);
-    if (joint->bemessen) {
+    // A board without k_mod in the service class is not rated (a k_mod of 0 would read as an
+    // overload): the joint is named as not checked with the reason (uncheckedNotesOf).
+    const bool rated = joint->bemessen && jointKmodGap(joint).empty();
+    if (rated) {
         jointDesignValues(&input, &forces, &result);
         if (spliceBoard)
             board = jointBoardState(input, point, row, loadDurationClass);
     }
 
     fillJointCheckRow(result, out);
-    if (joint->bemessen && spliceBoard)
+    if (rated && spliceBoard)
         takeBoardIntoRow(result, board.result, out);
     // The place named for the overall utilisation: the board's own where the board governs.
-    const bool boardGoverns = joint->bemessen && spliceBoard &&
+    const bool boardGoverns = rated && spliceBoard &&
                               board.result.boardUtilisation > result.fastenerUtilisation;
     raiseOverallUtilisation(out[JOINT_ROW_U], 7, point, boardGoverns ? board.station : -1.0);
     raiseJointGoverningStates(joint, jointIndex, point - firstPointOfJoint(jointIndex), input,

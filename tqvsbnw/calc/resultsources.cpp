@@ -16,6 +16,7 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
+#include "model/kolpfugekmod.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
@@ -636,6 +637,15 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
         for (const KOLP_FUGE *joint : meba95_data.joints)
             if (joint)
                 notes.push_back({UncheckedNote::Joint, joint->name, std::string(joint->name) + why});
+    }
+    // Designed joints whose board has no k_mod in the service class: not rated, with the reason.
+    if (hasMadeCheckType(checks, {221}) && jointRowsFit()) {
+        for (const KOLP_FUGE *joint : meba95_data.joints) {
+            const std::string gap = jointKmodGap(joint);
+            if (!gap.empty())
+                notes.push_back({UncheckedNote::Joint, joint->name,
+                                 std::string(joint->name) + ": nicht nachgewiesen: " + gap});
+        }
     }
     // Beams a check covers but whose section cannot be built, then the checks not made.
     for (const std::string &note : uncheckedMemberNotes(checks))
