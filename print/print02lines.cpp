@@ -11,6 +11,7 @@
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpchecks.h"
+#include "model/kolpfugekmod.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolprecords.h"
@@ -1339,6 +1340,13 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
                             w, h, fastenerMarks(joint));
+        // A designed joint the check could not rate (its board has no k_mod in the service
+        // class) is named with the reason where its design results would stand.
+        const std::string kmodGap = jointKmodGap(joint);
+        if (type == 221 && (flags & 0x60) && !kmodGap.empty()) {
+            print02::wrappedText(fp, std::string(joint->name) + ": nicht nachgewiesen: " + kmodGap, "", "   ");
+            continue;
+        }
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {
             if (!designRuleStated) {
                 // Once: what the design diagrams show between the fastener places, in lines
