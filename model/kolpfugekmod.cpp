@@ -37,3 +37,9 @@ std::string jointKmodGap(const KOLP_FUGE *joint)
     return boardKmodGap(joint->connectionType, joint->boardMaterial, joint->boardGrade,
                         meba95_data.wall.serviceClass);
 }
+
+std::string jointKmodNote(const KOLP_FUGE *joint)
+{
+    const std::string gap = jointKmodGap(joint);
+    return gap.empty() ? gap : std::string(joint->name) + ": nicht nachgewiesen: " + gap;
+}

@@ -17,3 +17,7 @@ std::string boardKmodGap(int connectionType, int material, int grade, int servic
 // boardKmodGap of a designed joint in the wall's service class; empty for a joint that is not
 // designed.
 std::string jointKmodGap(const KOLP_FUGE *joint);
+
+// The line that names such a joint as not checked: "<name>: nicht nachgewiesen: <reason>";
+// empty where jointKmodGap is.
+std::string jointKmodNote(const KOLP_FUGE *joint);

@@ -1342,9 +1342,9 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                             w, h, fastenerMarks(joint));
         // A designed joint the check could not rate (its board has no k_mod in the service
         // class) is named with the reason where its design results would stand.
-        const std::string kmodGap = jointKmodGap(joint);
-        if (type == 221 && (flags & 0x60) && !kmodGap.empty()) {
-            print02::wrappedText(fp, std::string(joint->name) + ": nicht nachgewiesen: " + kmodGap, "", "   ");
+        const std::string kmodNote = jointKmodNote(joint);
+        if (type == 221 && (flags & 0x60) && !kmodNote.empty()) {
+            print02::wrappedText(fp, kmodNote, "", "   ");
             continue;
         }
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {

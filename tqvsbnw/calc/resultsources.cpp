@@ -641,10 +641,9 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     // Designed joints whose board has no k_mod in the service class: not rated, with the reason.
     if (hasMadeCheckType(checks, {221}) && jointRowsFit()) {
         for (const KOLP_FUGE *joint : meba95_data.joints) {
-            const std::string gap = jointKmodGap(joint);
-            if (!gap.empty())
-                notes.push_back({UncheckedNote::Joint, joint->name,
-                                 std::string(joint->name) + ": nicht nachgewiesen: " + gap});
+            const std::string note = jointKmodNote(joint);
+            if (!note.empty())
+                notes.push_back({UncheckedNote::Joint, joint->name, note});
         }
     }
     // Beams a check covers but whose section cannot be built, then the checks not made.
