@@ -4,6 +4,7 @@
 #pragma once
 
 // k_shape of a section: 1.2 for a circular section (circular not 0), otherwise
-// 1 + 0.15 * (larger side) / (smaller side), at most 2.0. A side of zero or less gives the cap
-// 2.0 (the ratio grows without bound).
+// 1 + k * (larger side) / (smaller side), at most k_max, with k and k_max of the annex in force
+// (kShapeFactor, kShapeMax) and 0.15 and 2.0 without one. A side of zero or less gives the cap
+// (the ratio grows without bound).
 double torsionShapeFactor(int circular, double b, double h);

@@ -160,6 +160,9 @@ public:
         double thickness;
     };
     BoardMember formBoard() const;
+    // The notice under the board's grade: the board the form describes has no k_mod in the
+    // wall's service class, so the check cannot rate the joint (hidden otherwise).
+    void showBoardKmodNotice();
 
 private:
     // The material of the checked board button (MaterialType), `unchanged` when none is checked.

@@ -131,6 +131,7 @@ void FugeItemDialog::setActivitys()
     for (QWidget *w : std::initializer_list<QWidget *>{ui->sb_Vm_a2, ui->cb_Vm_a2, ui->lb_Vm_a2})
         w->setEnabled(rows);
 
+    showBoardKmodNotice();
     cal_federn();
 }
 

@@ -226,6 +226,11 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     direction->addWidget(rb_deckbrett_senk);
     direction->addWidget(cobDecklageGuete);
     boardLayout->addWidget(wdDeckbrettAusrichtung);
+    lbl_deck_kmod_hinweis = formLabel(gbDeckbrett, "lbl_deck_kmod_hinweis");
+    lbl_deck_kmod_hinweis->setWordWrap(true);
+    lbl_deck_kmod_hinweis->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lbl_deck_kmod_hinweis->hide();
+    boardLayout->addWidget(lbl_deck_kmod_hinweis);
     typeLeft->addWidget(gbDeckbrett);
     typeLeft->addItem(vSpacer());
     typeLayout->addLayout(typeLeft);

@@ -89,6 +89,7 @@ public:
     QWidget *wdDeckbrettAusrichtung = nullptr;
     QRadioButton *rb_deckbrett_para = nullptr, *rb_deckbrett_senk = nullptr;
     QComboBox *cobDecklageGuete = nullptr;
+    QLabel *lbl_deck_kmod_hinweis = nullptr;  // notice: the board has no k_mod in the service class
     QGroupBox *groupBox_5 = nullptr;
     QLabel *lb_N_3 = nullptr;
     QSpinBox *sb_Vm_a1 = nullptr;

@@ -157,6 +157,7 @@ void FugeItemDialog::connectFastenerInputs()
     for (QRadioButton *b : boardMaterials)
         linkInput(b, clicked, &D::connect_Verbindungsmittel, compute);
     linkInput(ui->cobDecklageGuete, indexChanged, &D::connect_Verbindungsmittel, compute);
+    linkInput(ui->cobDecklageGuete, indexChanged, &D::showBoardKmodNotice, "showBoardKmodNotice");
     for (QRadioButton *b : {ui->rb_deckbrett_para, ui->rb_deckbrett_senk, ui->rbDeckOben,
                             ui->rbDeckUnten, ui->rbDeckBeidseitg, ui->rbVollgewinde,
                             ui->rbX_FIX_C45, ui->rbX_FIX_C90, ui->rbSLOT})

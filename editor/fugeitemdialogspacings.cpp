@@ -13,9 +13,12 @@
 #include "Meba76qt/fastener/fastenerspacings.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
+#include "model/kolpfugekmod.h"
+#include "platform/text/dostext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStringList>
@@ -70,6 +73,23 @@ FugeItemDialog::BoardMember FugeItemDialog::formBoard() const
     if (grade.isValid())
         b.grade = grade.toInt();
     return b;
+}
+
+void FugeItemDialog::showBoardKmodNotice()
+{
+    // Only a designed joint is rated.
+    const int type = !ui->cb_Bemessung->isChecked()     ? -1
+                     : ui->rbDeckOben->isChecked()      ? FUGE_STOSSBRETT_OBEN
+                     : ui->rbDeckUnten->isChecked()     ? FUGE_STOSSBRETT_UNTEN
+                     : ui->rbDeckBeidseitg->isChecked() ? FUGE_STOSSBRETT_BEIDSEITIG
+                                                        : -1;
+    const BoardMember b = formBoard();
+    const std::string gap =
+        boardKmodGap(type, b.material, b.grade, meba95_data.wall.serviceClass);
+    ui->lbl_deck_kmod_hinweis->setText(
+        fromDosText(gap.c_str()) +
+        QStringLiteral(": die Fuge kann so nicht nachgewiesen werden."));
+    ui->lbl_deck_kmod_hinweis->setVisible(!gap.empty());
 }
 
 double FugeItemDialog::jointAngle() const

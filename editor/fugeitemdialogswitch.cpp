@@ -326,4 +326,5 @@ void FugeItemDialog::fill_cb_Decklage()
                    "C40", "C45", "C50"});
         box->setCurrentIndex(5);  // "C24 (S10)"
     }
+    showBoardKmodNotice();
 }

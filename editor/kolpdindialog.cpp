@@ -226,16 +226,17 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
     }
 
     initSettings();
-    setActivitys();
-    set_beta_n();
-    setActivitysVerf();
     {
+        // The boxes hold the user's stored limits now; the EC5 switch then shows the annex's.
         QSpinBox *boxes[6];
         double *members[6];
         limitFields(ui, wand, boxes, members);
         for (int i = 0; i < 6; ++i)
-            shownLimits[i] = boxes[i]->value();
+            shownLimits[i] = userLimits[i] = boxes[i]->value();
     }
+    setActivitys();
+    set_beta_n();
+    setActivitysVerf();
 
     for (QCheckBox *box : {ui->cb_NwNormalVertikal, ui->cb_NwTorsionSchub, ui->cb_brnd_seite_v,
                            ui->cb_brnd_protected_v, ui->cb_brnd_tf_free_v, ui->cb_brnd_auto_v,
@@ -442,17 +443,36 @@ void KolpDinDialog::set_beta_n()
         ui->sb_brnd_beta_n_vorgabe->setValue(layup->beta_n);
 }
 
+// With the EC5 switch on the boxes show, locked, the limits the check then takes (those of the
+// annex in force); the user's own limits are kept and come back when the switch goes off, so a
+// box always shows the value that is stored and used.
 void KolpDinDialog::setActivitysVerf()
 {
     const bool standard = ui->cb_Nachw_Durchb_EC5_standard->isChecked();
     QSpinBox *boxes[6];
     double *members[6];
     limitFields(ui, wand, boxes, members);
+    double annex[6];
+    standardDeflectionLimits(annex);
     for (int i = 0; i < 6; ++i) {
-        boxes[i]->setEnabled(!standard);
+        if (standard && !boxesShowStandard)
+            userLimits[i] = boxes[i]->value();
         if (standard)
-            boxes[i]->setValue(recommendedDeflectionLimits[i]);
+            boxes[i]->setValue(spinBoxInt(annex[i]));
+        else if (boxesShowStandard)
+            boxes[i]->setValue(userLimits[i]);
+        boxes[i]->setEnabled(!standard);
     }
+    boxesShowStandard = standard;
+}
+
+void KolpDinDialog::limitsToStore(int values[6]) const
+{
+    QSpinBox *boxes[6];
+    double *members[6];
+    limitFields(ui, wand, boxes, members);
+    for (int i = 0; i < 6; ++i)
+        values[i] = boxesShowStandard ? userLimits[i] : boxes[i]->value();
 }
 
 int KolpDinDialog::PlatteEinstellungen()
@@ -609,9 +629,11 @@ void KolpDinDialog::storeSettings()
     QSpinBox *boxes[6];
     double *members[6];
     limitFields(ui, wand, boxes, members);
+    int values[6];
+    limitsToStore(values);
     for (int i = 0; i < 6; ++i)
-        if (boxes[i]->value() != shownLimits[i])
-            *members[i] = boxes[i]->value();
+        if (values[i] != shownLimits[i])
+            *members[i] = values[i];
 }
 
 // Removes the scene items and tree rows of a list's points (from the end; points without a
@@ -709,8 +731,10 @@ void KolpDinDialog::accept()
     QSpinBox *boxes[6];
     double *members[6];
     limitFields(ui, wand, boxes, members);
+    int values[6];
+    limitsToStore(values);
     for (int i = 0; i < 6; ++i) {
-        if (limits[i] && boxes[i]->value() != shownLimits[i])
+        if (limits[i] && values[i] != shownLimits[i])
             *limits[i] = *members[i];
     }
     QDialog::accept();

@@ -119,8 +119,14 @@ private:
     KOLP_WAND *wand = nullptr;
     bool scheibeTableBuilt = false;
     bool platteTableBuilt = false;
-    // The six limit boxes as the dialog opened (the recommended values with the EC5 switch):
-    // OK stores a limit only when its box was changed, so that an OK without a change leaves
-    // the limits of the check definition as they are stored.
+    // The user's six limits as stored when the dialog opened: OK stores a limit only when it
+    // was changed, so that an OK without a change leaves the limits (and those of the check
+    // definition) as they are stored.
     int shownLimits[6] = {};
+    // The user's own limits while the boxes show the annex's (the EC5 switch on): switching it
+    // off shows them again, and OK with the switch on keeps them.
+    int userLimits[6] = {};
+    bool boxesShowStandard = false;
+    // The six limits OK stores: the boxes' with the switch off, else the user's kept ones.
+    void limitsToStore(int values[6]) const;
 };

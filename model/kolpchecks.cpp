@@ -1,6 +1,8 @@
 // Input records of the design checks and the FE-line lookups; see kolpchecks.h.
 #include "model/kolpchecks.h"
 
+#include "Meba76qt/vmhelpers.h"
+
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "tqvsbnw/resulthooks.h"
 #include "tqvsbnw/resultindex.h"
@@ -468,7 +470,9 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
     in->A = bb * hh;
     in->Wb = bb * bb * hh / 6.0;
     in->Wh = hh * hh * bb / 6.0;
-    in->kShape = kShape;
+    // k_shape by the rule of the annex in force at the check (the record's value stands from
+    // when the section was last computed, perhaps under another annex).
+    in->kShape = torsionShapeFactor(0, b, h);
     in->It = It;
     in->Wt = Wt;
     // In fire the torsion values belong to the residual section, like A and W: those of the

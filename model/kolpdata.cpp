@@ -7,6 +7,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
+#include "nad/nadset.h"
 
 #include <algorithm>
 
@@ -40,12 +41,21 @@ double KOLP_WAND::faserwinkel() const
 
 const int recommendedDeflectionLimits[6] = {300, 150, 200, 100, 300, 150};
 
+void standardDeflectionLimits(double limits[6])
+{
+    const NadEc5Params *nad = activeEc5Nad;
+    for (int i = 0; i < 6; ++i)
+        limits[i] = nad ? nad->deflectionLimits[i / 2][i % 2] : recommendedDeflectionLimits[i];
+}
+
 void KOLP_WAND::deflectionLimits(double limits[6]) const
 {
     const double stored[6] = {durchbGrenzInstN,   durchbGrenzInstK,   durchbGrenzFinN,
                               durchbGrenzFinK,    durchbGrenzNetfinN, durchbGrenzNetfinK};
-    for (int i = 0; i < 6; ++i)
-        limits[i] = durchbEc5Standard ? recommendedDeflectionLimits[i] : stored[i];
+    if (durchbEc5Standard)
+        standardDeflectionLimits(limits);
+    else
+        std::copy(stored, stored + 6, limits);
 }
 
 double KOLP_WAND::calcLayupLimit() const

@@ -56,6 +56,10 @@ extern CALCULATION_MODES calc_mode;
 // The recommended deflection limits n of l/n of EN 1995-1-1 Table 7.2: w_inst, w_fin, w_net,fin,
 // each for a span and a cantilever.
 extern const int recommendedDeflectionLimits[6];
+// The limits of Table 7.2 as the annex in force holds them (its page "Verformungsgrenzwerte",
+// whose defaults are recommendedDeflectionLimits), in the same order; the recommended values
+// without an annex.
+void standardDeflectionLimits(double limits[6]);
 
 // The wall panel.
 struct KOLP_WAND {
@@ -68,9 +72,9 @@ struct KOLP_WAND {
     // no layup record).
     double calcLayupLimit() const;
     // The six deflection limits n of l/n that the checks and their print take, in the order
-    // w_inst, w_fin, w_net,fin, each for a span and a cantilever: the recommended values of
-    // EN 1995-1-1 Table 7.2 (recommendedDeflectionLimits) while durchbEc5Standard is set (the
-    // settings dialog shows them then), else the stored durchbGrenz... values.
+    // w_inst, w_fin, w_net,fin, each for a span and a cantilever: the limits of EN 1995-1-1
+    // Table 7.2 of the annex in force (standardDeflectionLimits) while durchbEc5Standard is set
+    // (the settings dialog shows them then), else the user's stored durchbGrenz... values.
     void deflectionLimits(double limits[6]) const;
     // Extents as integers (truncated towards zero): a rectangle is centred on the origin, a
     // polygon gives its outline's extreme coordinate (index receives the first point that has

@@ -1083,12 +1083,29 @@ void ec5CrackTableHead(FILE *fp)
   std::fprintf(fp, "0 0 -1 -1 0\n");
 }
 
-void ec5GermanCrackLines(FILE *fp)
+// The k_cr lines of the annex's rule with the values the shear check takes (kcrSolid, kcrOther).
+void ec5GermanCrackLines(FILE *fp, const NadEc5Params *r)
 {
   std::fprintf(fp, " k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n");
-  std::fprintf(fp, " k\316\\cr\316r = 0.67       f\201r Laubholz\n");
+  std::fprintf(fp, " k\316\\cr\316r = %.2f       f\201r Laubholz\n", r->kcrSolid);
   std::fprintf(fp, " k\316\\cr\316r = 2.5/fv,k   f\201r Brettschichtholz\n");
-  std::fprintf(fp, " k\316\\cr\316r = 1.0        sonst\n");
+  std::fprintf(fp, " k\316\\cr\316r = %.2f       sonst\n", r->kcrOther);
+}
+
+void ec5EuropeanCrackLines(FILE *fp, const NadEc5Params *r, const char *indent)
+{
+  std::fprintf(fp, "%sk\316\\cr\316r = %.2f   f\201r Voll- und Brettschichtholz\n", indent, r->kcrSolid);
+  std::fprintf(fp, "%sk\316\\cr\316r = %.2f   sonst                         \n", indent, r->kcrOther);
+}
+
+// The lines of the rule the shear check takes (crackFactorKcr: the German rule for rule 2 only);
+// indent goes before each line of the rule of EN 1995-1-1.
+void ec5CrackLines(FILE *fp, const NadEc5Params *r, const char *indent)
+{
+  if (r->kcrRule == 2)
+    ec5GermanCrackLines(fp, r);
+  else
+    ec5EuropeanCrackLines(fp, r, indent);
 }
 
 // The service-class table of k_mod or k_def.
@@ -1175,12 +1192,7 @@ int printEc5Nad(FILE *fp)
   }
   if (s[5]) {
     ec5CrackTableHead(fp);
-    if (r->kcrRule == 1) {
-      std::fprintf(fp, "k\316\\cr\316r = 0.67   f\201r Voll- und Brettschichtholz\n");
-      std::fprintf(fp, "k\316\\cr\316r = 1.00   sonst                         \n");
-    } else {
-      ec5GermanCrackLines(fp);
-    }
+    ec5CrackLines(fp, r, "");
     std::fprintf(fp, "#END_OF_TEXT\n");
   }
   if (s[8]) {
@@ -1275,7 +1287,7 @@ int printEc5Nad(FILE *fp)
     last = std::fprintf(fp, "#END_OF_TEXT\n");
     if (!s[5]) {
       ec5CrackTableHead(fp);
-      ec5GermanCrackLines(fp);
+      ec5CrackLines(fp, r, " ");
       std::fprintf(fp, "\n");
       crackTableOpen = true;
     }
@@ -1285,8 +1297,7 @@ int printEc5Nad(FILE *fp)
     last = std::fprintf(fp, "#END_OF_TEXT\n");
     if (!s[5]) {
       ec5CrackTableHead(fp);
-      std::fprintf(fp, " k\316\\cr\316r = 0.67   f\201r Voll- und Brettschichtholz\n");
-      std::fprintf(fp, " k\316\\cr\316r = 1.00   sonst                         \n");
+      ec5CrackLines(fp, r, " ");
       crackTableOpen = true;
     }
   }

@@ -12,6 +12,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolprecords.h"
 #include "mutools/mupvlwrt.h"
+#include "nad/nadset.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "print/print01private.h"
 #include "tqvsbnw/calc/checksections.h"
@@ -296,10 +297,15 @@ void MEBA95_DATA::printDeflectionInput(FILE *fp, int level)
         return;
     Print_Pvl_Heading(fp, level, "%s", "Verformung ");
 
-    if (w.durchbEc5Standard) {
-        Print_Pvl_Text(fp, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2\n");
-    } else {
-        Print_Pvl_Text(fp, "Benutzerdefinierte Grenzwerte\n");
+    // The limits the check takes, with where they come from: the annex's table or the user's.
+    {
+        if (!w.durchbEc5Standard)
+            Print_Pvl_Text(fp, "Benutzerdefinierte Grenzwerte\n");
+        else if (activeEc5Nad)
+            Print_Pvl_Text(fp, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2, nationaler Anhang \"%s\"\n",
+                           currentNadLabel());
+        else
+            Print_Pvl_Text(fp, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2 (empfohlene Werte)\n");
         enum { kRowCell = 14, kLimitCell = 10 };
         char rowNames[3 * kRowCell];
         char normal[3 * kLimitCell];

@@ -68,7 +68,7 @@ const TableKind kPlate = {"Nachweispunkte Platte\n", "z", {39, 40, 43, 44, 47, 4
 void writeLimitLines(FILE *fp, const TableKind &kind, const bool asked[3])
 {
     static const char *const names[3] = {"inst", "fin", "net,fin"};
-    // The limits the check took: the recommended ones while the settings' switch is on.
+    // The limits the check took: those of the annex in force while the settings' switch is on.
     double limits[6];
     meba95_data.wall.deflectionLimits(limits);
     for (int d = 0; d < 3; ++d) {

@@ -10,6 +10,7 @@
 #include "print/print01private.h"
 #include "print/print02private.h"
 
+#include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -625,6 +626,16 @@ void strengthDirectionLine(FILE *fp, const KOLP_FUGE *joint, bool stressAcrossJo
                    stress, alongFibres ? "l\204ngs der" : "quer zu den", fibres, index, index);
 }
 
+// The partial factor the board's design strengths divide by: its material's row of the annex.
+void boardGammaLine(FILE *fp, const KOLP_FUGE *joint)
+{
+    const JointDesignResult &r = joint->boardResult;
+    const int ldc = r.forces.loadDurationClass;
+    const char *row = gammaMRowName(joint->boardMaterial, joint->boardGrade, ldc == 6 || ldc == 7);
+    Print_Pvl_Text(fp, "f\316\\d\316r = k\316\\mod\316r f\316\\k\316r / \300\316\\M\316r mit \300\316\\M\316r = %.2lf%s%s%s",
+                   r.gammaM, *row ? " (" : "", row, *row ? ")" : "");
+}
+
 void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
 {
     const JointDesignResult &r = joint->boardResult;
@@ -632,6 +643,7 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     Print_Pvl_Text(fp, "\316_Beanspruchung in l-Richtung (Fugenrichtung)");
     sectionLine(fp, b.A1, b.W1, b.I1, "");
     strengthDirectionLine(fp, joint, true);
+    boardGammaLine(fp, joint);
     boardForceNote(fp, bothFaces);
     timberAlongTable(fp, r);
     boardShearLines(fp, joint, b.A1, bothFaces);

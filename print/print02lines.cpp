@@ -14,6 +14,7 @@
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpchecks.h"
+#include "model/kolpfugekmod.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolprecords.h"
@@ -1347,12 +1348,18 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
                             w, h, fastenerMarks(joint));
-        // A designed joint the check could not rate: the reason in place of its results, never
-        // diagrams or blocks of zeros.
+        // A designed joint the check could not rate (no lever of its rows; a board without k_mod
+        // in the service class): the reason in place of its results, never diagrams or blocks of
+        // zeros.
         const std::string notCheckable = joint->bemessen ? jointNotCheckableReason(joint) : std::string();
         if (type == 221 && (flags & (0x20 | 0x40)) && !notCheckable.empty()) {
             Print_Pvl_Heading(fp, 3, "Fuge %s nicht nachgewiesen", joint->name);
             print02::wrappedText(fp, "Nicht nachgewiesen: " + notCheckable + ".", "", "");
+            continue;
+        }
+        const std::string kmodNote = jointKmodNote(joint);
+        if (type == 221 && (flags & 0x60) && !kmodNote.empty()) {
+            print02::wrappedText(fp, kmodNote, "", "   ");
             continue;
         }
         if (type == 221 && (flags & 0x20) && joint->bemessen && print01::inPlaneMode() + print01::plateMode() > 0) {

@@ -105,6 +105,34 @@ bool freeMaterialKmod(const FREE_MATERIAL &m, int serviceClass, int ldc, double 
     return true;
 }
 
+// The materials whose k_mod the annex's table gives (its page names solid timber, glulam, CLT
+// and LVL; the CLT layers are solid timber or glulam): the table above is that table's default.
+bool isAnnexKmodGroup(int type)
+{
+    switch (type) {
+    case MAT_NADELHOLZ:
+    case MAT_LAUBHOLZ:
+    case MAT_BSH_EC:
+    case MAT_BSH_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+        return true;
+    default:
+        return isLvlKmodGroup(type);
+    }
+}
+
+// k_mod of the annex's table: the classes 0..4 as stored, 5 (kurz/sehr kurz) the mean of
+// "kurz" and "sehr kurz", the accidental classes 6 and 7 the "sehr kurz" value, as in the
+// default table.
+double annexKmod(const NadEc5Params &nad, int serviceClass, int ldc)
+{
+    const int sc = serviceClass - 1;
+    if (ldc == LDC_KURZ_SEHR_KURZ)
+        return (nad.kmod[LDC_KURZ][sc] + nad.kmod[LDC_SEHR_KURZ][sc]) / 2;
+    return nad.kmod[ldc <= LDC_SEHR_KURZ ? ldc : LDC_SEHR_KURZ][sc];
+}
+
 void store(double *out, double v)
 {
     if (out)
@@ -145,9 +173,69 @@ int materialKmod(int type, int grade, int serviceClass, int loadDurationClass, d
     const double *row = kmodRow(type, grade, serviceClass, &noAccidental);
     if (!row || (noAccidental && ldc >= LDC_AUSSERGEWOEHNLICH))
         return 0;
-    store(kmod, row[ldc]);
+    // Under an annex its table holds k_mod of solid timber, glulam and LVL (the value the
+    // combination groups are formed with); the table here is its default.
+    store(kmod, activeEc5Nad && isAnnexKmodGroup(type) ? annexKmod(*activeEc5Nad, serviceClass, ldc)
+                                                       : row[ldc]);
     return 1;
 }
+
+namespace {
+
+// The row of the annex's gamma_M table that a material takes, with its name on the annex page
+// (8-bit text); a null field for the codes the timber annex has no row for (steel, aluminium,
+// code 22).
+struct GammaRow {
+    double NadEc5Params::*field;
+    const char *name;
+};
+
+GammaRow gammaRow(int type, int grade)
+{
+    switch (type) {
+    case MAT_NADELHOLZ:
+    case MAT_LAUBHOLZ:
+    case MAT_FURNIERSCHICHTHOLZ:  // valued as softwood throughout
+        return {&NadEc5Params::gammaMSolid, "Vollholz"};
+    case MAT_BSH_EC:
+    case MAT_BSH_DIN:
+    case MAT_KERTO_S:
+    case MAT_KERTO_Q:
+    case MAT_BAUBUCHE_GL75:
+    case MAT_BAUBUCHE_PLATTE:
+    case MAT_STEICO_LVL:
+    case MAT_POLLMEIER_LVL_S:
+    case MAT_POLLMEIER_GLVL:      // a glued LVL member like the other LVL products
+    case MAT_STEICO_JOIST:
+    case MAT_STEICO_WALL:
+    case MAT_STEICO_GLVL:
+        return {&NadEc5Params::gammaMGlulam, "Brettschichtholz"};
+    case MAT_OSB:
+    case MAT_SPERRHOLZ:
+        return {&NadEc5Params::gammaMPanels, "LVL, Sperrholz, OSB"};
+    case MAT_GIPSKARTON:
+    case MAT_FERMACELL:
+        return {&NadEc5Params::gammaMGypsum, "Gipskarton, etc."};
+    case MAT_SPANPLATTE:
+        return {&NadEc5Params::gammaMParticleBoard, "Spanplatten"};
+    case MAT_FASERPLATTE:
+        return grade == 0   ? GammaRow{&NadEc5Params::gammaMHardFibreboard, "Harte Faserplatten"}
+               : grade == 1 ? GammaRow{&NadEc5Params::gammaMMediumFibreboard,
+                                       "Mittelharte Faserplatten"}
+                            : GammaRow{&NadEc5Params::gammaMSoftFibreboard, "Weiche Faserplatten"};
+    case MAT_STAHLBLECH:
+        return {&NadEc5Params::gammaMSteelInConnections, "Stahl in Verbindungen"};
+    case MAT_ALUBLECH:
+    case 22:
+        return {nullptr, ""};
+    default:
+        // The CLT panel (-10), "Frei" (14), "Ohne" (15), undefined members (-999) and
+        // unknown codes have no factor of their own: they take that of the panel.
+        return {&NadEc5Params::gammaMClt, "Brettsperrholz"};
+    }
+}
+
+}  // namespace
 
 double gammaM(int type, int grade, int accidental)
 {
@@ -157,61 +245,24 @@ double gammaM(int type, int grade, int accidental)
     double v;
     if (accidental) {
         v = nad->gammaMAccidental;
+    } else if (type == MAT_ALUBLECH) {
+        // EN 1999-1-1: the factor of cross-section failure, 1.1 when no record is set.
+        v = activeEc9Nad ? activeEc9Nad->gammaM0 : 1.1;
     } else {
-        switch (type) {
-        case MAT_NADELHOLZ:
-        case MAT_LAUBHOLZ:
-        case MAT_FURNIERSCHICHTHOLZ:  // valued as softwood throughout
-            v = nad->gammaMSolid;
-            break;
-        case MAT_BSH_EC:
-        case MAT_BSH_DIN:
-        case MAT_KERTO_S:
-        case MAT_KERTO_Q:
-        case MAT_BAUBUCHE_GL75:
-        case MAT_BAUBUCHE_PLATTE:
-        case MAT_STEICO_LVL:
-        case MAT_POLLMEIER_LVL_S:
-        case MAT_POLLMEIER_GLVL:      // a glued LVL member like the other LVL products
-        case MAT_STEICO_JOIST:
-        case MAT_STEICO_WALL:
-        case MAT_STEICO_GLVL:
-            v = nad->gammaMGlulam;
-            break;
-        case MAT_OSB:
-        case MAT_SPERRHOLZ:
-            v = nad->gammaMPanels;
-            break;
-        case MAT_GIPSKARTON:
-        case MAT_FERMACELL:
-            v = nad->gammaMGypsum;
-            break;
-        case MAT_SPANPLATTE:
-            v = nad->gammaMParticleBoard;
-            break;
-        case MAT_FASERPLATTE:
-            v = grade == 0 ? nad->gammaMHardFibreboard
-                : grade == 1 ? nad->gammaMMediumFibreboard : nad->gammaMSoftFibreboard;
-            break;
-        case MAT_STAHLBLECH:
-            v = nad->gammaMSteelInConnections;
-            break;
-        case MAT_ALUBLECH:
-            // EN 1999-1-1: the factor of cross-section failure, 1.1 when no record is set.
-            v = activeEc9Nad ? activeEc9Nad->gammaM0 : 1.1;
-            break;
-        case 22:
-            v = 1.3;
-            break;
-        default:
-            // The CLT panel (-10), "Frei" (14), "Ohne" (15), undefined members (-999) and
-            // unknown codes have no factor of their own: they take that of the panel.
-            v = nad->gammaMClt;
-            break;
-        }
+        const GammaRow row = gammaRow(type, grade);
+        v = row.field ? nad->*row.field : 1.3;
     }
     // A damaged annex must not hand out a factor that callers divide by.
     return v > 0 ? v : 1.3;
+}
+
+const char *gammaMRowName(int type, int grade, int accidental)
+{
+    if (!activeEc5Nad)
+        return "";
+    if (accidental)
+        return "Au\341ergew\224hnliche Kombinationen";
+    return gammaRow(type, grade).name;
 }
 
 int materialKdef(int type, int grade, int serviceClass, double *kdef)

@@ -25,7 +25,9 @@ enum {
 };
 
 // k_mod of a material. Returns 1 when a value was stored, 0 when the combination has none (the
-// output then keeps its content; the LVL materials in service class 3 store 0). A user-defined
+// output then keeps its content; the LVL materials in service class 3 store 0). Solid timber,
+// glulam and LVL take the k_mod table of the annex in force (activeEc5Nad; without one EN
+// 1995-1-1 Table 3.1). A user-defined
 // material (type 14 or -999, or grade -999) reads the k_mod table of freeMaterial, 0.2 without
 // one.
 int materialKmod(int type, int grade, int serviceClass, int loadDurationClass, double *kmod,
@@ -36,6 +38,11 @@ int materialKmod(int type, int grade, int serviceClass, int loadDurationClass, d
 // timber, Pollmeier GLVL that of glulam) or that of the CLT panel ("Brettsperrholz"), and an
 // annex value of 0 or less falls back to 1.3.
 double gammaM(int type, int grade, int accidental);
+
+// The name of the annex's gamma_M row that gammaM takes for the material, as the annex page and
+// its print name it (8-bit text: "Spanplatten", "Brettsperrholz", "Außergewöhnliche
+// Kombinationen" in the accidental situation); empty without an annex and for aluminium.
+const char *gammaMRowName(int type, int grade, int accidental);
 
 // k_def of a material in a service class (0 where it has none). Always returns 1.
 int materialKdef(int type, int grade, int serviceClass, double *kdef);

@@ -100,7 +100,8 @@ double shearCrackFactor(int material, double fvk)
             return 2.0 / fvk;
         if (material == 2 || material == 3)
             return 2.5 / fvk;
-        return material == 1 ? 0.67 : 1.0;
+        // Hardwood and the other materials: the annex's values (defaults 0.67 and 1.0).
+        return material == 1 ? activeEc5Nad->kcrSolid : activeEc5Nad->kcrOther;
     }
     return material >= 0 && material <= 3 ? activeEc5Nad->kcrSolid : activeEc5Nad->kcrOther;
 }

@@ -955,6 +955,41 @@ TEST_F(OwnLayup, BoardThicknessRange)
     }
 }
 
+// A designed joint's board without k_mod in the wall's service class (EN 1995-1-1 Table 3.1:
+// OSB 2 none in class 2, OSB 3 and 4 none in class 3) is named under the board's grade as soon
+// as it is chosen; a board with one, or a joint that is not designed, shows no notice.
+TEST_F(OwnLayup, BoardWithoutKmodInTheServiceClassIsNamed)
+{
+    const int savedClass = meba95_data.wall.serviceClass;
+    meba95_data.wall.serviceClass = 2;
+    KOLP_FUGE *r = nullptr;
+    FugeItemDialog dialog(nullptr, jointNode(&r));
+    Ui_FugeItemDialog *ui = dialog.form();
+    QLabel *notice = ui->lbl_deck_kmod_hinweis;
+    ui->cb_Bemessung->setChecked(true);
+    ui->rbDeckOben->setChecked(true);
+    ui->rbDeckSperrholz->click();
+    EXPECT_TRUE(notice->isHidden());
+    ui->rbDeckOSB->click();
+    ASSERT_EQ(ui->cobDecklageGuete->currentText(), QStringLiteral("OSB 2"));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), QStringLiteral("OSB 2 hat in Nutzungsklasse 2 keinen Modifikationsbeiwert "
+                                             "kmod (DIN EN 1995-1-1, Tab. 3.1): die Fuge kann so nicht "
+                                             "nachgewiesen werden."));
+    ui->cobDecklageGuete->setCurrentIndex(1);  // OSB 3
+    EXPECT_TRUE(notice->isHidden());
+    meba95_data.wall.serviceClass = 3;
+    ui->cobDecklageGuete->setCurrentIndex(2);  // OSB 4
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("OSB 4 hat in Nutzungsklasse 3")));
+    ui->cb_Bemessung->setChecked(false);
+    EXPECT_TRUE(notice->isHidden());
+    ui->cb_Bemessung->setChecked(true);
+    ui->rbDeckNH->click();
+    EXPECT_TRUE(notice->isHidden());
+    meba95_data.wall.serviceClass = savedClass;
+}
+
 TEST_F(OwnLayup, MinimumSpacingsAndBoardWidth)
 {
     KOLP_WAND &wall = meba95_data.wall;

@@ -127,7 +127,7 @@ TEST_F(JointWork, SlotsRunInTheOrderOfTheirConnections)
     EXPECT_EQ(log.mid(log.size() - 2),
               (QStringList{"fill_cb_Decklage", "connect_Verbindungsmittel"}));
 
-    // A new grade recomputes.
+    // A new grade recomputes, and the notice names a board without k_mod in the class.
     ui->cobDecklageGuete->blockSignals(true);
     ui->cobDecklageGuete->clear();
     ui->cobDecklageGuete->addItem(QStringLiteral("S235 (St37)"), 5);
@@ -136,7 +136,7 @@ TEST_F(JointWork, SlotsRunInTheOrderOfTheirConnections)
     ui->cobDecklageGuete->blockSignals(false);
     log.clear();
     ui->cobDecklageGuete->setCurrentIndex(1);
-    EXPECT_LOG(log, QStringList{"connect_Verbindungsmittel"});
+    EXPECT_LOG(log, (QStringList{"connect_Verbindungsmittel", "showBoardKmodNotice"}));
 
     // Spacing along the joint and edge distance: nothing; board width and row spacing: the form.
     log.clear();

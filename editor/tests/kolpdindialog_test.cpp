@@ -11,6 +11,8 @@
 #include "editor/tests/formcheck.h"
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
@@ -274,15 +276,26 @@ TEST(KolpDinDialogForm, WidgetsTextsRangesAndPlaces)
     EXPECT_EQ(named.objectName(), "eigenerName");
 }
 
+// The six limit boxes in the order of recommendedDeflectionLimits.
+static std::vector<QSpinBox *> limitBoxes(const KolpDinDialog &d)
+{
+    return {d.ui->sb_Durchb_EC5_grenz_inst_n,   d.ui->sb_Durchb_EC5_grenz_inst_k,
+            d.ui->sb_Durchb_EC5_grenz_fin_n,    d.ui->sb_Durchb_EC5_grenz_fin_k,
+            d.ui->sb_Durchb_EC5_grenz_netfin_n, d.ui->sb_Durchb_EC5_grenz_netfin_k};
+}
+
+// The EC5 switch locks the boxes on the limits of the annex in force (without one the recommended
+// values); switching it off brings the user's own stored limits back, so a box always shows the
+// value that is stored and used, and OK with the switch on keeps the user's limits.
 TEST_F(KolpDinDialogTest, RecommendedLimitsLockTheBoxes)
 {
+    NadEc5Params *const saved = activeEc5Nad;
+    activeEc5Nad = nullptr;
     wall().durchbEc5Standard = 0;
     wall().durchbGrenzInstN = 400.7;
     wall().durchbGrenzNetfinK = 250;
     auto d = open();
-    QSpinBox *boxes[6] = {d->ui->sb_Durchb_EC5_grenz_inst_n,   d->ui->sb_Durchb_EC5_grenz_inst_k,
-                          d->ui->sb_Durchb_EC5_grenz_fin_n,    d->ui->sb_Durchb_EC5_grenz_fin_k,
-                          d->ui->sb_Durchb_EC5_grenz_netfin_n, d->ui->sb_Durchb_EC5_grenz_netfin_k};
+    const std::vector<QSpinBox *> boxes = limitBoxes(*d);
     const int stored[6] = {400, 150, 200, 100, 300, 250};
     const int recommended[6] = {300, 150, 200, 100, 300, 150};
     for (int i = 0; i < 6; ++i) {
@@ -297,19 +310,74 @@ TEST_F(KolpDinDialogTest, RecommendedLimitsLockTheBoxes)
     d->ui->cb_Nachw_Durchb_EC5_standard->setChecked(false);
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(boxes[i]->isEnabled()) << i;
-        EXPECT_EQ(boxes[i]->value(), recommended[i]) << i;
+        EXPECT_EQ(boxes[i]->value(), stored[i]) << i;
     }
     d->ui->sb_Durchb_EC5_grenz_fin_n->setValue(250);
     d->accept();
     EXPECT_EQ(wall().durchbEc5Standard, 0);
     EXPECT_EQ(wall().durchbGrenzFinN, 250.0);
-    EXPECT_EQ(wall().durchbGrenzNetfinK, 150.0);
+    EXPECT_EQ(wall().durchbGrenzNetfinK, 250.0);
+    EXPECT_EQ(wall().durchbGrenzInstN, 400.7);  // not touched: stored as it was
 
     wall().durchbEc5Standard = 1;
     wall().durchbGrenzInstN = 500;
     auto again = open();
     EXPECT_FALSE(again->ui->sb_Durchb_EC5_grenz_inst_n->isEnabled());
     EXPECT_EQ(again->ui->sb_Durchb_EC5_grenz_inst_n->value(), 300);
+    activeEc5Nad = saved;
+}
+
+// The case of the report: the switch on, the user's stored w_net,fin cantilever l/100. Switching
+// it off shows l/100, and OK stores what the boxes show. Ticking the switch and OK keeps the
+// user's limits; switching back shows them. The annex's edited table is what the locked boxes
+// show and what the check takes.
+TEST_F(KolpDinDialogTest, TheSwitchKeepsTheUsersLimitsAndShowsTheAnnexs)
+{
+    NadEc5Params *const saved = activeEc5Nad;
+    NadEc5Params annex;
+    initEc5Nad(&annex);
+    annex.deflectionLimits[NAD_W_INST][NAD_SPAN_NORMAL] = 350;
+    annex.deflectionLimits[NAD_W_NET_FIN][NAD_SPAN_CANTILEVER] = 175;
+    activeEc5Nad = &annex;
+    const int annexLimits[6] = {350, 150, 200, 100, 300, 175};
+    wall().durchbEc5Standard = 1;
+    wall().durchbGrenzNetfinK = 100;
+    {
+        auto d = open();
+        const std::vector<QSpinBox *> boxes = limitBoxes(*d);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(boxes[i]->value(), annexLimits[i]) << i;
+        d->ui->cb_Nachw_Durchb_EC5_standard->setChecked(false);
+        EXPECT_EQ(d->ui->sb_Durchb_EC5_grenz_netfin_k->value(), 100);
+        d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(wall().durchbEc5Standard, 0);
+    EXPECT_EQ(wall().durchbGrenzNetfinK, 100.0);
+    double used[6];
+    wall().deflectionLimits(used);
+    EXPECT_EQ(used[5], 100.0);
+
+    wall().durchbGrenzNetfinK = 250;
+    {
+        auto d = open();
+        d->ui->cb_Nachw_Durchb_EC5_standard->setChecked(true);
+        d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    }
+    EXPECT_EQ(wall().durchbEc5Standard, 1);
+    EXPECT_EQ(wall().durchbGrenzNetfinK, 250.0);
+    EXPECT_EQ(wall().durchbGrenzInstN, 300.0);
+    wall().deflectionLimits(used);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(used[i], annexLimits[i]) << i;
+    {
+        auto d = open();
+        d->ui->cb_Nachw_Durchb_EC5_standard->setChecked(false);
+        EXPECT_EQ(d->ui->sb_Durchb_EC5_grenz_netfin_k->value(), 250);
+        EXPECT_EQ(d->ui->sb_Durchb_EC5_grenz_inst_n->value(), 300);
+        d->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+    }
+    EXPECT_EQ(wall().durchbEc5Standard, 1);
+    activeEc5Nad = saved;
 }
 
 TEST_F(KolpDinDialogTest, BoardSpacingFollowsTheWidth)

@@ -3,6 +3,7 @@
 #include "model/kolpchecks.h"
 
 #include "Meba76qt/HolzGueten/holzdichte.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "fe/femodel.h"
@@ -13,6 +14,7 @@
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "nad/nadset.h"
+#include "nad/nadshipped.h"
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "orvoextr/stab/stprofil.h"
@@ -191,6 +193,30 @@ TEST_F(BeamInput, SettingsConversionsAndTimberRotation)
         EXPECT_DOUBLE_EQ(in.checkSettings.lengths[2], 1500.0);
         EXPECT_DOUBLE_EQ(in.checkSettings.sides[1].reals[0], 0.9);
     }
+}
+
+// k_shape and k_cr of a timber member come from the annex in force at the check, whatever annex
+// stood when the section was computed. Glulam 100 x 300 mm, h/b = 3: EN 1995-1-1 6.1.8 gives
+// k_shape = 1 + 0.15 * 3 = 1.45, the German annex 1 + 0.05 * 3 = 1.15 (cap 1.3 not reached); an
+// annex with k_cr edited to 0.80 for solid timber and glulam (rule 1) gives 0.80.
+TEST_F(BeamInput, ShapeAndCrackFactorsOfTheAnnexInForce)
+{
+    activeEc5Nad = nullptr;
+    KOLP_BEAM beam = timber(MAT_BSH_EC, 0, 100.0, 300.0);
+    EXPECT_NEAR(beam.kShape, 1.45, 1e-12);
+    NadParameterSet german;
+    buildShippedNadSet(1, &german);
+    activeEc5Nad = &german.ec5;
+    BeamNachweisInput in;
+    beam.fillNachweisInput(&in, false);
+    EXPECT_NEAR(in.kShape, 1.15, 1e-12);
+    NadParameterSet recommended;
+    buildShippedNadSet(0, &recommended);
+    recommended.ec5.kcrSolid = 0.8;
+    activeEc5Nad = &recommended.ec5;
+    beam.fillNachweisInput(&in, false);
+    EXPECT_NEAR(in.kShape, 1.45, 1e-12);
+    EXPECT_DOUBLE_EQ(in.kcr, 0.8);
 }
 
 TEST_F(BeamInput, SteelAndAluminium)

@@ -16,7 +16,9 @@
 #include "Meba76qt/fastenertype.h"
 #include "Meba76qt/vmhelpers.h"
 
+#include "nad/nadset.h"
 #include "testdata/support/jointrecord.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -414,6 +416,8 @@ TEST_F(JointConnection, ThreadInMember1)
 
 TEST_F(JointConnection, CheckInputPerConnectionType)
 {
+    // The rules without an annex (the torsion shape factor follows the annex in force).
+    RuleSet noAnnex(false);
     setOwnLayup(3);
     meba95_data.wall.productLine = 4;
     meba95_data.wall.productType = 7;

@@ -3,6 +3,7 @@
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 
+#include "Meba76qt/HolzGueten/tests/annexfixture.h"
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/querschnitt/stguete.h"
 
@@ -124,6 +125,7 @@ TEST(TorsionConstant, RectangleAgainstTimoshenko)
 
 TEST(KolpBeam, TimberSectionValues)
 {
+    RuleSet noAnnex(false);  // k_shape by EN 1995-1-1 6.1.8, whatever annex a test before left
     const int before = meba95_data.lastId;
     KOLP_BEAM beam(0, 0, 3000, 0, -1, -99, nullptr);
     EXPECT_STREQ(beam.name, "Stab");

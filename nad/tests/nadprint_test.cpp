@@ -439,7 +439,7 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
       " w\316\\fin\316r          l/200    l/100\n"
       " w\316\\net,fin\316r      l/300    l/150\n"
       "#END_OF_TEXT\n#SETMARGINSCM\n 1 0 0\n#SETYPOSCM\n 4 0.4\n"
-      "#SHOWTABLE\n0 1 2\n Rissfaktor\n Rissfaktor k\316\\cr\316r zur Festlegung der effektiven Querschnittsbreite\n bei der Ermittlung der Schubspannungen aus Querkraft\n0 0 -1 -1 0\n k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n k\316\\cr\316r = 0.67       f\201r Laubholz\n k\316\\cr\316r = 2.5/fv,k   f\201r Brettschichtholz\n k\316\\cr\316r = 1.0        sonst\n#END_OF_TEXT\n"
+      "#SHOWTABLE\n0 1 2\n Rissfaktor\n Rissfaktor k\316\\cr\316r zur Festlegung der effektiven Querschnittsbreite\n bei der Ermittlung der Schubspannungen aus Querkraft\n0 0 -1 -1 0\n k\316\\cr\316r = 2.0/fv,k   f\201r Nadelholz\n k\316\\cr\316r = 0.67       f\201r Laubholz\n k\316\\cr\316r = 2.5/fv,k   f\201r Brettschichtholz\n k\316\\cr\316r = 1.00       sonst\n#END_OF_TEXT\n"
       "#SHOWTABLE\n0 2 0\n Abminderungsfaktor zum Nachweis der Torsionsspannungen:\n k\316\\shape\316r = 1 + 0.15 h/b, jedoch maximal 2.00\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 3 1\n Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): \n w\316\\net,fin\316r = w\316\\inst\316r + w\316\\creep\316r - w\316\\c\316r   mit w\316\\inst\316r aus\n charakteristischer Kombination\n gem\204\341 EC5 (7.2) (2.2)...(2.5)\n0 0 0 0 0\n"
       "#SHOWTABLE\n0 2 0\n Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis (nur f\201r Brettschichtholz):\n Faktor gem\204\341 NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"
@@ -463,6 +463,32 @@ TEST_F(NadTables, Ec5TablesOfTheGermanRules)
   writeText("/tmp/nadec5print.pvl", text);
   // The Rissfaktor table shows once.
   EXPECT_EQ(text.find(" Rissfaktor\n"), text.rfind(" Rissfaktor\n"));
+}
+
+// The k_cr lines print the values the shear check takes (crackFactorKcr): edited ones under
+// either rule, and the rule of EN 1995-1-1 whenever the German one is not chosen, also in the
+// trailing table of an annex with the German rules.
+TEST_F(NadTables, Ec5CrackFactorsAsTheCheckTakesThem)
+{
+  NadEc5Params *r = getEc5Nad();
+  initEc5Nad(r);
+  setCurrentNad("Deutschland");
+  setEc5NationalRules(r, 1);
+  r->kcrRule = 1;
+  r->kcrSolid = 0.8;
+  r->kcrOther = 0.9;
+  setNadDisplayApplication(0);
+  std::string text = printed(printEc5Nad);
+  EXPECT_TRUE(contains(text, "k\316\\cr\316r = 0.80   f\201r Voll- und Brettschichtholz\n"))
+      << readable(text);
+  EXPECT_TRUE(contains(text, "k\316\\cr\316r = 0.90   sonst"));
+  EXPECT_FALSE(contains(text, "2.0/fv,k"));
+  r->kcrRule = 2;
+  r->kcrSolid = 0.7;
+  text = printed(printEc5Nad);
+  EXPECT_TRUE(contains(text, " k\316\\cr\316r = 0.70       f\201r Laubholz\n")) << readable(text);
+  EXPECT_TRUE(contains(text, " k\316\\cr\316r = 0.90       sonst\n"));
+  EXPECT_FALSE(contains(text, "0.67"));
 }
 
 TEST_F(NadTables, Ec3TablesOfApplication151)

@@ -361,6 +361,30 @@ TEST_F(JointDiagrams, AJointWithoutALeverIsNamedInPlaceOfItsResults)
     EXPECT_GT(blocks(out), 0u);
 }
 
+// A designed top splice board of OSB 2 in service class 2 has no k_mod (EN 1995-1-1 Table 3.1):
+// where its design results would stand the list names the joint as not checked, with the
+// reason, and draws no design diagram of zeros; in service class 1 the diagrams stand.
+TEST_F(JointDiagrams, BoardWithoutKmodIsNamedInPlaceOfItsResults)
+{
+    APP_Result_Buffer *b = checkBuffer(221);
+    value(b, 0, 3, 24) = 0.0;
+    joint()->bemessen = 1;
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint()->boardMaterial = MAT_OSB;
+    joint()->boardGrade = 0;
+    const int savedClass = meba95_data.wall.serviceClass;
+    meba95_data.wall.serviceClass = 2;
+    meba95_data.druckEinData.ulsJointFlags = 0x68;
+    std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_TRUE(has(out, "nicht nachgewiesen: OSB 2 hat in Nutzungsklasse 2 keinen")) << out;
+    EXPECT_FALSE(has(out, text("Bemessungsergebnisse Sto\341")));
+    meba95_data.wall.serviceClass = 1;
+    out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_FALSE(has(out, "nicht nachgewiesen"));
+    EXPECT_TRUE(has(out, text("Bemessungsergebnisse Sto\341")));
+    meba95_data.wall.serviceClass = savedClass;
+}
+
 TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
 {
     APP_Result_Buffer *b = checkBuffer(221);

@@ -7,6 +7,7 @@
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
+#include "nad/nadec5.h"
 #include "nad/nadset.h"
 #include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/calc/checksections.h"
@@ -542,9 +543,21 @@ TEST_F(SystemDescription, DeflectionSection)
     w.scheibePoints.append(p);
     calc_mode = CALC_FALTWERK;
     w.durchbEc5Standard = 1;
+    // With the switch on the limits the check takes are printed: the annex's table (here with
+    // w_inst edited to l/350 and w_net,fin of a cantilever to l/175), not fixed values.
+    NadEc5Params *const savedNad = activeEc5Nad;
+    NadEc5Params annex;
+    initEc5Nad(&annex);
+    annex.deflectionLimits[NAD_W_INST][NAD_SPAN_NORMAL] = 350;
+    annex.deflectionLimits[NAD_W_NET_FIN][NAD_SPAN_CANTILEVER] = 175;
+    activeEc5Nad = &annex;
     std::string b = print();
+    activeEc5Nad = savedNad;
     EXPECT_TRUE(has(b, "Verformung "));
-    EXPECT_TRUE(has(b, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2"));
+    EXPECT_TRUE(has(b, "Grenzwerte nach DIN EN 1995-1-1, Tab 7.2, nationaler Anhang"));
+    EXPECT_TRUE(has(b, "l/350"));
+    EXPECT_TRUE(has(b, "l/175"));
+    EXPECT_FALSE(has(b, "Benutzerdefinierte Grenzwerte"));
     EXPECT_FALSE(has(b, "Nachweispunkte Platte"));
     EXPECT_TRUE(has(b, "Nachweispunkte Scheibe"));
     EXPECT_TRUE(has(b, "\272"));

@@ -20,6 +20,7 @@
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpchecks.h"
 #include "model/kolpdata.h"
+#include "model/kolpfugekmod.h"
 #include "nad/nadec3.h"
 #include "nad/nadec5.h"
 #include "nad/nadec9.h"
@@ -422,7 +423,9 @@ void boardValues(const FugeNachweisInput &in, const JointForces &f, JointDesignR
     const FugeNachweisBoardInput &b = in.values.board;
     const bool twoSides = in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
     r.kmod = std::sqrt(r.kmodPanel * r.kmodBoard);
-    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+    // The board's own material group of the annex (plywood and OSB, particle board, gypsum,
+    // fibreboard, solid timber); a metal board takes its steel or aluminium factor below.
+    r.gammaM = gammaM(in.boardMaterial, in.boardGrade, accidental ? 1 : 0);
     r.gammaM2 = steelGammaM2(accidental);
     const double a2 = b.edgeDistanceCopy;
     const double g = in.boardThickness;  // the board force acts half the board's thickness off
@@ -684,7 +687,7 @@ int jointDesignValues(const FugeNachweisInput *input, const JointForces *forces,
                       ? r.kmodPanel
                       : kmodOf(in.boardMaterial, in.boardGrade, in.serviceClass,
                                f.loadDurationClass);
-    r.gammaM = gammaM(MAT_BSH_EC, 0, accidental ? 1 : 0);
+    r.gammaM = gammaM(MAT_BRETTSPERRHOLZ, 0, accidental ? 1 : 0);  // the CLT panel's
 
     switch (in.connectionType) {
     case FUGE_SLOT:
@@ -843,9 +846,10 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     JointBoardState board;
     std::memset(&board, 0, sizeof board);
     const bool spliceBoard = isSpliceBoard(input.connectionType);
-    // A designed joint that cannot be checked (jointNotCheckableReason) is rated nowhere: the
-    // run names it among what it left unchecked.
-    const bool rated = joint->bemessen && jointNotCheckableReason(joint).empty();
+    // A designed joint that cannot be checked (jointNotCheckableReason: no lever of its rows; a
+    // board without k_mod in the service class, whose k_mod of 0 would read as an overload) is
+    // rated nowhere: the run names it among what it left unchecked with the reason.
+    const bool rated = joint->bemessen && jointNotCheckableReason(joint).empty() && jointKmodGap(joint).empty();
     if (rated) {
         jointDesignValues(&input, &forces, &result);
         if (spliceBoard)

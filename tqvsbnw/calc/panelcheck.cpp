@@ -686,7 +686,8 @@ int panelDesignValues(const WandNachweisInput *in, const PanelForces *forces,
 {
     const KOLP_AUFBAU *layup = activeLayup(*in);
     const int ldc = forces->loadDurationClass;
-    r->gammaM = gammaM(MAT_BSH_EC, 0, ldc == LDC_AUSSERGEWOEHNLICH || ldc == LDC_ERDBEBEN);
+    // gamma_M of CLT ("Brettsperrholz") of the annex in force.
+    r->gammaM = gammaM(MAT_BRETTSPERRHOLZ, 0, ldc == LDC_AUSSERGEWOEHNLICH || ldc == LDC_ERDBEBEN);
     r->kmod = 0.0;
     if (ldc != FIRE_CLASS)
         materialKmod(MAT_BSH_EC, 0, in->serviceClass, ldc, &r->kmod, nullptr);

@@ -190,7 +190,8 @@ int plateDesignValues(const WandNachweisInput *in, const PanelForces *forces,
                       PanelDesignResult *r)
 {
     const int ldc = forces->loadDurationClass;
-    r->gammaM = gammaM(MAT_BSH_EC, 0, ldc == LDC_AUSSERGEWOEHNLICH || ldc == LDC_ERDBEBEN);
+    // gamma_M of CLT ("Brettsperrholz") of the annex in force.
+    r->gammaM = gammaM(MAT_BRETTSPERRHOLZ, 0, ldc == LDC_AUSSERGEWOEHNLICH || ldc == LDC_ERDBEBEN);
     r->kmod = 0.0;
     materialKmod(MAT_BSH_EC, 0, in->serviceClass, ldc, &r->kmod, nullptr);
     directionRecords(activeLayup(*in), *in, *forces, ldc, 1.0, 1.0, r);

@@ -19,6 +19,7 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
+#include "model/kolpfugekmod.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolppoints.h"
@@ -672,6 +673,14 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
             if (!reason.empty())
                 notes.push_back({UncheckedNote::Joint, joint->name,
                                  std::string(joint->name) + ": nicht nachgewiesen, " + reason});
+        }
+    }
+    // Designed joints whose board has no k_mod in the service class: not rated, with the reason.
+    if (hasMadeCheckType(checks, {221}) && jointRowsFit()) {
+        for (const KOLP_FUGE *joint : meba95_data.joints) {
+            const std::string note = jointKmodNote(joint);
+            if (!note.empty())
+                notes.push_back({UncheckedNote::Joint, joint->name, note});
         }
     }
     // Beams a check covers but whose section cannot be built, the detail points of the checked

@@ -3,6 +3,7 @@
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 
 #include "annexfixture.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "nad/nadec9.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,33 @@ TEST(MaterialKmod, TimberTablesAndTheWindClass)
     EXPECT_EQ(r, 0);
     EXPECT_DOUBLE_EQ(kmodOf(0, 5, 4, 0, &r), -1);
     EXPECT_EQ(r, 0);
+}
+
+// Under an annex its k_mod table (solid timber, glulam, CLT, LVL) is the one the checks take, as
+// the combination groups do: edited values reach glulam, softwood and Kerto; plywood keeps EN
+// 1995-1-1 Table 3.1. Service class 1 edited to mittel 0.75, kurz 0.85, sehr kurz 1.05: the wind
+// class takes (0.85 + 1.05) / 2 = 0.95 with the mean, the accidental classes 1.05.
+TEST(MaterialKmod, TimberTakesTheAnnexTable)
+{
+    RuleSet annex(true);
+    NadEc5Params &p = annex.params();
+    p.kmod[LDC_MITTEL][0] = 0.75;
+    p.kmod[LDC_KURZ][0] = 0.85;
+    p.kmod[LDC_SEHR_KURZ][0] = 1.05;
+    p.kmod[LDC_STAENDIG][2] = 0.45;
+    p.windKmodMean = 1;
+    for (int type : {MAT_NADELHOLZ, MAT_BSH_EC, MAT_BSH_DIN, MAT_KERTO_S}) {
+        EXPECT_DOUBLE_EQ(kmodOf(type, 0, 1, LDC_MITTEL), 0.75) << type;
+        EXPECT_DOUBLE_EQ(kmodOf(type, 0, 1, LDC_KURZ_SEHR_KURZ), 0.95) << type;
+        EXPECT_DOUBLE_EQ(kmodOf(type, 0, 1, LDC_AUSSERGEWOEHNLICH), 1.05) << type;
+        EXPECT_DOUBLE_EQ(kmodOf(type, 0, 3, LDC_STAENDIG), 0.45) << type;
+        EXPECT_DOUBLE_EQ(kmodOf(type, 0, 2, LDC_MITTEL), 0.8) << type;  // not edited
+    }
+    EXPECT_DOUBLE_EQ(kmodOf(MAT_SPERRHOLZ, 0, 1, LDC_MITTEL), 0.8);
+    // The beech LVL still has none in service class 3.
+    EXPECT_DOUBLE_EQ(kmodOf(MAT_BAUBUCHE_GL75, 0, 3, LDC_STAENDIG), 0);
+    p.windKmodMean = 0;
+    EXPECT_DOUBLE_EQ(kmodOf(MAT_BSH_EC, 0, 1, LDC_KURZ_SEHR_KURZ), 0.85);
 }
 
 TEST(MaterialKmod, BoardsAndLvl)

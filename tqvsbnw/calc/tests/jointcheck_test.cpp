@@ -643,6 +643,40 @@ TEST_F(JointCheck, SoftwoodBoardRatedByItsFibreDirection)
     EXPECT_NEAR(sigma2 / ft0, 0.672, 1e-3);
 }
 
+// Each part takes the partial factor of its own material group of the annex: the connectors in
+// the panel that of CLT ("Brettsperrholz"), a timber splice board that of its own group; none
+// takes glulam's. Annex: CLT 1.2, glulam 1.45, plywood and OSB 1.1, solid timber 1.15.
+// SLOT: R_d = 20000 * 0.8 / 1.2 = 13333.3 N. Plywood board: f_m,d = 20 * 0.8 / 1.1 = 14.545;
+// softwood board: 20 * 0.8 / 1.15 = 13.913 N/mm2 (k_mod 0.8 of panel and board alike).
+TEST_F(JointCheck, PartsTakeTheAnnexFactorsOfTheirMaterials)
+{
+    NadEc5Params annex;
+    initEc5Nad(&annex);
+    annex.gammaMClt = 1.2;
+    annex.gammaMGlulam = 1.45;
+    annex.gammaMPanels = 1.1;
+    annex.gammaMSolid = 1.15;
+    activeEc5Nad = &annex;
+    in.connectionType = FUGE_SLOT;
+    in.values.slotFxRk = 20000.0;
+    forces.pm = 50.0;
+    JointDesignResult r = run();
+    EXPECT_NEAR(r.connectorCapacity1, 20000.0 * 0.8 / 1.2, 1e-9);
+    struct Case {
+        int material, grade;
+        double gamma;
+    };
+    for (const Case &c : {Case{MAT_SPERRHOLZ, 2, 1.1}, Case{MAT_NADELHOLZ, 5, 1.15}}) {
+        SCOPED_TRACE(c.material);
+        in.boardMaterial = c.material;
+        in.boardGrade = c.grade;
+        r = boardUnder(FUGE_STOSSBRETT_OBEN, -6.0, 0.0);
+        EXPECT_DOUBLE_EQ(r.gammaM, c.gamma);
+        EXPECT_NEAR(r.fmd, 20.0 * 0.8 / c.gamma, 1e-9);
+        EXPECT_NEAR(r.ftd, 10.0 * 0.8 / c.gamma, 1e-9);
+    }
+}
+
 TEST_F(JointCheck, ZeroCapacitiesGiveTheUndefinedUtilisation)
 {
     // Connectors and fasteners that the joint's design did not fill: 99.9, never inf or NaN.
@@ -1084,6 +1118,55 @@ TEST_F(JointPointCheck, StoredCollectiveRatesTheBoardAtTheNodesBetweenTheFastene
                                               "Faktoren der Kombination sind nicht aus den Lastf\204llen der "
                                               "Berechnung bekannt"});
     resetOverallUtilisation();
+    Free_NachweisGruppe(checks);
+    Free_EinwirkungsGruppe(actions);
+}
+
+// A top splice board of OSB 2 in service class 2 has no k_mod there (EN 1995-1-1 Table 3.1): the
+// joint is not rated (no U of 99.9 from a k_mod of 0), and it is named with the reason. In
+// service class 1 the same board is rated: k_mod,b 0.65 (medium-term) and the panel's 0.8.
+TEST_F(JointPointCheck, BoardWithoutKmodInTheServiceClassIsNamedNotRated)
+{
+    makeSpliceBoardOnTop();
+    joint->boardMaterial = MAT_OSB;
+    joint->boardGrade = 0;
+    std::snprintf(joint->name, sizeof joint->name, "Stoss");
+    EinwirkungsGruppe *actions = Create_EinwirkungsGruppe();
+    Einwirkung *G = New_Einwirkung(actions, 0, 1, 0, 1, 1, "G", 0, nullptr);
+    Lastfall *lc = New_Lastfall(G, 0, 1, 1, "LF1", 0, nullptr, nullptr);
+    NachweisGruppe *checks = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
+    const auto jointNotes = [&] {
+        std::vector<std::string> texts;
+        for (const UncheckedNote &n : uncheckedNotesOf(checks))
+            if (n.kind == UncheckedNote::Joint)
+                texts.push_back(n.text);
+        return texts;
+    };
+    const std::vector<double> row = rowWith(-6.0);
+    double out[32];
+
+    d.wall.serviceClass = 2;
+    EXPECT_EQ(jointNotes(), std::vector<std::string>{
+                                "Stoss: nicht nachgewiesen: OSB 2 hat in Nutzungsklasse 2 keinen "
+                                "Modifikationsbeiwert kmod (DIN EN 1995-1-1, Tab. 3.1)"});
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    EXPECT_EQ(out[0], 0.0);
+    EXPECT_EQ(joint->boardResult.governingPoint, -1);
+    EXPECT_EQ(d.checkValue, 0.0);
+    joint->boardGrade = 1;  // OSB 3 has one in service class 2
+    EXPECT_TRUE(jointNotes().empty());
+    joint->boardGrade = 0;
+
+    d.wall.serviceClass = 1;
+    EXPECT_TRUE(jointNotes().empty());
+    ASSERT_EQ(checkJointPoint(221, 0, row.data(), out, 2), JOINT_RESULT_FLAGS);
+    // The board in tension, N_b = 6 kN/m: sigma_t = 0.3 N/mm2 against f_t,d = 10 sqrt(0.8 0.65)
+    // / 1.3 (the board's k_mod with the panel's).
+    EXPECT_NEAR(out[22], 0.3 / (10.0 * std::sqrt(0.8 * 0.65) / 1.3), 1e-12);
+    EXPECT_GT(out[0], 0.0);
     Free_NachweisGruppe(checks);
     Free_EinwirkungsGruppe(actions);
 }

@@ -71,14 +71,17 @@ KOLP_AUFBAU layupOf(std::initializer_list<int> codes, double t = 40.0)
     return a;
 }
 
-// The annex with the values the hand calculations use: gamma_M 1.25 of glulam, 1.1 in fire.
+// The annex with the values the hand calculations use: gamma_M 1.25 of CLT ("Brettsperrholz",
+// edited from its default 1.3), 1.1 in fire. Glulam's 1.4 is another group's factor: a panel
+// check that took it would miss every hand value.
 class AnnexTest {
 protected:
     AnnexTest()
     {
         saved = activeEc5Nad;
         initEc5Nad(&annex);
-        annex.gammaMGlulam = 1.25;
+        annex.gammaMClt = 1.25;
+        annex.gammaMGlulam = 1.4;
         annex.gammaMFire = 1.1;
         activeEc5Nad = &annex;
     }
@@ -87,7 +90,7 @@ protected:
     NadEc5Params *saved = nullptr;
 };
 
-// k_mod of glulam, service class 1, medium term 0.8; gamma_M 1.25.
+// k_mod of the CLT layers, service class 1, medium term 0.8; gamma_M 1.25.
 const double FACTOR = 0.8 / 1.25;
 const double FT0D = 14.0 * FACTOR;
 const double FC0D = 21.0 * FACTOR;
