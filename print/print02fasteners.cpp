@@ -82,10 +82,12 @@ void combinationText(FILE *fp, const JointDesignResult &r)
 // the fasteners under that combination, said where its block stands.
 void boardPlaceOnlyText(FILE *fp, const JointDesignResult &r)
 {
+    // wrapped to the text width: one line of this length runs off the page
     if (r.stationSet == FUGE_STATION_PLACE_ONLY)
-        Print_Pvl_Text(fp, "Das Sto\341brett ist in dieser Kombination nur an der Stelle des Verbindungsmittels "
-                           "nachgewiesen, nicht an den Knoten zwischen den Verbindungsmitteln: ihre Faktoren sind "
-                           "nicht aus den Lastf\204llen der Berechnung bekannt.");
+        print02::wrappedText(fp, "Das Sto\341brett ist in dieser Kombination nur an der Stelle des Verbindungsmittels "
+                                 "nachgewiesen, nicht an den Knoten zwischen den Verbindungsmitteln: ihre Faktoren sind "
+                                 "nicht aus den Lastf\204llen der Berechnung bekannt.",
+                             "", "");
 }
 
 // The force of the design-force table that governs a splice-board joint's stored state: for the

@@ -174,7 +174,7 @@ TEST_F(NchwBerichtTest, DeflectionCollectivesShowTheFactorsTheRunTakes)
     addLkom(d, 1, "LK 1", {{1, 1.0, 1.0}, {2, 1.0, 1.0}});
     Set_Nachweis_Print_Switches(1, 1, 1, 1);
     const std::string gruppen = bericht();
-    EXPECT_TRUE(has(gruppen, "Gruppe 2: kmod = 0.80")) << gruppen;
+    EXPECT_TRUE(has(gruppen, "Gruppe 2 (kmod = 0.80)")) << gruppen;
     Set_Nachweis_Print_Switches(1, 1, 1, 0);
     keepPrintListPdf(gruppen + bericht(), "nchw-bericht-wfin.pdf");
 }

@@ -1273,8 +1273,7 @@ TEST_F(FastenerBlocks, BoardBlockNamesItsPlaceCombinationAndShearFormula)
     for (auto block : {&MEBA95_DATA::printSpliceBoardsCheck, &MEBA95_DATA::printSpliceBoardCheck}) {
         out = print(block);
         EXPECT_NE(inOrder(out, {"bei s = 1400 mm", "Ma\341gebende Kombination: Lastkollektiv 1: LK1",
-                                "Das Sto\341brett ist in dieser Kombination nur an der Stelle des Verbindungsmittels "
-                                "nachgewiesen"}),
+                                "Das Sto\341brett ist in dieser Kombination nur an der Stelle"}),
                   std::string::npos)
             << out;
     }

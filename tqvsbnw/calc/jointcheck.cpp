@@ -640,8 +640,7 @@ bool momentOpensBoard(int type, double ml)
 JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
                                 int loadDurationClass)
 {
-    JointBoardState best;
-    std::memset(&best, 0, sizeof best);
+    JointBoardState best{};
     const JointPointLocation p = jointResultPointLocation(point);
     const KOLP_FUGE *joint = p.found ? meba95_data.joints.value(p.joint) : nullptr;
     best.forces = forcesOf(row + 6, loadDurationClass);
@@ -657,7 +656,7 @@ JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const
         return best;
     }
     for (const JointNodeForces &node : jointShareNodeForces(point, factors, loadCases)) {
-        JointBoardState s;
+        JointBoardState s{};
         s.forces = forcesOf(node.forces, loadDurationClass);
         s.station = node.station;
         jointDesignValues(&input, &s.forces, &s.result);
@@ -843,8 +842,7 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
 
     JointDesignResult result;
     std::memset(&result, 0, sizeof result);
-    JointBoardState board;
-    std::memset(&board, 0, sizeof board);
+    JointBoardState board{};
     const bool spliceBoard = isSpliceBoard(input.connectionType);
     // A designed joint that cannot be checked (jointNotCheckableReason: no lever of its rows; a
     // board without k_mod in the service class, whose k_mod of 0 would read as an overload) is

@@ -136,10 +136,10 @@ void fillJointCheckRow(const JointDesignResult &result, double *out);
 struct JointBoardState {
     JointDesignResult result;
     JointForces forces;
-    double station;
+    double station = 0.0;
     // Rated at the place only: the combination's factors are not known (not a number in the
     // row), so that its forces at the nodes cannot be formed.
-    bool placeOnly;
+    bool placeOnly = false;
 };
 // Rates the board of kind-7 point `point` under the combined row (the stored values of
 // jointPointValues widened by widenJointRows) at the point's place and at every node of the

@@ -264,8 +264,8 @@ TEST_F(ChkExpand, SnowAboveNN1000RunsWithTheMediumTermKmod)
     Free_NachweisGruppe(checks);
     checks = back;
     const std::string run = extremization(block());
-    EXPECT_NE(std::string::npos, run.find("'Fall 3 (kmod=0.80)'")) << run;
-    EXPECT_EQ(std::string::npos, run.find("kmod=0.90")) << run;
+    EXPECT_NE(std::string::npos, run.find("'Gruppe 3 (kmod = 0.80)'")) << run;
+    EXPECT_EQ(std::string::npos, run.find("kmod = 0.90")) << run;
 
     // Below NN + 1000 m the same action is "kurz" again.
     settings = static_cast<NachweisGruppeData *>(checks->data);
