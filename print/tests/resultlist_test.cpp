@@ -7,6 +7,7 @@
 #include "model/programfolders.h"
 #include "mutools/mumessage.h"
 #include "nad/nadset.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "print/print02.h"
@@ -599,6 +600,36 @@ TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
         EXPECT_TRUE(has(b, std::string("\316bGesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316b = ") + c.shown +
                                " \210 " + (c.satisfied ? ok : notOk)));
     }
+}
+
+// The writers' messages go to the message line, where the window shows them, not to the
+// console: a system graphic of 3 x 3 cm has no room within its margins of 1.8 cm a side
+// (2 x 1.8 = 3.6 cm > 3 cm), and the message comes; the message log writes to the message line
+// afterwards as before (the console switch of the list made every later message of the
+// session go to the console).
+TEST_F(ResultList, WritersMessagesGoToTheMessageLine)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.druckEinData.systemPlotFlags |= 0x01;
+    d.druckEinData.systemPlotWidth = 3.0;
+    d.druckEinData.systemPlotHeight = 3.0;
+    Set_Message_Console(0);
+    Set_Message_Mode(MESSAGE_LINE);
+    Enable_Messages();
+    std::vector<QString> line;
+    kvt::setPrintMessageSink([&line](const QString &text) { line.push_back(text); });
+    testing::internal::CaptureStdout();
+    const std::string b = list();
+    const std::string out = testing::internal::GetCapturedStdout();
+    kvt::setPrintMessageSink(nullptr);
+    EXPECT_TRUE(has(b, "Wandscheibe"));
+    ASSERT_EQ(line.size(), 1u) << out;
+    EXPECT_TRUE(line[0].startsWith(QString::fromUtf8("Ben\u00f6tigter Ma\u00dfstab f\u00fcr Darstellung in "
+                                                     "der Druckliste zu klein!")))
+        << line[0].toStdString();
+    EXPECT_FALSE(has(out, "zu klein")) << out;
+    EXPECT_EQ(Get_Message_Mode(), MESSAGE_LINE);
+    EXPECT_EQ(Get_Message_Console(), 0);
 }
 
 TEST_F(ResultList, AListThatCannotBeCreatedKeepsTheOldOne)
