@@ -603,16 +603,20 @@ TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
 }
 
 // The writers' messages go to the message line, where the window shows them, not to the
-// console: a system graphic of 3 x 3 cm has no room within its margins of 1.8 cm a side
-// (2 x 1.8 = 3.6 cm > 3 cm), and the message comes; the message log writes to the message line
-// afterwards as before (the console switch of the list made every later message of the
-// session go to the console).
+// console: a selected cut-line graphic whose cut line is gone gives its message; the message log
+// writes to the message line afterwards as before (the console switch of the list made every
+// later message of the session go to the console).
 TEST_F(ResultList, WritersMessagesGoToTheMessageLine)
 {
     MEBA95_DATA &d = meba95_data;
-    d.druckEinData.systemPlotFlags |= 0x01;
-    d.druckEinData.systemPlotWidth = 3.0;
-    d.druckEinData.systemPlotHeight = 3.0;
+    auto *s = new DRUCKSCREEN_DATA(QStringLiteral("Schnitt"), QString(), QString(), QString(),
+                                   QString(), QString(), 0, 0);
+    s->kind = 5;
+    s->linePlot->elementId = 99;  // no such cut line
+    s->linePlot->values2 = {0, 1};
+    s->printCutCoordinates = 1;
+    d.printScreens << s;
+    d.druckEinData.printScreens = 1;
     Set_Message_Console(0);
     Set_Message_Mode(MESSAGE_LINE);
     Enable_Messages();
@@ -620,14 +624,15 @@ TEST_F(ResultList, WritersMessagesGoToTheMessageLine)
     kvt::setPrintMessageSink([&line](const QString &text) { line.push_back(text); });
     testing::internal::CaptureStdout();
     const std::string b = list();
+    Put_Warning("danach");
     const std::string out = testing::internal::GetCapturedStdout();
     kvt::setPrintMessageSink(nullptr);
-    EXPECT_TRUE(has(b, "Wandscheibe"));
-    ASSERT_EQ(line.size(), 1u) << out;
-    EXPECT_TRUE(line[0].startsWith(QString::fromUtf8("Ben\u00f6tigter Ma\u00dfstab f\u00fcr Darstellung in "
-                                                     "der Druckliste zu klein!")))
-        << line[0].toStdString();
-    EXPECT_FALSE(has(out, "zu klein")) << out;
+    EXPECT_TRUE(has(b, "#INCLUDE"));
+    EXPECT_EQ(line, (std::vector<QString>{
+                        QStringLiteral("Druckliste: Die Schnittlinie 99 der Druckgrafik %1 gibt es "
+                                       "nicht mehr; ihre Koordinaten fehlen.").arg(s->id),
+                        QStringLiteral("WARNUNG: danach!")}));
+    EXPECT_FALSE(has(out, "Schnittlinie")) << out;
     EXPECT_EQ(Get_Message_Mode(), MESSAGE_LINE);
     EXPECT_EQ(Get_Message_Console(), 0);
 }
