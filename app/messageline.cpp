@@ -1,7 +1,7 @@
 // The window's message line: what the procedural libraries report through PrintMessage (their
 // warnings and errors in the message-line mode, the readers' failures, the print list's notes)
-// goes to the status line, and once the event loop runs again into one warning box, so that a
-// user of the window sees it. The fatal path of the guarded allocation shows its message in a
+// goes to the status line, and once the event loop runs again into one box (an error box when
+// an error is among them, else a warning box), so that a user of the window sees it. The fatal path of the guarded allocation shows its message in a
 // box before the process ends.
 #include "app/startup.h"
 
@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -50,9 +51,15 @@ void showTexts(const QStringList &texts, const char *title, int symbol)
     Draw_Message();
 }
 
+// The box of the texts since the last one: an error box when one of them is an error
+// ("FEHLER: ...", as the message log wraps errors), else a warning box.
 void showPendingTexts()
 {
-    showTexts(takePending(), "Warnung", 2);
+    const QStringList texts = takePending();
+    const bool error = std::any_of(texts.begin(), texts.end(), [](const QString &t) {
+        return t.startsWith(QLatin1String("FEHLER"));
+    });
+    showTexts(texts, error ? "Fehler" : "Warnung", error ? 5 : 2);
 }
 
 void toMessageLine(const QString &text)

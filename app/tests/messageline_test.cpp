@@ -20,12 +20,14 @@ TEST_F(WindowTest, LibraryMessagesReachTheStatusLineAndOneWarningBox)
     writeProject();
     auto w = open();
     installMessageLine(w->statusLabel);
+    // Each box answered with OK, its title and text kept.
     QStringList boxes;
-    kvt::scriptAction([&](QWidget *box) {
+    const auto answer = [&boxes](QWidget *box) {
         boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
-        keepPicture(box->grab(), "messageline_warning.png");
+        keepPicture(box->grab(), QStringLiteral("messageline_%1.png").arg(boxes.size()));
         return 1;
-    });
+    };
+    kvt::scriptAction(answer);
     // A warning of the load writer (message-line mode, as the libraries run), the print list's
     // scale that does not fit (no scale given), and the warning again: once in the box.
     Set_Message_Mode(MESSAGE_LINE);
@@ -45,12 +47,22 @@ TEST_F(WindowTest, LibraryMessagesReachTheStatusLineAndOneWarningBox)
                                        "legen keine Ebene fest, die Last wirkt konstant!\n"
                                        "Benötigter Maßstab für Darstellung in der Druckliste zu "
                                        "klein!\n-> Geometriedaten überprüfen und korrigieren."));
+    // An error among the texts makes it an error box.
+    kvt::scriptAction(answer);
+    installMessageLine(w->statusLabel);
+    Put_Warning("erst eine Warnung");
+    Put_Error_Mode(MESSAGE_LINE, "dann ein Fehler");
+    QCoreApplication::processEvents();
+    removeMessageLine();
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1], QStringLiteral("Fehler|WARNUNG: erst eine Warnung!\nFEHLER: dann ein Fehler!"));
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("FEHLER: dann ein Fehler!"));
     // Removed: standard output again, no box.
     testing::internal::CaptureStdout();
     PrintMessage("%s", "nach dem Fenster");
     QCoreApplication::processEvents();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "nach dem Fenster\n");
-    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes.size(), 2);
 }
 
 // Out of memory in the window: the message in an error box, then the end with a failing code
