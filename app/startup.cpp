@@ -156,12 +156,14 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
     installEditorsAndCalculation();
     installReadReportBox();
 
+    installMessageLine(nullptr);
     auto window = std::make_unique<MainWindow>();
     window->setWindowTitle(mainWindowTitle());
     window->setWindowIcon(QIcon(QStringLiteral(":/holz2.ico")));
     if (!window->startCancelled) {
         main_window = window.get();
         setEditorHost(window.get());
+        installMessageLine(window->statusLabel);
         window->show();
         window->slotFitPage();
         window->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -169,6 +171,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
             shown(window.get());
         QApplication::exec();
     }
+    removeMessageLine();
     window.reset();
     // The result buffers of the last run go with the window (their list is a static object,
     // destroyed at exit without its buffers).

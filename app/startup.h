@@ -8,6 +8,7 @@
 #include <memory>
 
 class MainWindow;
+class QLabel;
 
 // The variant index: argument 3 read as a decimal number; 0 when it is missing or not a number.
 int variantIndexArgument(int argc, char **argv);
@@ -49,5 +50,13 @@ void installEditorsAndCalculation();
 // a catalogue, a profile list): the lines the readers' rule stores, in one message once the
 // event loop runs again.
 void installReadReportBox();
+
+// The window's message line: everything the libraries report through PrintMessage shows on
+// line (the status line's message label; null while the window is being built: the box alone)
+// and, once the event loop runs again, in one warning box; the fatal path of the guarded
+// allocation shows its message in an error box before the program ends. removeMessageLine goes
+// back to standard output and the previous fatal hook.
+void installMessageLine(QLabel *line);
+void removeMessageLine();
 
 int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &shown = {});

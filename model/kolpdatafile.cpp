@@ -51,6 +51,7 @@
 #include <sys/stat.h>
 #include <type_traits>
 #include <unistd.h>
+#include <vector>
 
 int dataFileVersion = 0;
 
@@ -510,8 +511,8 @@ bool writeSettings(FILE *f, int *n, MEBA95_DATA &d, const QByteArray &remarks)
     return dataFileWriteToken(f, n, "U1", remarks.constData());
 }
 
-// The whole file; with jointFiles the joint result files are written beside it.
-bool writeAll(FILE *f, int *n, MEBA95_DATA &d, bool jointFiles)
+// The whole file (the joint result files beside it are written apart).
+bool writeAll(FILE *f, int *n, MEBA95_DATA &d)
 {
     W(" %d\n", DATA_FILE_VERSION);
     if (!writeWall(f, n, d))
@@ -524,8 +525,6 @@ bool writeAll(FILE *f, int *n, MEBA95_DATA &d, bool jointFiles)
     for (int i = 0; i < d.joints.size(); ++i) {
         if (!writeJoint(f, n, d.joints[i]))
             return false;
-        if (jointFiles)
-            writeJointResultFile(i, d.joints[i]);
     }
     if (!writeBlock(f, n, d.areaLoads, writeAreaLoad)
         || !writeBlock(f, n, d.partLoads, writePartLoad)
@@ -577,32 +576,75 @@ mode_t newFileMode(const char *path)
     return 0666 & ~mask;
 }
 
-// Writes a file through a temporary file in the same folder, renamed over the target only after
-// a complete write and close. write returns false on a failed write.
-template <class Fn>
-bool writeFileSafely(const QByteArray &path, const char *mode, Fn write)
-{
-    QByteArray pattern = path + ".tmpXXXXXX";
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, newFileMode(path.constData()));
-    FILE *f = ::fdopen(fd, mode);
-    if (f == nullptr) {
-        ::close(fd);
-        std::remove(pattern.constData());
-        return false;
+// The files of one save: each written completely to a temporary file in its folder first, then
+// all of them put in place together, or none. A temporary left when the object goes (a failed
+// write, no commit) is removed; the old files stay as they were.
+class StagedFiles {
+public:
+    StagedFiles() = default;
+    StagedFiles(const StagedFiles &) = delete;
+    StagedFiles &operator=(const StagedFiles &) = delete;
+    ~StagedFiles()
+    {
+        for (const Staged &s : staged_)
+            std::remove(s.temporary.constData());
     }
-    bool ok = write(f);
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (::fsync(::fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok)
-        ok = std::rename(pattern.constData(), path.constData()) == 0;
-    if (!ok)
-        std::remove(pattern.constData());
-    return ok;
-}
+
+    // Writes the file's content to a temporary beside path. write returns false on a failed
+    // write; false also when the temporary cannot be made, written, flushed or closed.
+    template <class Fn>
+    bool write(const QByteArray &path, const char *mode, Fn write)
+    {
+        QByteArray pattern = path + ".tmpXXXXXX";
+        const int fd = ::mkstemp(pattern.data());
+        if (fd < 0)
+            return false;
+        staged_.push_back({pattern, path});
+        ::fchmod(fd, newFileMode(path.constData()));
+        FILE *f = ::fdopen(fd, mode);
+        if (f == nullptr) {
+            ::close(fd);
+            return false;
+        }
+        bool ok = write(f);
+        ok = (std::fflush(f) == 0) && ok;
+        ok = (::fsync(::fileno(f)) == 0) && ok;
+        ok = (std::fclose(f) == 0) && ok;
+        return ok;
+    }
+
+    // Renames every temporary over its target, in the order written; true when all are in
+    // place. A target that cannot be replaced (a folder of its name) is found before any file is
+    // renamed: then none is, and failed (when given) names that target.
+    bool commit(QByteArray *failed = nullptr)
+    {
+        for (const Staged &s : staged_) {
+            struct stat st;
+            if (::stat(s.target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                if (failed)
+                    *failed = s.target;
+                return false;
+            }
+        }
+        while (!staged_.empty()) {
+            const Staged &s = staged_.front();
+            if (std::rename(s.temporary.constData(), s.target.constData()) != 0) {
+                if (failed)
+                    *failed = s.target;
+                return false;
+            }
+            staged_.erase(staged_.begin());
+        }
+        return true;
+    }
+
+private:
+    struct Staged {
+        QByteArray temporary;
+        QByteArray target;
+    };
+    std::vector<Staged> staged_;
+};
 
 // The annex-choice file's text: the block naming the annex in force, then "0".
 bool writeAnnexChoiceText(FILE *f)
@@ -655,22 +697,33 @@ QString jointResultFileName(int index)
         + QString::asprintf("95_fug%02d_%03d.erg", component_index, index);
 }
 
-int writeJointResultFile(int index, const KOLP_FUGE *joint)
+namespace {
+
+// Writes the joint's result file to its temporary among files. Without a component there is no
+// place for the file (it would land in the working folder): nothing is written, false.
+bool stageJointResultFile(StagedFiles &files, int index, const KOLP_FUGE *joint)
 {
-    // Without a component there is no place for the file (it would land in the working folder).
     if (joint == nullptr || component_base.isEmpty())
-        return 0;
+        return false;
     const QByteArray path = QFile::encodeName(jointResultFileName(index));
     // The layup reference is an address of this process: the file keeps zeros in its place.
     FugeNachweisInput input = joint->governingInput;
     input.layup = nullptr;
-    return writeFileSafely(path, "wb", [joint, &input](FILE *f) {
+    return files.write(path, "wb", [joint, &input](FILE *f) {
         return std::fwrite(&joint->screws45Governing, sizeof joint->screws45Governing, 1, f) == 1
             && std::fwrite(&joint->fastenerResult, sizeof joint->fastenerResult, 1, f) == 1
             && std::fwrite(&joint->boardResult, sizeof joint->boardResult, 1, f) == 1
             && std::fwrite(&input, sizeof input, 1, f) == 1
             && std::fwrite(&joint->governingForces, sizeof joint->governingForces, 1, f) == 1;
-    }) ? 1 : 0;
+    });
+}
+
+}  // namespace
+
+int writeJointResultFile(int index, const KOLP_FUGE *joint)
+{
+    StagedFiles files;
+    return stageJointResultFile(files, index, joint) && files.commit() ? 1 : 0;
 }
 
 namespace {
@@ -895,22 +948,37 @@ int MEBA95_DATA::write_data()
     // when it was moved away meanwhile: the results and pictures beside it are still its own.
     if (holdsRefusedFile() && !askReplaceRefusedFile(*this))
         return 1;
+    // The data file, the annex the input stands under and the joints' result files go together:
+    // each is written to a temporary first, and only when every one is complete are they put in
+    // place. A failed write leaves every old file as it was (no new input beside the old annex
+    // or the old file beside new joint results); the window keeps its mark, and the next save
+    // writes them all again.
+    StagedFiles files;
     int line = 0;
-    const bool ok = !path.isEmpty() && writeFileSafely(path, "w", [this, &line](FILE *f) {
+    const bool ok = !path.isEmpty() && files.write(path, "w", [this, &line](FILE *f) {
         // Without check results the pictures and analysis files are stale.
         if ((calc_state & 0x10) == 0)
             deleteResultFiles();
-        return writeAll(f, &line, *this, true);
+        return writeAll(f, &line, *this);
     });
     if (!ok) {
         showWriteError(data_file_name);
         return 1;
     }
-    // The annex the input stands under goes with it. Without it the save is not complete: the
-    // window keeps its mark, and the next save writes both again.
     const QString annexName = annexChoiceFileName();
-    if (!writeFileSafely(QFile::encodeName(annexName), "w", writeAnnexChoiceText)) {
+    if (!files.write(QFile::encodeName(annexName), "w", writeAnnexChoiceText)) {
         showWriteError(annexName);
+        return 1;
+    }
+    for (int i = 0; i < joints.size(); ++i)
+        if (joints[i] != nullptr && !component_base.isEmpty()
+            && !stageJointResultFile(files, i, joints[i])) {
+            showWriteError(jointResultFileName(i));
+            return 1;
+        }
+    QByteArray failed;
+    if (!files.commit(&failed)) {
+        showWriteError(QFile::decodeName(failed));
         return 1;
     }
     calc_state |= 0x02;
@@ -943,7 +1011,7 @@ QByteArray MEBA95_DATA::inputText()
         int line = 0;
         // The annex is input as well (another one makes the results outdated): the text of the
         // annex-choice file follows.
-        return writeAll(f, &line, *this, false) && writeAnnexChoiceText(f);
+        return writeAll(f, &line, *this) && writeAnnexChoiceText(f);
     });
     return QByteArray(text.data(), static_cast<int>(text.size()));
 }

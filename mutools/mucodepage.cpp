@@ -186,5 +186,5 @@ void Out_Of_Memory_Exit(void)
     Fill_Message("vom Rechner zur Zeit nicht zur Verf\x81gung gestellt");
     Fill_Message("wird. Die Sitzung mu\xE1 leider abgebrochen werden.");
     Draw_Message();
-    std::exit(0);
+    std::exit(EXIT_FAILURE);
 }

@@ -37,5 +37,5 @@ int Hit_Tolerance(void);
 int Point_Near_Segment(int x1, int y1, int x2, int y2, int px, int py);
 
 // Tells the user in a message box that the session has to end for lack of memory and ends the
-// process with exit code 0.
+// process with the failing exit code EXIT_FAILURE.
 [[noreturn]] void Out_Of_Memory_Exit(void);

@@ -58,7 +58,8 @@ void Safe_Fatal_Exit_Text(const char *text)
 {
     if (fatalHook)
         fatalHook(text);
-    std::exit(0);
+    // A failure: the code says so to whoever started the program.
+    std::exit(EXIT_FAILURE);
 }
 
 void Safe_Fatal_Exit(void)

@@ -3,8 +3,8 @@
 // Unlike the plain KVTMalloc wrappers, which pass a failed allocation on to the caller, these
 // treat running out of memory as the end of the program: they show "Speicher nicht
 // aussreichend!" through the message log in the current message mode and end the process with
-// exit code 0. They keep a count of live blocks (informative only) and can add a fixed number
-// of extra bytes to every request.
+// a failing exit code (EXIT_FAILURE). They keep a count of live blocks (informative only) and
+// can add a fixed number of extra bytes to every request.
 #pragma once
 
 #include <cstddef>
@@ -28,7 +28,7 @@ void Safe_Copy_Doubles(int n, double **destination, const double *source);
 // pointer_to_block is the address of a pointer variable of any type: a non-null block is
 // released, the count decremented and the variable set to null.
 void Safe_Free(void *pointer_to_block);
-// The end of the fatal path: ends the process with exit code 0. Callers give their message
+// The end of the fatal path: ends the process with exit code EXIT_FAILURE. Callers give their message
 // first. When a fatal hook is set, it is called first with the message text (or null): a check
 // run installs one that throws its recoverable abort; a hook that returns ends the process.
 [[noreturn]] void Safe_Fatal_Exit(void);

@@ -370,7 +370,8 @@ int Edit_Nachweis_Global_Settings(void)
     const int w = std::min<int>(W, NPIXEL_X), h = std::min<int>(H, NPIXEL_Y);
     const int x1 = (NPIXEL_X - w) / 2, y1 = (NPIXEL_Y - h) / 2;
     const int x2 = x1 + w - 1, y2 = y1 + h - 1;
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Allgemeine Nachweiseinstellungen", 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Allgemeine Nachweiseinstellungen", 20, 1);
+    if (!sheet.sheetNumber())
         return 0;
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);
@@ -381,10 +382,8 @@ int Edit_Nachweis_Global_Settings(void)
     Add_Single_Button_to_PS(x2 - 30, y2 - 30, 1, CODE_OK, nullptr, SYMBOLIC_OK_RASTER, 1);
     Add_Escape_Area_to_PS(x1 + 9, y1 + 41, x2 - 9, y2 - 40, 1, CODE_AREA);
     sheetArea = Define_View_Area(x1 + 9, y1 + 41, x2 - 9, y2 - 40, 0, 1);
-    if (sheetArea < 0) {
-        Undefine_Prop_Sheet();
+    if (sheetArea < 0)
         return 0;
-    }
     Set_View_Area_Back_Color(sheetArea, Nearest_RGB_Color(255, 251, 240));
     layout(sheetArea, flags);
     Activate_Prop_Sheet();
@@ -407,7 +406,7 @@ int Edit_Nachweis_Global_Settings(void)
     }
     Undefine_View_Area(sheetArea);
     sheetArea = -1;
-    Undefine_Prop_Sheet();
+    sheet.undefine();
     if (result) {
         store(flags);
         renewAutoKled();

@@ -280,7 +280,8 @@ int Edit_Nachweis_Optionen(NchwTypDef *t, int *werte)
     int x1 = NPIXEL_X / 2 - t->sheetWidth / 2, y1 = NPIXEL_Y / 2 - t->sheetHeight / 2;
     int x2 = x1 + t->sheetWidth - 1, y2 = y1 + t->sheetHeight - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nachweisoptionen", t->optionCount + 4, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Nachweisoptionen", t->optionCount + 4, 1);
+    if (!sheet.sheetNumber())
         return 0;
     Set_Windows_Break_Button(1000);
     Set_KeyboardBreakEvent_to_PS(1000);
@@ -333,7 +334,7 @@ int Edit_Nachweis_Optionen(NchwTypDef *t, int *werte)
             break;
         updateActivities();
     }
-    Undefine_Prop_Sheet();
+    sheet.undefine();
     if (result) {
         Change_Activity_View_Area(optionenArea, 0);
         Show_Nachweis_Optionen();

@@ -13,7 +13,6 @@
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpdata.h"
 #include "model/programfolders.h"
-#include "mutools/mumessage.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
 #include "mutools/usercomment.h"
@@ -167,13 +166,10 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
 {
     printServiceCalls() << QStringLiteral("printAll");
     printModel = M;
-    // Messages go to the console while the list is written; the previous mode comes back after.
-    const int console = Get_Message_Console();
-    Set_Message_Console(1);
-    struct RestoreConsole {
-        int mode;
-        ~RestoreConsole() { Set_Message_Console(mode); }
-    } restore{console};
+    // The messages of the writers (a scale that does not fit, a cut line that is gone) go to
+    // the message line as every other message: the window shows them. On the console a user of
+    // the window never saw them, and the first of them left the message log writing to the
+    // console for the rest of the session.
 
     print02::ListFile list(pvl_file_name);
     FILE *fp = list.file();

@@ -2811,6 +2811,56 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
     resetNadModule();  // the annex as a fresh process has it
 }
 
+// The files of a save go together or not at all: when one of them (the annex-choice file, a
+// joint's result file) cannot be put in place (a folder has its name), the data file, the annex
+// and the joint results all stay as the last save left them, and no temporary is left behind.
+TEST_F(DataFile, FailedSaveLeavesEveryOldFileAsItWas)
+{
+    auto *joint = new KOLP_FUGE(0, 0, 1000, 0, 1, nullptr);
+    joint->fastenerResult.governingPoint = 2;
+    joint->fastenerResult.fastenerUtilisation = 0.25;
+    meba95_data.joints << joint;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QString annex = annexChoiceFileName();
+    const QString jointFile = jointResultFileName(0);
+    const QByteArray oldData = readAll(data_file_name);
+    const QByteArray oldJoint = readAll(jointFile);
+    ASSERT_FALSE(oldData.isEmpty());
+    ASSERT_EQ(oldJoint.size(), 3624);
+
+    // The new input: another joint result and a second joint.
+    joint->fastenerResult.fastenerUtilisation = 0.75;
+    meba95_data.joints << new KOLP_FUGE(0, 500, 1000, 500, 1, nullptr);
+    const QString stand = QFileInfo(jointResultFileName(1)).fileName();
+    for (const QString &blocked : {QFileInfo(annex).fileName(), stand}) {
+        SCOPED_TRACE(blocked.toStdString());
+        QFile::remove(dir.path() + QLatin1Char('/') + blocked);
+        const QByteArray oldAnnex = QFileInfo(annex).isFile() ? readAll(annex) : QByteArray();
+        ASSERT_TRUE(QDir(dir.path()).mkdir(blocked));
+        const QStringList before = folderEntries();
+        std::string out;
+        int result = -1;
+        EXPECT_EQ(countBoxes([&result] { result = meba95_data.write_data(); }, &out), 1);
+        EXPECT_EQ(result, 1);
+        EXPECT_NE(out.find(blocked.toStdString() + " konnte nicht geschrieben werden"), std::string::npos)
+            << out;
+        EXPECT_EQ(readAll(data_file_name), oldData);
+        EXPECT_EQ(readAll(jointFile), oldJoint);
+        if (!oldAnnex.isNull()) {
+            EXPECT_EQ(readAll(annex), oldAnnex);
+        }
+        EXPECT_EQ(folderEntries(), before);
+        ASSERT_TRUE(QDir(dir.path()).rmdir(blocked));
+        // For the second case the annex is back in place: the save of the first one only failed.
+        if (!QFileInfo::exists(annex))
+            writeAll(annex, QByteArray("0\n"));
+    }
+    // Nothing in the way: all of them are written.
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_NE(readAll(jointFile), oldJoint);
+    EXPECT_TRUE(QFileInfo::exists(jointResultFileName(1)));
+}
+
 // Every field of a version-3 file is read under the readers' rule: a beam of height 2^31, whose
 // second moment (b h^3 / 12 = 8.25e28 mm4) no reader takes back, is left out with its line when
 // read, not when the saved file is opened next.

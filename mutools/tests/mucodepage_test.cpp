@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -102,7 +103,7 @@ TEST(PickTolerance, PointNearSegment)
 TEST(OutOfMemory, EndsWithExitCodeZeroAfterTheMessage)
 {
     // Without a window the message goes to standard output of the dying process.
-    EXPECT_EXIT(Out_Of_Memory_Exit(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Out_Of_Memory_Exit(), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
 } // namespace

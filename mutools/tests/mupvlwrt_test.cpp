@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 using ::testing::internal::CaptureStdout;
@@ -554,7 +555,7 @@ void tooManyColumns()
 
 TEST(PvlTableDeathTest, MoreColumnsThanAllocatedEndsTheProgram)
 {
-    EXPECT_EXIT(tooManyColumns(), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(tooManyColumns(), ::testing::ExitedWithCode(EXIT_FAILURE),
                 "Fehler in Funktion 'PvlTabelle': zu wenig Spalten allociert! -> Programmabbruch");
 }
 

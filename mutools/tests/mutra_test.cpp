@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -120,29 +121,29 @@ void failInMode(int mode, int console)
     Safe_Realloc(nullptr, SIZE_MAX / 2, 0);
 }
 
-TEST(GuardedAllocDeathTest, FailedAllocationReportsAndExitsWithZero)
+TEST(GuardedAllocDeathTest, FailedAllocationReportsAndExitsWithAFailure)
 {
-    EXPECT_EXIT(failInMode(MESSAGE_STDOUT, 0), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(failInMode(MESSAGE_STDOUT, 0), ::testing::ExitedWithCode(EXIT_FAILURE),
                 "Speicher nicht aussreichend!");
     // With the console flag the message-line mode prints to standard output too.
-    EXPECT_EXIT(failInMode(MESSAGE_LINE, 1), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(failInMode(MESSAGE_LINE, 1), ::testing::ExitedWithCode(EXIT_FAILURE),
                 "^" ALLOC_WARNING "Speicher nicht aussreichend!\n$");
     // Silent mode: the process still ends, without a word.
-    EXPECT_EXIT(failInMode(MESSAGE_SILENT, 0), ::testing::ExitedWithCode(0), "^" ALLOC_WARNING "$");
+    EXPECT_EXIT(failInMode(MESSAGE_SILENT, 0), ::testing::ExitedWithCode(EXIT_FAILURE), "^" ALLOC_WARNING "$");
     // Collect mode: the message goes into an open channel, and the process ends.
     EXPECT_EXIT(
         {
             Open_Message_Channel();
             failInMode(MESSAGE_COLLECT, 0);
         },
-        ::testing::ExitedWithCode(0), "^" ALLOC_WARNING "$");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "^" ALLOC_WARNING "$");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             Set_Message_Mode(MESSAGE_STDOUT);
             Check_Alloc(nullptr);
         },
-        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
 }
 
 TEST(GuardedAllocDeathTest, OverflowingExtraBytesTakeTheFatalPath)
@@ -154,14 +155,14 @@ TEST(GuardedAllocDeathTest, OverflowingExtraBytesTakeTheFatalPath)
             Set_Alloc_Extra(16);
             Safe_Realloc(nullptr, SIZE_MAX - 8, 0);
         },
-        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             Set_Message_Mode(MESSAGE_STDOUT);
             Safe_Matrix(nullptr, 1 << 30, 1 << 30);
         },
-        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
 }
 
 } // namespace

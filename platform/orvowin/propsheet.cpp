@@ -81,11 +81,21 @@ bool windowedSheetWaits()
     return std::any_of(g_stack.begin(), g_stack.end(), [](const auto &s) { return s->window; });
 }
 
+// The window of the uppermost sheet whose window shows, or null: a sheet left on the stack with
+// its window hidden or closed holds nothing up.
+QWidget *shownSheetWindow()
+{
+    for (auto it = g_stack.rbegin(); it != g_stack.rend(); ++it)
+        if ((*it)->window && (*it)->window->isVisible())
+            return (*it)->window.data();
+    return nullptr;
+}
+
 // While sheets wait, the windows that were open when the first of them opened (the main window,
 // a dialog the sheet was opened from) take no input from the user: their commands would run
 // inside the wait and change or free the records the sheets show or hold copies of (the actions
 // editor started from the main window while the checks manager waited freed the checks tree the
-// manager draws). The sheets take their input through the input queue as before, a click on a
+// manager draws). A close request of such a window raises the waiting sheet. The sheets take their input through the input queue as before, a click on a
 // sheet below still reaches the current sheet (a popup closes on it), and the windows opened
 // from the sheets (message boxes, dialogs) and the help window take input as usual. The sheet
 // windows are no modal windows: a window manager raises a modal window over the windows
@@ -98,7 +108,10 @@ public:
 
     bool eventFilter(QObject *obj, QEvent *event) override
     {
-        if (!event->spontaneous() || !obj->isWidgetType() || !windowedSheetWaits())
+        if (!event->spontaneous() || !obj->isWidgetType())
+            return false;
+        QWidget *sheet = shownSheetWindow();
+        if (!sheet)
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
@@ -116,9 +129,13 @@ public:
         const QWidget *top = static_cast<QWidget *>(obj)->window();
         if (std::find(blocked.begin(), blocked.end(), top) == blocked.end())
             return false;
-        if (event->type() == QEvent::Close)
+        if (event->type() == QEvent::Close) {
+            // The window stays while the sheet waits; the sheet comes to the front, so that the
+            // user sees what to answer first.
             event->ignore();
-        else
+            sheet->activateWindow();
+            bringToFront(sheet);
+        } else
             event->accept();
         return true;
     }
@@ -576,6 +593,22 @@ int Undefine_Prop_Sheet(void)
 }
 
 int Count_Prop_Sheets(void) { return int(g_stack.size()); }
+
+ScopedPropSheet::ScopedPropSheet(int x1, int y1, int x2, int y2, int frame, int flag,
+                                 const char *title, int reserve, int mode)
+    : number(Define_Prop_Sheet(x1, y1, x2, y2, frame, flag, title, reserve, mode))
+{
+}
+
+ScopedPropSheet::~ScopedPropSheet() { undefine(); }
+
+void ScopedPropSheet::undefine()
+{
+    // The sheet and every sheet left above it; none when the caller removed it already.
+    while (number > 0 && Count_Prop_Sheets() >= number)
+        Undefine_Prop_Sheet();
+    number = 0;
+}
 
 PxScreenWindow *Prop_Sheet_Window(void)
 {

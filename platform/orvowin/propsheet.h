@@ -37,7 +37,9 @@ class QWidget;
 // The sheet is shown with Activate_Prop_Sheet. Returns the sheet's number (1 for the first on the
 // stack, counting up), or 0 when the rectangle is empty. From the first sheet with a window until
 // the last one is removed, the windows that were shown when it was defined (the main window, a
-// dialog it was opened from) take no clicks, keys, shortcuts or close requests of the user.
+// dialog it was opened from) take no clicks, keys, shortcuts or close requests of the user while
+// a sheet window shows (a close request brings the waiting sheet to the front). Callers that can
+// leave between definition and removal take a ScopedPropSheet.
 int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title,
                       int reserve, int mode);
 // Shows the current sheet (opens its window) and paints its controls. 1, or 0 without a sheet.
@@ -47,6 +49,26 @@ int Activate_Prop_Sheet(void);
 int Undefine_Prop_Sheet(void);
 // Number of sheets on the stack.
 int Count_Prop_Sheets(void);
+
+// A sheet for the length of a scope: defined as Define_Prop_Sheet does, removed again (with any
+// sheet still above it) when the scope ends, by return or exception, so that the windows below
+// never stay without input. undefine() removes it earlier; a sheet the caller removed itself is
+// not removed twice.
+class ScopedPropSheet
+{
+public:
+    ScopedPropSheet(int x1, int y1, int x2, int y2, int frame, int flag, const char *title,
+                    int reserve, int mode);
+    ~ScopedPropSheet();
+    ScopedPropSheet(const ScopedPropSheet &) = delete;
+    ScopedPropSheet &operator=(const ScopedPropSheet &) = delete;
+    // The sheet's number as Define_Prop_Sheet gives it; 0 when none was defined or it was removed.
+    int sheetNumber() const { return number; }
+    void undefine();
+
+private:
+    int number;
+};
 
 // Waits for one element event of the current sheet and returns the code the caller gave that
 // element: a button's, register member's, escape area's or field's code, or one of the codes set

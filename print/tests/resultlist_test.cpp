@@ -7,6 +7,7 @@
 #include "model/programfolders.h"
 #include "mutools/mumessage.h"
 #include "nad/nadset.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "print/print02.h"
@@ -599,6 +600,41 @@ TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
         EXPECT_TRUE(has(b, std::string("\316bGesamtausnutzung aller Nachweise u\316\\max,Ges\316r\316b = ") + c.shown +
                                " \210 " + (c.satisfied ? ok : notOk)));
     }
+}
+
+// The writers' messages go to the message line, where the window shows them, not to the
+// console: a selected cut-line graphic whose cut line is gone gives its message; the message log
+// writes to the message line afterwards as before (the console switch of the list made every
+// later message of the session go to the console).
+TEST_F(ResultList, WritersMessagesGoToTheMessageLine)
+{
+    MEBA95_DATA &d = meba95_data;
+    auto *s = new DRUCKSCREEN_DATA(QStringLiteral("Schnitt"), QString(), QString(), QString(),
+                                   QString(), QString(), 0, 0);
+    s->kind = 5;
+    s->linePlot->elementId = 99;  // no such cut line
+    s->linePlot->values2 = {0, 1};
+    s->printCutCoordinates = 1;
+    d.printScreens << s;
+    d.druckEinData.printScreens = 1;
+    Set_Message_Console(0);
+    Set_Message_Mode(MESSAGE_LINE);
+    Enable_Messages();
+    std::vector<QString> line;
+    kvt::setPrintMessageSink([&line](const QString &text) { line.push_back(text); });
+    testing::internal::CaptureStdout();
+    const std::string b = list();
+    Put_Warning("danach");
+    const std::string out = testing::internal::GetCapturedStdout();
+    kvt::setPrintMessageSink(nullptr);
+    EXPECT_TRUE(has(b, "#INCLUDE"));
+    EXPECT_EQ(line, (std::vector<QString>{
+                        QStringLiteral("Druckliste: Die Schnittlinie 99 der Druckgrafik %1 gibt es "
+                                       "nicht mehr; ihre Koordinaten fehlen.").arg(s->id),
+                        QStringLiteral("WARNUNG: danach!")}));
+    EXPECT_FALSE(has(out, "Schnittlinie")) << out;
+    EXPECT_EQ(Get_Message_Mode(), MESSAGE_LINE);
+    EXPECT_EQ(Get_Message_Console(), 0);
 }
 
 TEST_F(ResultList, AListThatCannotBeCreatedKeepsTheOldOne)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -300,6 +301,81 @@ TEST_F(PropSheetTest, WhileSheetsWaitTheWindowBelowTakesNoInput)
     type();
     EXPECT_EQ(ran, 2);
     EXPECT_EQ(field->text(), QStringLiteral("xx"));
+    QApplication::setActiveWindow(nullptr);
+}
+
+// A sheet left between definition and removal (a return, an exception) holds the window below
+// no longer: the scope removes it, and a sheet whose window no longer shows blocks nothing. A
+// close request of the blocked window brings the waiting sheet to the front.
+TEST_F(PropSheetTest, SheetsLeftByReturnOrExceptionLeaveTheWindowBelowFree)
+{
+    QWidget main;
+    main.setGeometry(600, 600, 300, 120);
+    auto *command = new QPushButton(QStringLiteral("Befehl"), &main);
+    command->setGeometry(10, 10, 100, 30);
+    int ran = 0;
+    QObject::connect(command, &QPushButton::clicked, [&ran] { ++ran; });
+    main.show();
+    QApplication::setActiveWindow(&main);
+    const auto clickCommand = [&] {
+        QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, command->geometry().center());
+        QCoreApplication::processEvents();
+    };
+    const auto openSheet = [] {
+        ScopedPropSheet sheet(100, 100, 500, 500, 1, 0, "Verwaltung", 40, 1);
+        Activate_Prop_Sheet();
+        return sheet.sheetNumber();
+    };
+    // An early return: the sheet goes with its scope.
+    EXPECT_EQ(openSheet(), 1);
+    EXPECT_EQ(Count_Prop_Sheets(), 0);
+    clickCommand();
+    EXPECT_EQ(ran, 1);
+    // An exception: the sheet and a popup left above it go.
+    try {
+        ScopedPropSheet sheet(100, 100, 500, 500, 1, 0, "Verwaltung", 40, 1);
+        Activate_Prop_Sheet();
+        Define_Prop_Sheet(300, 150, 480, 300, 0, 0, "", 10, 1);
+        Activate_Prop_Sheet();
+        clickCommand();
+        EXPECT_EQ(ran, 1); // blocked while the sheets wait
+        throw std::runtime_error("abgebrochen");
+    } catch (const std::runtime_error &) {
+    }
+    EXPECT_EQ(Count_Prop_Sheets(), 0);
+    EXPECT_EQ(visibleSheetWindows(), 0);
+    clickCommand();
+    EXPECT_EQ(ran, 2);
+    // A sheet removed by hand inside the scope is not removed twice: the one below stays.
+    Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "Unten", 40, 1);
+    {
+        ScopedPropSheet sheet(300, 150, 480, 300, 0, 0, "", 10, 1);
+        Undefine_Prop_Sheet();
+        sheet.undefine();
+    }
+    EXPECT_EQ(Count_Prop_Sheets(), 1);
+    Undefine_Prop_Sheet();
+
+    // A sheet left on the stack: while its window shows, the close request of the window below
+    // is refused and the sheet comes forward; once its window no longer shows, nothing is
+    // blocked.
+    Define_Prop_Sheet(100, 100, 500, 500, 1, 0, "Verwaltung", 40, 1);
+    Activate_Prop_Sheet();
+    PxScreenWindow *sheet = Prop_Sheet_Window();
+    ASSERT_TRUE(sheet);
+    QApplication::setActiveWindow(&main);
+    main.windowHandle()->close(); // the window system's close box
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), sheet);
+    clickCommand();
+    EXPECT_EQ(ran, 2);
+    sheet->hide();
+    clickCommand();
+    EXPECT_EQ(ran, 3);
+    main.windowHandle()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main.isVisible());
     QApplication::setActiveWindow(nullptr);
 }
 
