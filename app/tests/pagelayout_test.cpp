@@ -93,7 +93,7 @@ protected:
     {
         const QByteArray dataBefore = qgetenv("DATA");
         // A second list of one test starts from the shipped example again.
-        for (const char *name : {"wand_00.inp", "wand.kvt", "nachweis.def"})
+        for (const char *name : {"wand_00.inp", "wand_00.nad", "wand.kvt", "nachweis.def"})
             QFile::remove(dir.path() + QLatin1Char('/') + QLatin1String(name));
         ShippedExampleRun run(dir.path());
         if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"))

@@ -82,7 +82,8 @@ TEST(CheckRunScopeDeathTest, OutOfMemoryOutsideAScopeStillEndsTheProcess)
 {
     { CheckRunScope closed; }
     EXPECT_EQ(0, Is_CheckRun_Active());
-    EXPECT_EXIT(Check_Alloc(nullptr), ::testing::ExitedWithCode(0), "");
+    // A failed allocation ends the process with a failing code, never with success.
+    EXPECT_EXIT(Check_Alloc(nullptr), ::testing::ExitedWithCode(EXIT_FAILURE), "");
 }
 
 TEST_F(NwMessage, SectionKeysAndMarkers)
