@@ -1,0 +1,137 @@
+// The main window's gestures on the component, each watched through the data file: a gesture
+// that changes what the data file holds marks the component ("*" in the title, "S" enabled, both
+// exits ask), and its change reaches the file with the next save; a gesture that changes
+// nothing leaves the mark, the results and the file as they were.
+#include "app/tests/resultfixture.h"
+
+#include "editor/graphicsscene.h"
+#include "model/kolpviews.h"
+#include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
+
+#include <QAction>
+#include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include <cstdio>
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class GestureTest : public ResultAreaTest {
+protected:
+    // The project (a line support, cutLines cut lines) with results of its load case and a
+    // check, saved: nothing unsaved, "S" grey.
+    void openSavedWithResults(int cutLines = 0)
+    {
+        openProject([cutLines] {
+            meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, 1400, 1000, 1400, 1, nullptr);
+            for (int i = 0; i < cutLines; ++i) {
+                meba95_data.cutLines << new KOLP_CUTLINE(i + 1);
+                std::snprintf(meba95_data.cutLines.last()->name, sizeof meba95_data.cutLines.last()->name,
+                              "Nord%d", i + 1);
+            }
+        });
+        addBuffer(1, 2, loadCase, 1, 18);
+        addBuffer(3, 2, loadCase, 2, 12);
+        finishCalculation();
+        ASSERT_TRUE(w->fileSave());
+        ASSERT_FALSE(w->isWindowModified());
+        ASSERT_FALSE(w->saveAct->isEnabled());
+        saved = fileBytes(data_file_name);
+    }
+
+    // The component is marked changed: "*", "S" enabled, the close box and "Ende" both ask
+    // (answered so that the window stays).
+    void expectMarkedAndExitsAsk(const char *what, const char *picture)
+    {
+        w->resize(1100, 700);
+        EXPECT_TRUE(keepPicture(w->grab(), QLatin1String(picture)));
+        EXPECT_TRUE(w->isWindowModified()) << what;
+        EXPECT_TRUE(w->saveAct->isEnabled()) << what;
+        KVTScriptClear();
+        KVTScriptAnswer(QMessageBox::No);
+        EXPECT_FALSE(w->close()) << what;
+        EXPECT_EQ(KVTScriptPending(), 0) << what << ": the close box asks";
+        KVTScriptClear();
+        KVTScriptAnswer(0);  // the exit dialog: going on
+        w->ExitClicked();
+        EXPECT_EQ(KVTScriptPending(), 0) << what << ": \"Ende\" asks";
+        KVTScriptClear();
+    }
+
+    QByteArray saved;
+};
+
+// "Ansicht speichern" adds a view to the data file: the component is marked, the file keeps the
+// view after the save, and the results stay valid (a view changes no input of the analysis).
+TEST_F(GestureTest, StoringAViewMarksTheComponent)
+{
+    openSavedWithResults();
+    selectMode(1);
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<QInputDialog *>(box);
+        if (!d)
+            return 0;
+        d->setTextValue(QStringLiteral("AnsichtOben"));
+        return 1;
+    });
+    w->addViewSetting();
+    ASSERT_EQ(meba95_data.viewList.size(), 1);
+    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+    expectMarkedAndExitsAsk("Ansicht speichern", "gesture_view_stored.png");
+    EXPECT_EQ(meba95_data.calc_state & 0x1c, 0x1c);
+
+    ASSERT_TRUE(w->fileSave());
+    const QByteArray after = fileBytes(data_file_name);
+    EXPECT_FALSE(saved.contains("AnsichtOben"));
+    EXPECT_TRUE(after.contains("AnsichtOben"));
+    EXPECT_FALSE(w->isWindowModified());
+}
+
+// Deleting a cut line takes it and its print screens (with their pictures) out of the data file:
+// the component is marked and the save writes the file without them.
+TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
+{
+    openSavedWithResults(1);
+    selectMode(1);
+    auto *screen = new DRUCKSCREEN_DATA(QString(), QString(), QString(), QString(), QString(),
+                                        QString(), 0, 0);
+    screen->kind = 5;
+    screen->linePlot->elementId = meba95_data.cutLines[0]->id;
+    meba95_data.printScreens << screen;
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    const QByteArray name = meba95_data.cutLines[0]->name;
+    ASSERT_FALSE(name.isEmpty());
+    ASSERT_TRUE(saved.contains(name));
+
+    // "Nein" changes nothing.
+    KVTScriptAnswer(QMessageBox::No);
+    w->cutLineTable->setCurrentCell(0, 1);
+    w->clickCutLine(w->cutLineTable->item(0, 1));
+    EXPECT_EQ(meba95_data.cutLines.size(), 1);
+    EXPECT_FALSE(w->isWindowModified());
+
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->cutLineTable->setCurrentCell(0, 1);
+    w->clickCutLine(w->cutLineTable->item(0, 1));
+    EXPECT_EQ(KVTScriptPending(), 0);
+    ASSERT_TRUE(meba95_data.cutLines.isEmpty());
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+    expectMarkedAndExitsAsk("Schnitt löschen", "gesture_cutline_deleted.png");
+    EXPECT_EQ(meba95_data.calc_state & 0x1c, 0x1c);
+
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_FALSE(fileBytes(data_file_name).contains(name));
+}
