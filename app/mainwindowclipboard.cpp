@@ -150,8 +150,9 @@ void MainWindow::copyItemsToClipboard(const QList<QGraphicsItem *> &items)
     }
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(elementMimeType), bytes);
+    // Copying changes nothing of the component: no mark, the results and their files stay
+    // (a cut marks it when its delete is answered).
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
-    setDirty(1, 1, 1);
 }
 
 void MainWindow::writeItemsToStream(QDataStream &stream, const QList<QGraphicsItem *> &items)

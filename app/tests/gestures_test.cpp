@@ -4,12 +4,16 @@
 // nothing leaves the mark, the results and the file as they were.
 #include "app/tests/resultfixture.h"
 
+#include "model/kolpclipboard.h"
 #include "editor/graphicsscene.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QFile>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -134,4 +138,52 @@ TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
 
     ASSERT_TRUE(w->fileSave());
     EXPECT_FALSE(fileBytes(data_file_name).contains(name));
+}
+
+// Ctrl+C ("Kopieren") puts the selected elements on the clipboard and changes nothing of the
+// component: no mark, the results, their files and the print screens stay, the data file is the
+// one saved.
+TEST_F(GestureTest, CopyingChangesNothing)
+{
+    openSavedWithResults();
+    auto *screen = new DRUCKSCREEN_DATA(QString(), QString(), QString(), QString(), QString(),
+                                        QString(), 0, 0);
+    meba95_data.printScreens << screen;
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    const QString fem = fem_base_name + QStringLiteral(".fem");
+    writeFile(appbuf_file_name, "check results");
+    writeFile(fem, "analysis results");
+    const QString picture = QString::fromLocal8Bit(druPictureNamePng(0, nullptr, screen->id, -1));
+    writeFile(picture, "png");
+    const int state = meba95_data.calc_state;
+
+    QGuiApplication::clipboard()->clear();
+    sceneItemOf(w->lineSupportGroup->child(0))->setSelected(true);
+    ASSERT_TRUE(w->copyAct->isEnabled());
+    EXPECT_EQ(w->copyAct->shortcut(), QKeySequence(QKeySequence::Copy));
+    w->copyAct->trigger();
+    const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FALSE(copied->data(QString::fromLatin1(elementMimeType)).isEmpty());
+
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->saveAct->isEnabled());
+    EXPECT_EQ(meba95_data.calc_state, state);
+    EXPECT_EQ(meba95_data.calc_state, meba95_data.loadedCalcState);  // "Ende" asks nothing
+    EXPECT_EQ(meba95_data.printScreens.size(), 1);
+    EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray("check results"));
+    EXPECT_EQ(fileBytes(fem), QByteArray("analysis results"));
+    EXPECT_TRUE(QFile::exists(picture));
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+    w->resize(1100, 700);
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_copied.png")));
+
+    // Cut answered "Nein" keeps the element and changes nothing either.
+    KVTScriptAnswer(QMessageBox::No);
+    w->cutAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(meba95_data.lineSupports.size(), 1);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.calc_state, state);
 }

@@ -257,8 +257,8 @@ TEST_F(PasteTest, CopyTwoPasteTwiceKeepsPositionsAndDropsOwnership)
     meba95_data.calc_state = 0x10;
     w->editCopy();
     EXPECT_EQ(w->pasteOffset, 50);
-    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);  // copying discards the results too
-    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);  // copying changes nothing
+    EXPECT_FALSE(w->isWindowModified());
     const QByteArray head = clipboardBytes().left(4);
     EXPECT_TRUE(head == QByteArray::fromHex("00010005") || head == QByteArray::fromHex("0001000f"))
         << head.toHex().constData();  // 65541 or 65551, in the selection's order
