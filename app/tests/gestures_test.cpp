@@ -6,6 +6,7 @@
 
 #include "model/kolpclipboard.h"
 #include "editor/graphicsscene.h"
+#include "editor/graphicsview.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/keptpictures.h"
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QFile>
 #include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QTableWidget>
 
@@ -186,4 +189,79 @@ TEST_F(GestureTest, CopyingChangesNothing)
     EXPECT_EQ(meba95_data.lineSupports.size(), 1);
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(meba95_data.calc_state, state);
+}
+
+// "Einfügen": each paste puts the copies apart from their originals (x and y of the input grow
+// by the paste offset: 50 mm after a copy, 100 mm at the second paste) and selects exactly them;
+// the window is marked, and the saved data file holds originals and copies at their places.
+TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
+{
+    openProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, -1000, 1000, -1000, 1, nullptr);
+        auto *load = new KOLP_SINGLELOAD(300.0, 300.0, 1);
+        load->loadCase = 11;
+        meba95_data.singleLoads << load;
+    });
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    QList<QGraphicsItem *> originals = {sceneItemOf(w->pointSupportGroup->child(0)),
+                                        sceneItemOf(w->lineSupportGroup->child(0))};
+    for (QGraphicsItem *g : w->scene->items())
+        if (g->type() == SingleLoadItemType)
+            originals << g;
+    ASSERT_EQ(originals.size(), 3);
+    for (QGraphicsItem *g : originals)
+        g->setSelected(true);
+    w->copyAct->trigger();
+    EXPECT_FALSE(w->isWindowModified());
+
+    for (int paste = 1; paste <= 2; ++paste) {
+        ASSERT_TRUE(w->pasteAct->isEnabled()) << paste;
+        w->pasteAct->trigger();
+        const double d = 50.0 * paste;
+        ASSERT_EQ(meba95_data.pointSupports.size(), 1 + paste);
+        ASSERT_EQ(meba95_data.lineSupports.size(), 1 + paste);
+        ASSERT_EQ(meba95_data.singleLoads.size(), 1 + paste);
+        const KOLP_POINTSUPPORT *p = meba95_data.pointSupports.last();
+        EXPECT_EQ(QPointF(p->x, p->y), QPointF(0.0 + d, 500.0 + d)) << paste;
+        const KOLP_LINESUPPORT *l = meba95_data.lineSupports.last();
+        EXPECT_EQ(QLineF(l->x1, l->y1, l->x2, l->y2), QLineF(-1000 + d, -1000 + d, 1000 + d, -1000 + d))
+            << paste;
+        const KOLP_SINGLELOAD *s = meba95_data.singleLoads.last();
+        EXPECT_EQ(QPointF(s->x, s->y), QPointF(300.0 + d, 300.0 + d)) << paste;
+        // The originals stay where they were.
+        EXPECT_EQ(meba95_data.pointSupports[0]->x, 0.0);
+        EXPECT_EQ(meba95_data.singleLoads[0]->y, 300.0);
+        // Exactly the new elements are selected, their rows too; "Einfügen" stays enabled.
+        const QList<QGraphicsItem *> selected = w->scene->selectedItems();
+        EXPECT_EQ(selected.size(), 3) << paste;
+        for (QGraphicsItem *g : selected)
+            EXPECT_FALSE(originals.contains(g)) << paste;
+        EXPECT_TRUE(selected.contains(sceneItemOf(w->pointSupportGroup->child(paste))));
+        EXPECT_TRUE(w->treeSystem->selectionModel()->isSelected(w->pointSupportGroup->child(paste)->index()));
+        EXPECT_TRUE(w->pasteAct->isEnabled());
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_TRUE(w->saveAct->isEnabled());
+    }
+    w->resize(1100, 700);
+    w->view->fitview();
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_pasted.png")));
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    // Saved and read again: originals and copies at their places.
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_NE(fileBytes(data_file_name), saved);
+    w.reset();
+    resetWindowProject();
+    w = open();
+    ASSERT_EQ(meba95_data.pointSupports.size(), 3);
+    ASSERT_EQ(meba95_data.singleLoads.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(meba95_data.pointSupports[k]->x, 50.0 * k) << k;
+        EXPECT_EQ(meba95_data.pointSupports[k]->y, 500.0 + 50.0 * k) << k;
+        EXPECT_EQ(meba95_data.singleLoads[k]->x, 300.0 + 50.0 * k) << k;
+    }
 }
