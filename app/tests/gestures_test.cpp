@@ -265,3 +265,60 @@ TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
         EXPECT_EQ(meba95_data.singleLoads[k]->x, 300.0 + 50.0 * k) << k;
     }
 }
+
+// A group row without scene items ("Fugen") selects nothing in the drawing: "Kopieren",
+// "Ausschneiden", "Verschieben/Verdrehen" and "Löschen" stay grey, as they are after a
+// deselection that leaves elements selected enabled. In "Verformung" without a stored view
+// "Ansicht speichern" is enabled and "Ansicht laden" grey.
+TEST_F(GestureTest, CommandsFollowWhatIsSelectedInTheDrawing)
+{
+    openProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+        meba95_data.joints << new KOLP_FUGE(500.0, -1400.0, 500.0, 1400.0, 1, nullptr);
+    });
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    QItemSelectionModel *rows = w->treeSystem->selectionModel();
+    const QList<QAction *> commands = {w->copyAct, w->cutAct, w->toolBoxAct, w->deleteAct};
+    const auto enabled = [&commands] {
+        QList<bool> on;
+        for (QAction *a : commands)
+            on << a->isEnabled();
+        return on;
+    };
+    const QList<bool> all = {true, true, true, true}, none = {false, false, false, false};
+
+    rows->select(w->fugeGroup->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_TRUE(w->scene->selectedItems().isEmpty());
+    EXPECT_EQ(enabled(), none);
+    w->resize(1100, 700);
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_joint_group_row.png")));
+
+    // The point support's row selects its support: the commands act on it.
+    rows->select(w->pointSupportGroup->child(0)->index(), QItemSelectionModel::Select);
+    EXPECT_EQ(w->scene->selectedItems().size(), 1);
+    EXPECT_EQ(enabled(), all);
+    // Deselecting the group row leaves the support selected, and the commands with it.
+    rows->select(w->fugeGroup->index(), QItemSelectionModel::Deselect);
+    EXPECT_EQ(w->scene->selectedItems().size(), 1);
+    EXPECT_EQ(enabled(), all);
+    rows->select(w->pointSupportGroup->child(0)->index(), QItemSelectionModel::Deselect);
+    EXPECT_TRUE(w->scene->selectedItems().isEmpty());
+    EXPECT_EQ(enabled(), none);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    // "Verformung" with results and no stored view: a view can be stored, none loaded.
+    meba95_data.calc_state |= 0x1c;
+    w->setCombosActivity(1);
+    selectMode(2);
+    w->updateUi();
+    EXPECT_TRUE(w->addViewAct->isEnabled());
+    EXPECT_FALSE(w->viewSettingsAct->isEnabled());
+    meba95_data.viewList << new ANSICHT_DATA(false);
+    w->updateUi();
+    EXPECT_TRUE(w->addViewAct->isEnabled());
+    EXPECT_TRUE(w->viewSettingsAct->isEnabled());
+}
