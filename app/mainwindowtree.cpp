@@ -372,7 +372,8 @@ void MainWindow::TreeSystem_set_visible(QModelIndex parent)
         QStandardItem *node = systemModel->itemFromIndex(index);
         const int type = node ? node->data(TypeRole).toInt() : 0;
         if (type == LineSupportItemType || type == PointSupportItemType || type == BeamItemType ||
-            type == FugeItemType) {
+            type == FugeItemType || type == DetailPointAreaItemType ||
+            type == DetailPointBeamItemType || type == DetailPointVerfItemType) {
             if (QGraphicsItem *g = graphicsOf(nodeSceneItem(node)))
                 g->setVisible(node->parent() && node->parent()->checkState() == Qt::Checked);
         }

@@ -7,6 +7,7 @@
 #include "model/kolpclipboard.h"
 #include "editor/graphicsscene.h"
 #include "editor/graphicsview.h"
+#include "model/kolppoints.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/keptpictures.h"
@@ -321,4 +322,45 @@ TEST_F(GestureTest, CommandsFollowWhatIsSelectedInTheDrawing)
     w->updateUi();
     EXPECT_TRUE(w->addViewAct->isEnabled());
     EXPECT_TRUE(w->viewSettingsAct->isEnabled());
+}
+
+// The visibility boxes of the point groups "Detailpunkte Fläche", "Detailpunkte Stab" and
+// "NW Verformung" hide and show their points as the boxes of the element groups do; a box is a
+// view setting and changes nothing of the data file.
+TEST_F(GestureTest, PointGroupBoxesHideAndShowTheirPoints)
+{
+    openProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 100.0, 100.0, 0.0);
+        auto *beam = new KOLP_BEAM(-1000.0, 0.0, 1000.0, 0.0, 1, -99, nullptr);
+        beam->detailPoints << new DetailPunkt(nullptr, QStringLiteral("B1"), 1, 1, 0.0, 0.0, 1000.0);
+        meba95_data.beams << beam;
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+        p.x = -500.0;
+        p.y = 300.0;
+        meba95_data.wall.scheibePoints.append(p);
+    });
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    for (QStandardItem *group : {w->detailAreaGroup, w->detailBeamGroup, w->verfPointGroup}) {
+        ASSERT_EQ(group->rowCount(), 1) << group->text().toStdString();
+        QGraphicsItem *point = sceneItemOf(group->child(0));
+        ASSERT_NE(point, nullptr);
+        ASSERT_TRUE(group->isCheckable());
+        EXPECT_TRUE(point->isVisible());
+        group->setCheckState(Qt::Unchecked);
+        emit w->treeSystem->clicked(group->index());
+        EXPECT_FALSE(point->isVisible()) << group->text().toStdString();
+        if (group == w->verfPointGroup) {
+            w->resize(1100, 700);
+            w->view->fitview();
+            EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_points_hidden.png")));
+        }
+        group->setCheckState(Qt::Checked);
+        emit w->treeSystem->clicked(group->index());
+        EXPECT_TRUE(point->isVisible()) << group->text().toStdString();
+    }
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
 }
