@@ -12,6 +12,7 @@
 #include "editor/lineloaditem.h"
 #include "editor/partloaditem.h"
 #include "editor/singleloaditem.h"
+#include "editor/toolboxdata.h"
 #include "model/kolpclipboard.h"
 #include "model/kolpfuge.h"
 #include "model/kolploads.h"
@@ -92,9 +93,9 @@ void streamInNewElement(QDataStream &s, KOLP_TreeItem *node)
 }
 
 // A pasted load: its record read first, then its element made (which may refuse it: no such
-// load case here); the item stream goes into the new item or is skipped.
+// load case here); the item stream goes into the new item or is skipped. The new node, or null.
 template <class Record, class Item>
-void pasteLoad(QDataStream &s, int type, Record *record, void (*readIn)(QDataStream &, Record *),
+KOLP_TreeItem *pasteLoad(QDataStream &s, int type, Record *record, void (*readIn)(QDataStream &, Record *),
                KOLP_TreeItem *(MainWindow::*make)(Record *, bool), MainWindow *w)
 {
     const int own = record->id;
@@ -104,8 +105,10 @@ void pasteLoad(QDataStream &s, int type, Record *record, void (*readIn)(QDataStr
     if (Item *item = nodeItem<Item>(node)) {
         s >> *item;
         showStreamedName(node);
-    } else
-        skipItemStream(s, type);
+        return node;
+    }
+    skipItemStream(s, type);
+    return nullptr;
 }
 
 } // namespace
@@ -150,8 +153,9 @@ void MainWindow::copyItemsToClipboard(const QList<QGraphicsItem *> &items)
     }
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(elementMimeType), bytes);
+    // Copying changes nothing of the component: no mark, the results and their files stay
+    // (a cut marks it when its delete is answered).
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
-    setDirty(1, 1, 1);
 }
 
 void MainWindow::writeItemsToStream(QDataStream &stream, const QList<QGraphicsItem *> &items)
@@ -168,6 +172,7 @@ void MainWindow::writeItemsToStream(QDataStream &stream, const QList<QGraphicsIt
 void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
 {
     QSet<QGraphicsItem *> pasted;
+    QList<KOLP_TreeItem *> made;  // the elements made, in the stream's order
     while (!stream.atEnd() && stream.status() == QDataStream::Ok) {
         qint32 type = 0;
         stream >> type;
@@ -191,6 +196,7 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
                         loch->edgeBeam[k] = -99;
                         loch->edgeBeamFlag[k] = 0;
                     }
+                made << node;
             }
             break;
         case LineSupportItemType:
@@ -199,11 +205,14 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             KOLP_TreeItem *node = type == LineSupportItemType ? newLineSupport(false)
                                   : type == FugeItemType      ? newJoint(false)
                                                               : newPointSupport(false);
+            if (!node)
+                break;
             streamInNewElement(stream, node);
             // The joint item follows the pasted record's clip switch.
             if (auto *joint = type == FugeItemType ? nodeItem<FugeItem>(node) : nullptr)
                 if (KOLP_FUGE *record = joint->dataRecord())
                     joint->autoClip = record->autoClip;
+            made << node;
             break;
         }
         case BeamItemType:
@@ -214,23 +223,24 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
                     beam->ownerOpening = -99;
                 if (auto *item = nodeItem<BeamItem>(node))
                     item->edgeBeam = 0;
+                made << node;
             }
             break;
         case LineLoadItemType:
-            pasteLoad<KOLP_LINELOAD, LineLoadItem>(
+            made << pasteLoad<KOLP_LINELOAD, LineLoadItem>(
                 stream, type, new KOLP_LINELOAD(-500, 0, 500, 0, -1, 0, nullptr), streamInLineLoad,
                 &MainWindow::newLineLoad, this);
             break;
         case SingleLoadItemType:
-            pasteLoad<KOLP_SINGLELOAD, SingleLoadItem>(stream, type, new KOLP_SINGLELOAD(-500, -100, -1),
+            made << pasteLoad<KOLP_SINGLELOAD, SingleLoadItem>(stream, type, new KOLP_SINGLELOAD(-500, -100, -1),
                                                        streamInSingleLoad, &MainWindow::newSingleLoad, this);
             break;
         case AreaLoadItemType:
-            pasteLoad<KOLP_AREALOAD, AreaLoadItem>(stream, type, new KOLP_AREALOAD(-1, 0),
+            made << pasteLoad<KOLP_AREALOAD, AreaLoadItem>(stream, type, new KOLP_AREALOAD(-1, 0),
                                                    streamInAreaLoad, &MainWindow::newAreaLoad, this);
             break;
         case PartLoadItemType:
-            pasteLoad<KOLP_PARTLOAD, PartLoadItem>(stream, type,
+            made << pasteLoad<KOLP_PARTLOAD, PartLoadItem>(stream, type,
                                                    new KOLP_PARTLOAD(-500, 0, 0, 0, 0, 0, -1),
                                                    streamInPartLoad, &MainWindow::newPartLoad, this);
             break;
@@ -243,6 +253,22 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
         default:
             break;
         }
+    }
+    made.removeAll(nullptr);
+    // The pasted elements stand apart from their originals by (offset, offset), moved as the
+    // toolbox moves them (record written back), and are the selection afterwards: two equal
+    // supports or loads on one spot would be taken twice by the analysis without the user
+    // seeing them.
+    ToolBoxDATA shift;
+    shift.move = 1;
+    shift.rotate = 0;
+    shift.dx = shift.dy = offset;
+    for (KOLP_TreeItem *node : made) {
+        if (offset != 0)
+            execToolboxAction(node->index(), shift);
+        auto *item = nodeItem<ElementItemBase>(node);
+        if (QGraphicsItem *g = selectPasted && item ? qobject_cast<QGraphicsItem *>(item) : nullptr)
+            pasted.insert(g);
     }
     if (selectPasted)
         selectPastedItems(pasted);

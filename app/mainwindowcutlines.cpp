@@ -139,4 +139,7 @@ void MainWindow::clickCutLine(QTableWidgetItem *item)
         cutLineView.hide();
         cutLineTable->hide();
     }
+    // The cut line and its print screens leave the data file: the component is changed, its
+    // results stay.
+    setDirty(-1, -1, 1);
 }

@@ -287,6 +287,8 @@ void MainWindow::addViewSetting()
     v->text = loadCaseCombo->currentText();
     meba95_data.viewList.append(v);
     viewSettingsAct->setEnabled(true);
+    // The stored view is part of the data file: the component is changed, its results stay.
+    setDirty(-1, -1, 1);
 }
 
 // ---- Print start --------------------------------------------------------------------------

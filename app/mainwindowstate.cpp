@@ -161,8 +161,8 @@ void MainWindow::updateUi()
     case 2:
         editMenu->setEnabled(false);
         cutLineAct->setEnabled(false);
-        addViewAct->setEnabled(viewStored);
-        viewSettingsAct->setEnabled(true);
+        addViewAct->setEnabled(true);
+        viewSettingsAct->setEnabled(viewStored);
         druScreenLineAct->setEnabled(false);
         druScreenAreaAct->setEnabled(true);
         break;

@@ -338,12 +338,13 @@ void MainWindow::sync_selections_scene(QItemSelection selected, QItemSelection d
 {
     disconnect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree);
     connectTreeSelections(false);
-    const QModelIndexList on = selected.indexes();
-    enableSelectionActions(!on.isEmpty());
-    for (const QModelIndex &index : on)
+    for (const QModelIndex &index : selected.indexes())
         selectRowItems(index, true);
     for (const QModelIndex &index : deselected.indexes())
         selectRowItems(index, false);
+    // The commands act on the elements selected in the drawing: a group row without elements
+    // ("Fugen") leaves them grey, a deselection that leaves elements selected keeps them.
+    enableSelectionActions(!scene->selectedItems().isEmpty());
     connectTreeSelections(true);
     connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree,
             Qt::UniqueConnection);
@@ -371,7 +372,8 @@ void MainWindow::TreeSystem_set_visible(QModelIndex parent)
         QStandardItem *node = systemModel->itemFromIndex(index);
         const int type = node ? node->data(TypeRole).toInt() : 0;
         if (type == LineSupportItemType || type == PointSupportItemType || type == BeamItemType ||
-            type == FugeItemType) {
+            type == FugeItemType || type == DetailPointAreaItemType ||
+            type == DetailPointBeamItemType || type == DetailPointVerfItemType) {
             if (QGraphicsItem *g = graphicsOf(nodeSceneItem(node)))
                 g->setVisible(node->parent() && node->parent()->checkState() == Qt::Checked);
         }

@@ -395,9 +395,9 @@ TEST_F(ElementsTest, SelectionFollowsBetweenSceneAndTrees)
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("2 Objekte ausgewählt"));
     sel->select(w->fugeGroup->index(), QItemSelectionModel::Select);
     EXPECT_EQ(w->scene->selectedItems().size(), 2);
-    // A pure deselection disables the actions although items stay selected.
+    // A deselection that leaves items selected keeps the actions.
     sel->select(w->fugeGroup->index(), QItemSelectionModel::Deselect);
-    EXPECT_FALSE(w->deleteAct->isEnabled());
+    EXPECT_TRUE(w->deleteAct->isEnabled());
     EXPECT_EQ(w->scene->selectedItems().size(), 2);
 
     // A load-case row selects its loads.

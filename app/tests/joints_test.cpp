@@ -244,10 +244,11 @@ TEST_F(JointsTest, CopyAndPasteOfAJointKeepsItsRecord)
     KOLP_FUGE *pasted = meba95_data.joints[2];
     EXPECT_NE(pasted, original);
     EXPECT_STREQ(pasted->name, "A&B");
-    EXPECT_EQ(pasted->x1, 300.0);
-    EXPECT_EQ(pasted->y1, 600.0);
-    EXPECT_EQ(pasted->x2, 100.0);
-    EXPECT_EQ(pasted->y2, 600.0);
+    // Apart from the original by the first paste's offset, 50 in x and y.
+    EXPECT_EQ(pasted->x1, 300.0 + 50.0);
+    EXPECT_EQ(pasted->y1, 600.0 + 50.0);
+    EXPECT_EQ(pasted->x2, 100.0 + 50.0);
+    EXPECT_EQ(pasted->y2, 600.0 + 50.0);
     EXPECT_EQ(pasted->connectionType, FUGE_XFIX_C45);
     EXPECT_EQ(pasted->spacing, 250.0);
     EXPECT_EQ(pasted->modeCpl, FUGE_FEDER_FREI);
@@ -261,7 +262,7 @@ TEST_F(JointsTest, CopyAndPasteOfAJointKeepsItsRecord)
     FugeItem *copy = jointItem(row);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->name, QStringLiteral("A&B"));
-    EXPECT_EQ(copy->pos(), item->pos());
+    EXPECT_EQ(copy->pos(), item->pos() + QPointF(50.0, 50.0));
     EXPECT_EQ(copy->line, item->line);
     EXPECT_EQ(copy->autoClip, 0);
     ASSERT_EQ(w->lineResultList->count(), 3);

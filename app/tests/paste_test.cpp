@@ -257,28 +257,30 @@ TEST_F(PasteTest, CopyTwoPasteTwiceKeepsPositionsAndDropsOwnership)
     meba95_data.calc_state = 0x10;
     w->editCopy();
     EXPECT_EQ(w->pasteOffset, 50);
-    EXPECT_EQ(meba95_data.calc_state & 0x10, 0);  // copying discards the results too
-    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);  // copying changes nothing
+    EXPECT_FALSE(w->isWindowModified());
     const QByteArray head = clipboardBytes().left(4);
     EXPECT_TRUE(head == QByteArray::fromHex("00010005") || head == QByteArray::fromHex("0001000f"))
         << head.toHex().constData();  // 65541 or 65551, in the selection's order
     for (int paste = 1; paste <= 2; ++paste) {
         w->editPaste();
         EXPECT_EQ(w->pasteOffset, 50 + 50 * paste);
-        EXPECT_TRUE(w->scene->selectedItems().isEmpty());
+        EXPECT_EQ(w->scene->selectedItems().size(), 2);  // the two pasted elements
     }
     ASSERT_EQ(meba95_data.openings.size(), 3);
     ASSERT_EQ(meba95_data.pointSupports.size(), 4);
+    // Each paste moves its copies by the offset it was made with: 50, then 100 in x and y.
     for (int k = 1; k < 3; ++k) {
+        const double d = 50.0 * k;
         const KOLP_LOCH *copy = meba95_data.openings[k];
-        EXPECT_EQ(copy->x, -1500.0);
-        EXPECT_EQ(copy->y, -1000.0);
+        EXPECT_EQ(copy->x, -1500.0 + d);
+        EXPECT_EQ(copy->y, -1000.0 + d);
         EXPECT_EQ(copy->b, 600.0);
         EXPECT_EQ(copy->edgeBeam[0], -99);
         EXPECT_EQ(copy->edgeBeamFlag[0], 0);
-        EXPECT_EQ(sceneItemOf(w->lochGroup->child(k))->pos(), opening->pos());
-        EXPECT_EQ(meba95_data.pointSupports[k + 1]->x, 0.0);
-        EXPECT_EQ(meba95_data.pointSupports[k + 1]->y, 500.0);
+        EXPECT_EQ(sceneItemOf(w->lochGroup->child(k))->pos(), opening->pos() + QPointF(d, d));
+        EXPECT_EQ(meba95_data.pointSupports[k + 1]->x, 0.0 + d);
+        EXPECT_EQ(meba95_data.pointSupports[k + 1]->y, 500.0 + d);
     }
     EXPECT_EQ(w->lochGroup->child(2)->text(), QStringLiteral("Öffnung 1"));
     support->setSelected(true);
@@ -348,7 +350,7 @@ TEST_F(PasteTest, EntriesAfterPointsAndRefusedLoadsStayAligned)
     EXPECT_EQ(meba95_data.pointSupports.size(), 4);
     EXPECT_EQ(meba95_data.singleLoads.size(), 2);
     EXPECT_EQ(meba95_data.detailPoints.size(), 1);  // points are not pasted
-    EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0);
+    EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0 + 50.0);  // moved by the offset
 
     // Without the load case: the supports on both sides still come.
     w.reset();
@@ -360,8 +362,8 @@ TEST_F(PasteTest, EntriesAfterPointsAndRefusedLoadsStayAligned)
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(meba95_data.pointSupports.size(), 4);
     EXPECT_TRUE(meba95_data.singleLoads.isEmpty());
-    EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0);
-    EXPECT_EQ(meba95_data.pointSupports[3]->y, 500.0);
+    EXPECT_EQ(meba95_data.pointSupports[3]->x, 800.0 + 50.0);
+    EXPECT_EQ(meba95_data.pointSupports[3]->y, 500.0 + 50.0);
 }
 
 TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
@@ -563,6 +565,6 @@ TEST(ClipboardBetweenProcesses, SecondProcessPastesWhatTheFirstCopied)
     ASSERT_TRUE(p.waitForFinished(150000));
     QFile result(flags.path() + QStringLiteral("/pasted"));
     ASSERT_TRUE(result.open(QIODevice::ReadOnly)) << p.readAll().constData();
-    // The second process made the copied support at its place.
-    EXPECT_EQ(result.readAll(), QByteArray("1 800")) << p.readAll().constData();
+    // The second process made the copied support, moved by the first paste's offset of 50.
+    EXPECT_EQ(result.readAll(), QByteArray("1 850")) << p.readAll().constData();
 }

@@ -300,7 +300,7 @@ TEST_F(PrintTest, DeletingCutLines)
     EXPECT_EQ(meba95_data.printScreens, QList<DRUCKSCREEN_DATA *>({keptOther, keptKind}));
     EXPECT_FALSE(QFile::exists(picture));
     EXPECT_EQ(w->cutLineView.cutLine, first);
-    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(w->isWindowModified());  // the data file loses the line and its screens
 
     // A click on a name shows that cut line.
     w->cutLineTable->setCurrentCell(1, 0);
@@ -370,10 +370,11 @@ TEST_F(PrintTest, StoredViews)
     EXPECT_EQ(v->viewKind, 0);
     EXPECT_EQ(v->text, w->loadCaseCombo->currentText());
     EXPECT_TRUE(w->viewSettingsAct->isEnabled());
-    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_TRUE(w->isWindowModified());  // the data file gains the view
 
     // "Ansicht laden" accepted without a change leaves the window unmarked; a view renamed in
     // it marks the window.
+    w->setWindowModified(false);
     KVTScriptAnswer(1);
     w->ViewSettings();
     EXPECT_FALSE(w->isWindowModified());

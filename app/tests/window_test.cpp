@@ -321,19 +321,19 @@ TEST_F(WindowTest, UpdateUiDerivesTheCommands)
     w->updateUi();
     EXPECT_TRUE(model->item(3)->isEnabled());
     EXPECT_FALSE(model->item(4)->isEnabled());
-    // Deformation mode: loading a view always, saving one only when one is stored.
+    // Deformation mode: saving a view always, loading one only when one is stored.
     meba95_data.calc_state = 0x1e;
     w->modeCombo->blockSignals(true);
     w->modeCombo->setCurrentIndex(2);
     w->modeCombo->blockSignals(false);
     w->updateUi();
-    EXPECT_TRUE(w->viewSettingsAct->isEnabled());
-    EXPECT_FALSE(w->addViewAct->isEnabled());
+    EXPECT_TRUE(w->addViewAct->isEnabled());
+    EXPECT_FALSE(w->viewSettingsAct->isEnabled());
     EXPECT_FALSE(w->editMenu->isEnabled());
     EXPECT_TRUE(w->ergMenu->isEnabled());
     meba95_data.viewList << new ANSICHT_DATA(false);
     w->updateUi();
-    EXPECT_TRUE(w->addViewAct->isEnabled());
+    EXPECT_TRUE(w->viewSettingsAct->isEnabled());
 }
 
 TEST_F(WindowTest, SmallStateSlots)
