@@ -4,6 +4,7 @@
 // summary names both left-outs beside the overall utilisation, every word inside the text width
 // of the page (pdftotext's word boxes).
 #include "print/druckeindialog2.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolprecords.h"
 #include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
