@@ -1127,10 +1127,12 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
             EXPECT_TRUE(saved.contains(f)) << f.toStdString();
         left << files;
 
-        // Reopened: the saved input without results; the print calculates it first.
+        // Reopened: the saved input without results, and the print screen without its picture
+        // said in the status line; the print calculates it first.
         resetWindowProject();
         w = open();
-        EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Es liegen keine Ergebnisse vor"));
+        EXPECT_EQ(w->statusLabel->text(),
+                  QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen"));
         EXPECT_FALSE(meba95_data.calc_state & 0x10);
         EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
         EXPECT_FALSE(previewedPrintList(*w).empty());
