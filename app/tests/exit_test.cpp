@@ -1065,7 +1065,19 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
     KVTScriptAnswer(1);
     w->addDruScreenArea();
     ASSERT_EQ(meba95_data.printScreens.size(), 1);
-    ASSERT_FALSE(previewedPrintList(*w).empty());
+    tickEveryPrintChapter(*w);
+    const std::string list = previewedPrintList(*w);
+    ASSERT_FALSE(list.empty());
+    // Without a display the screen's picture cannot be drawn: the list then names the gap.
+    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
+    EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt") != std::string::npos, !QFile::exists(picture))
+        << picture.toStdString();
+    const QString keptList = keptPicturePath(QStringLiteral("unsavedrun.pdf"));
+    if (!keptList.isEmpty()) {
+        QFile::remove(keptList);
+        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
+                      QFile::encodeName(keptList).constData());
+    }
     ASSERT_TRUE(w->fileSave());
     w.reset();
     const QString dataFile = QFileInfo(data_file_name).fileName();
@@ -1133,6 +1145,13 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
         w = open();
         EXPECT_EQ(w->statusLabel->text(),
                   QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen"));
+        if (left.size() == 1 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+            w->resize(1200, 800);
+            w->show();
+            QCoreApplication::processEvents();
+            keepPicture(w->statusBar()->grab(), "status_screen_not_taken.png");
+            w->hide();
+        }
         EXPECT_FALSE(meba95_data.calc_state & 0x10);
         EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
         EXPECT_FALSE(previewedPrintList(*w).empty());
