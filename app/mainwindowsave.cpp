@@ -64,9 +64,10 @@ bool writeProjectFiles(MainWindow &w, bool ending)
     const bool replacesRefused = meba95_data.holdsRefusedFile();
     if (meba95_data.write_data() != 0)
         return false;
-    // The print list of the refused file describes that file, not the input now in its place.
+    // The raw analysis input and the print list of the refused file are that file's, not the
+    // input's now in its place (write_data has removed its results).
     if (replacesRefused)
-        deletePrintListFiles();
+        deleteRunFiles();
     w.runSinceSave = false;
     w.saveWindowSettings();
     writeResultBufferFile();
@@ -136,10 +137,8 @@ void MainWindow::leaveWithoutSaving()
     // analysis, the check results, the pictures and the print list made from them) are no longer
     // the file's: a later opening would take them for its results. They all go; the component
     // then opens without results. (Beside a refused file nothing is removed: it is that file's.)
-    if (runSinceSave || meba95_data.calc_state != meba95_data.loadedCalcState) {
-        deleteResultFiles();
-        deletePrintListFiles();
-    }
+    if (runSinceSave || meba95_data.calc_state != meba95_data.loadedCalcState)
+        deleteRunFiles();
 }
 
 bool MainWindow::fileSave()

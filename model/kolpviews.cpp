@@ -196,9 +196,8 @@ int deleteResultFiles()
     if (meba95_data.holdsRefusedFile())
         return 0;
 
-    // Every analysis file of the run: the raw input <fem base>0.inp, the input, net and
-    // results, and the plate pass's results <fem base>1.fem of a folded-plate run.
-    for (const char *suffix : {"0.inp", ".inp", ".net", ".fem", "1.fem"})
+    // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
+    for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})
         removeIfPresent(fem_base_name + QLatin1String(suffix));
     removeIfPresent(appbuf_file_name);
     // The check results beside them: the joint result files and the check list.
@@ -210,14 +209,15 @@ int deleteResultFiles()
     return removed < 0 ? 0 : removed;
 }
 
-int deletePrintListFiles()
+void deleteRunFiles()
 {
+    deleteResultFiles();
     if (component_base.isEmpty() || *KVTComponentPath() == '\0' || meba95_data.holdsRefusedFile())
-        return 0;
+        return;
+    removeIfPresent(fem_base_name + QLatin1String("0.inp"));
     removeIfPresent(pvl_file_name);
     removeIfPresent(component_base + QLatin1String("02.SPF"));
-    const int removed = KVTRemoveComponentFiles("_cut_*.pvl");
-    return removed < 0 ? 0 : removed;
+    KVTRemoveComponentFiles("_cut_*.pvl");
 }
 
 // ---- View block of the project data file -------------------------------------------------------

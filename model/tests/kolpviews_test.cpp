@@ -154,29 +154,35 @@ TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
     deleteResultFiles();
     EXPECT_TRUE(meba95_data.printScreens.isEmpty());
     for (const char *gone : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
-                             "B195_00_fem1.fem", "B195_00_fem0.inp", "B195_fug00_000.erg",
-                             "B195_fug00_012.erg", "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png"})
+                             "B195_00_fem1.fem", "B195_fug00_000.erg", "B195_fug00_012.erg",
+                             "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png"})
         EXPECT_FALSE(exists(gone)) << gone;
     EXPECT_FALSE(exists(png));
     EXPECT_FALSE(exists(bmp));
-    // The input, another variant's joint results and the print list stay.
+    // The input, another variant's joint results, the raw analysis input (rewritten by the next
+    // run) and the print list stay.
     for (const char *kept : {"B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt", "B195_fug01_000.erg",
-                             "B195_00.pvl", "B1_KVT.pvl", "B102.SPF"})
+                             "B195_00_fem0.inp", "B195_00.pvl", "B1_KVT.pvl", "B102.SPF"})
         EXPECT_TRUE(exists(kept)) << kept;
 
     // Nothing left to remove: a second run is harmless.
     EXPECT_EQ(deleteResultFiles(), 0);
 }
 
-// The print list of the print start, its plot file and cut-line lists go; the copy a save
-// keeps, another component's list and the input stay.
-TEST_F(ComponentFolder, DeletePrintListFilesKeepsTheSavedCopy)
+// What a run and a print start leave goes: the results, the raw analysis input, the print list,
+// its plot file and cut-line lists; the copy a save keeps, another component's list and the
+// input stay.
+TEST_F(ComponentFolder, DeleteRunFilesKeepsTheInputAndTheSavedCopy)
 {
-    for (const char *name : {"B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl",
+    for (const char *name : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
+                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl",
                              "B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
         touch(dir.path() + '/' + name);
-    EXPECT_EQ(deletePrintListFiles(), 2);
-    for (const char *gone : {"B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl"})
+    meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));
+    deleteRunFiles();
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    for (const char *gone : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
+                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl"})
         EXPECT_FALSE(exists(gone)) << gone;
     for (const char *kept : {"B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
         EXPECT_TRUE(exists(kept)) << kept;
