@@ -160,6 +160,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     VsplitterViewPlot->setSizes({height(), 0, 0, 0, 0});
     set_statusKosLabel(meba95_data.inputOriginX, meba95_data.inputOriginY);
     connectSignals();
+    const int heldScreens = meba95_data.printScreens.size();
     // Results are restored only for input taken from the file as it stands.
     if (meba95_data.skippedRows.empty())
         restoreStoredResults();
@@ -172,6 +173,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
                       modeCombo->currentData(Qt::UserRole).toInt(),
                       resultTypeCombo->currentData(Qt::UserRole + 3).toInt());
     rebindStoredScreens();
+    // Without results no picture of a print screen can be made: the screens the file holds are
+    // then not taken over (a later save leaves them out), and the status line says so.
+    if (heldScreens > 0 && meba95_data.printScreens.isEmpty())
+        statusLabel->setText(statusLabel->text() +
+                             (heldScreens == 1
+                                  ? QStringLiteral(" \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen")
+                                  : QStringLiteral(" \u2013 %1 Druckgrafiken ohne Bild nicht \u00fcbernommen")
+                                        .arg(heldScreens)));
     auto *glCheck = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")), this);
     glCheck->setContext(Qt::WindowShortcut);
     connect(glCheck, &QShortcut::activated, this, [] { openGLCheck(); });

@@ -232,6 +232,9 @@ public:
     // Whether the print list on disk was written since the last save (or the opening): only such
     // a list is copied again, so that a save without a change writes no file that was not there.
     bool printListUncopied = false;
+    // Whether a calculation ran since the data file was read or written: the analysis and check
+    // files on disk are then that run's, not the file's, and leaving without a save removes them.
+    bool runSinceSave = false;
     // The reason a deflection check is not made, as the status line shows it while its results
     // are chosen (cleared with the choice of other results).
     QString deflectionNote;
@@ -411,6 +414,8 @@ private:
     bool calculationInputAccepted();
     // The selection links of the scene and the trees, cut before the window goes.
     void disconnectSelectionSync();
+    // The way out of both exits without a save ("Ende ohne zu speichern", the close box).
+    void leaveWithoutSaving();
 
     // withMenu: the item gets the trees' context menu and its actions; connect: its dirty
     // signal reaches setDirty (the check points connect nothing).

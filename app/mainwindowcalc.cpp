@@ -133,6 +133,8 @@ bool MainWindow::startCalulation()
 
     // From here the status line speaks of this run, no longer of results an input change dropped.
     resultsOutdated = false;
+    // The run writes over the files beside the data file, also when it fails.
+    runSinceSave = true;
     if (!runCalLastfaelle(false)) {
         // The analysis has told its own message; nothing of its results is kept, and the status
         // line no longer speaks of an earlier run.

@@ -61,8 +61,14 @@ void writeResultBufferFile()
 // every current print list behind.
 bool writeProjectFiles(MainWindow &w, bool ending)
 {
+    const bool replacesRefused = meba95_data.holdsRefusedFile();
     if (meba95_data.write_data() != 0)
         return false;
+    // The raw analysis input and the print list of the refused file are that file's, not the
+    // input's now in its place (write_data has removed its results).
+    if (replacesRefused)
+        deleteRunFiles();
+    w.runSinceSave = false;
     w.saveWindowSettings();
     writeResultBufferFile();
     // The print list's copy, only of a print list made from the input just saved: a print list
@@ -100,10 +106,7 @@ void MainWindow::ExitClicked()
     ExitDialog dialog;
     switch (kvt::execModal(&dialog, 0, "Beenden")) {
     case 2:
-        disconnectSelectionSync();
-        // The results on disk would not match the data file left behind.
-        if (meba95_data.calc_state != meba95_data.loadedCalcState)
-            deleteResultFiles();
+        leaveWithoutSaving();
         QCoreApplication::quit();
         break;
     case 1:
@@ -123,8 +126,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    disconnectSelectionSync();
+    leaveWithoutSaving();
     QCoreApplication::exit(32768);
+}
+
+void MainWindow::leaveWithoutSaving()
+{
+    disconnectSelectionSync();
+    // After a run or a change since the data file was read or written, the files beside it (the
+    // analysis, the check results, the pictures and the print list made from them) are no longer
+    // the file's: a later opening would take them for its results. They all go; the component
+    // then opens without results. (Beside a refused file nothing is removed: it is that file's.)
+    if (runSinceSave || meba95_data.calc_state != meba95_data.loadedCalcState)
+        deleteRunFiles();
 }
 
 bool MainWindow::fileSave()

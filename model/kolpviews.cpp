@@ -200,9 +200,24 @@ int deleteResultFiles()
     for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})
         removeIfPresent(fem_base_name + QLatin1String(suffix));
     removeIfPresent(appbuf_file_name);
+    // The check results beside them: the joint result files and the check list.
+    const QByteArray joints = QString::asprintf("95_fug%02d_*.erg", component_index).toLatin1();
+    KVTRemoveComponentFiles(joints.constData());
+    KVTRemoveComponentFile("NWLB.PVL");
 
     const int removed = KVTRemoveComponentFiles("*.png");
     return removed < 0 ? 0 : removed;
+}
+
+void deleteRunFiles()
+{
+    deleteResultFiles();
+    if (component_base.isEmpty() || *KVTComponentPath() == '\0' || meba95_data.holdsRefusedFile())
+        return;
+    removeIfPresent(fem_base_name + QLatin1String("0.inp"));
+    removeIfPresent(pvl_file_name);
+    removeIfPresent(component_base + QLatin1String("02.SPF"));
+    KVTRemoveComponentFiles("_cut_*.pvl");
 }
 
 // ---- View block of the project data file -------------------------------------------------------

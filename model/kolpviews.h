@@ -164,11 +164,18 @@ const char *druPictureNamePng(int prefixFlag, const char *kind, int number, int 
 const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int subNumber);
 
 // Throws the print screens away (removing their pictures) and removes the analysis files
-// <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file and every *.png file of
-// the component; missing files are skipped. Returns the number of *.png files removed. Without
+// <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file, the joint result files
+// "95_fugNN_*.erg", the check list "NWLB.PVL" and every *.png file of the component; missing
+// files are skipped. Returns the number of *.png files removed. Without
 // a component identifier, and while the component's data file is one the last read refused
 // (MEBA95_DATA::holdsRefusedFile), only the print screens go.
 int deleteResultFiles();
+// Everything a calculation and a print start leave beside the data file: what deleteResultFiles
+// removes, the raw analysis input <fem base>0.inp, the print list (pvl_file_name), its plot
+// file "02.SPF" and the cut-line lists "_cut_*.pvl". The copy of the print list a save keeps
+// ("_KVT.pvl") stays. Without a component, and beside a refused data file, only the print
+// screens go (as in deleteResultFiles).
+void deleteRunFiles();
 
 // The view block of the project data file: the six lines of a view and, when linePlot is given,
 // the lines of a print screen's line plot. writeViewBlock returns 0 without a file, 1 after all

@@ -75,6 +75,13 @@ void MEBA95_DATA::printSelectedGraphics(FILE *fp)
             continue;
         if (s->captionOn)
             print02::writeCaptionLines(fp, false, s->captionLarge, s->captionMedium, s->captionSmall);
+        if ((s->kind == 0 || s->kind == 1) && !QFile::exists(QFile::decodeName(s->pictureFile))) {
+            // The print start drew no picture for the screen (no results for its stored view, or
+            // the picture could not be written): the list names the gap at its place, the
+            // window in its message line, never an empty frame alone.
+            Print_Pvl_Warning(fp, "Das Bild dieser Grafik fehlt: es konnte nicht erzeugt werden.", 0);
+            Put_Message("Druckliste: Das Bild der Druckgrafik %d fehlt; es konnte nicht erzeugt werden.", s->id);
+        }
         if (s->kind == 0 || s->kind == 1)
             print02::writePictureBlock(fp, s->graphicWidth, s->graphicHeight, s->rotate90 != 0, s->frameOn != 0,
                                        s->pictureFile);

@@ -439,8 +439,11 @@ QStringList ExitTest::openRefusedFile(const QByteArray &bytes)
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
         QFile::remove(dir.path() + QLatin1Char('/') + name);
     writeFile(data_file_name, bytes);
+    // (The picture last.)
     const QStringList beside = {fem_base_name + QStringLiteral(".fem"), fem_base_name + QStringLiteral(".net"),
-                                fem_base_name + QStringLiteral(".inp"), appbuf_file_name,
+                                fem_base_name + QStringLiteral(".inp"), fem_base_name + QStringLiteral("0.inp"),
+                                appbuf_file_name, jointResultFileName(0), component_base + QStringLiteral("NWLB.PVL"),
+                                pvl_file_name, component_base + QStringLiteral("02.SPF"),
                                 component_base + QStringLiteral("_dru95_scr_1.png")};
     for (const QString &f : beside)
         writeFile(f, "Ergebnis " + QFileInfo(f).fileName().toUtf8());
@@ -1248,5 +1251,119 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
         EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
         w.reset();
     }
+    dropExampleChecks();
+}
+
+// The shipped example, calculated, with a print screen and its print list, saved. Reopened, its
+// wall changed and calculated again, then left without a save: by "Ende ohne zu speichern" and
+// by the close box ("Ja"). The run wrote over the analysis files, the check list and the print
+// list beside the saved file and removed its result buffer, so none of them is the saved file's
+// any more: both ways out leave the same files, the saved data file byte for byte and nothing
+// of the run's results. Reopened, the component has no results, and its next print calculates
+// it anew.
+TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
+{
+    ShippedExampleRun run(dir.path());
+    w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    KVTScriptAnswer(1);
+    w->addDruScreenArea();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    tickEveryPrintChapter(*w);
+    const std::string list = previewedPrintList(*w);
+    ASSERT_FALSE(list.empty());
+    // Without a display the screen's picture cannot be drawn: the list then names the gap.
+    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
+    EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt") != std::string::npos, !QFile::exists(picture))
+        << picture.toStdString();
+    const QString keptList = keptPicturePath(QStringLiteral("unsavedrun.pdf"));
+    if (!keptList.isEmpty()) {
+        QFile::remove(keptList);
+        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
+                      QFile::encodeName(keptList).constData());
+    }
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    const QString dataFile = QFileInfo(data_file_name).fileName();
+    const QMap<QString, QByteArray> saved = folderFiles(dir.path());
+    QStringList results;
+    for (const char *suffix : {"95_00_fem0.inp", "95_00_fem.inp", "95_00_fem.net", "95_00_fem.fem", "NWLB.PVL",
+                               "appbuf_00.buf", "95_00.pvl", "02.SPF"})
+        results << QStringLiteral("wand") + QLatin1String(suffix);
+    for (const QString &f : results)
+        ASSERT_TRUE(saved.contains(f)) << f.toStdString();
+
+    const struct {
+        const char *name;
+        std::function<int()> leave;
+        int code;
+    } exits[] = {
+        {"Ende ohne zu speichern",
+         [this] {
+             clickInExitDialog(&ExitDialog::butExitNoSave);
+             return exitCodeOf([this] { w->ExitClicked(); });
+         },
+         0},
+        {"close box",
+         [this] {
+             KVTScriptAnswer(QMessageBox::Yes);
+             return exitCodeOf([this] { EXPECT_TRUE(w->close()); });
+         },
+         32768},
+    };
+    QList<QMap<QString, QByteArray>> left;
+    for (const auto &e : exits) {
+        SCOPED_TRACE(e.name);
+        // The saved component as the save left it.
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.path() + QLatin1Char('/') + name);
+        for (auto f = saved.begin(); f != saved.end(); ++f)
+            writeFile(dir.path() + QLatin1Char('/') + f.key(), f.value());
+        resetWindowProject();
+        w = open();
+        ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+
+        // The wall's height changed, calculated and printed again, left without a save.
+        setWallHeight(2900);
+        w->wandAct->trigger();
+        ASSERT_TRUE(w->isWindowModified());
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        ASSERT_FALSE(previewedPrintList(*w).empty());
+        EXPECT_NE(fileBytes(fem_base_name + QStringLiteral(".inp")), saved.value(QStringLiteral("wand95_00_fem.inp")));
+        EXPECT_EQ(e.leave(), e.code);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        w.reset();
+
+        const QMap<QString, QByteArray> files = folderFiles(dir.path());
+        EXPECT_EQ(files.value(dataFile), saved.value(dataFile));
+        for (const QString &f : results)
+            EXPECT_FALSE(files.contains(f)) << f.toStdString();
+        for (const QString &f : files.keys())
+            EXPECT_TRUE(saved.contains(f)) << f.toStdString();
+        left << files;
+
+        // Reopened: the saved input without results, and the print screen without its picture
+        // said in the status line; the print calculates it first.
+        resetWindowProject();
+        w = open();
+        EXPECT_EQ(w->statusLabel->text(),
+                  QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen"));
+        if (left.size() == 1 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+            w->resize(1200, 800);
+            w->show();
+            QCoreApplication::processEvents();
+            keepPicture(w->statusBar()->grab(), "status_screen_not_taken.png");
+            w->hide();
+        }
+        EXPECT_FALSE(meba95_data.calc_state & 0x10);
+        EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
+        EXPECT_FALSE(previewedPrintList(*w).empty());
+        EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        w.reset();
+    }
+    ASSERT_EQ(left.size(), 2);
+    EXPECT_EQ(left[0], left[1]);
     dropExampleChecks();
 }

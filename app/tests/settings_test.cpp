@@ -81,7 +81,7 @@ TEST_F(WindowTest, WithoutCheckResultsPrintScreensAndViewsAreDropped)
 {
     writeProject([] {
         meba95_data.calc_state = 0x1e;
-        meba95_data.printScreens << new DRUCKSCREEN_DATA(false);
+        meba95_data.printScreens << new DRUCKSCREEN_DATA(false) << new DRUCKSCREEN_DATA(false);
         meba95_data.viewList << new ANSICHT_DATA(QStringLiteral("Konturplot"), false);
     });
     writeFile(appbuf_file_name, bufferFile(0));
@@ -90,6 +90,10 @@ TEST_F(WindowTest, WithoutCheckResultsPrintScreensAndViewsAreDropped)
     EXPECT_EQ(resultItemCount, 0);
     EXPECT_TRUE(meba95_data.printScreens.isEmpty());
     EXPECT_TRUE(meba95_data.viewList.isEmpty());
+    // The screens left out are named, counted.
+    EXPECT_TRUE(w->statusLabel->text().endsWith(
+        QStringLiteral(" \u2013 2 Druckgrafiken ohne Bild nicht \u00fcbernommen")))
+        << w->statusLabel->text().toStdString();
 }
 
 TEST_F(WindowTest, NewComponentWithoutSettingsOpensCentred)

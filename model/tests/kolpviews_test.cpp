@@ -138,8 +138,10 @@ TEST_F(ComponentFolder, PrintScreenOwnsViewAndLinePlotAndRemovesItsPictures)
 TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
 {
     for (const char *name : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
-                             "B195_00_fem1.fem", "B1appbuf_00.buf", "B1_view.png",
-                             "B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt"})
+                             "B195_00_fem1.fem", "B195_00_fem0.inp", "B195_fug00_000.erg",
+                             "B195_fug00_012.erg", "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png",
+                             "B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt", "B195_fug01_000.erg",
+                             "B195_00.pvl", "B1_KVT.pvl", "B102.SPF"})
         touch(dir.path() + '/' + name);
     auto *s = new DRUCKSCREEN_DATA(false);
     const QString png = QStringLiteral("B1_dru95_scr_%1.png").arg(s->id);
@@ -152,15 +154,38 @@ TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
     deleteResultFiles();
     EXPECT_TRUE(meba95_data.printScreens.isEmpty());
     for (const char *gone : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
-                             "B195_00_fem1.fem", "B1appbuf_00.buf", "B1_view.png"})
+                             "B195_00_fem1.fem", "B195_fug00_000.erg", "B195_fug00_012.erg",
+                             "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png"})
         EXPECT_FALSE(exists(gone)) << gone;
     EXPECT_FALSE(exists(png));
     EXPECT_FALSE(exists(bmp));
-    for (const char *kept : {"B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt"})
+    // The input, another variant's joint results, the raw analysis input (rewritten by the next
+    // run) and the print list stay.
+    for (const char *kept : {"B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt", "B195_fug01_000.erg",
+                             "B195_00_fem0.inp", "B195_00.pvl", "B1_KVT.pvl", "B102.SPF"})
         EXPECT_TRUE(exists(kept)) << kept;
 
     // Nothing left to remove: a second run is harmless.
     EXPECT_EQ(deleteResultFiles(), 0);
+}
+
+// What a run and a print start leave goes: the results, the raw analysis input, the print list,
+// its plot file and cut-line lists; the copy a save keeps, another component's list and the
+// input stay.
+TEST_F(ComponentFolder, DeleteRunFilesKeepsTheInputAndTheSavedCopy)
+{
+    for (const char *name : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
+                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl",
+                             "B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
+        touch(dir.path() + '/' + name);
+    meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));
+    deleteRunFiles();
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    for (const char *gone : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
+                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl"})
+        EXPECT_FALSE(exists(gone)) << gone;
+    for (const char *kept : {"B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
+        EXPECT_TRUE(exists(kept)) << kept;
 }
 
 TEST_F(ComponentFolder, WithoutAComponentNoFileIsTouched)

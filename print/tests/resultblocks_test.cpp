@@ -5,6 +5,9 @@
 #include "model/kolpviews.h"
 #include "print/print02.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdio>
 #include <sstream>
 
@@ -550,6 +553,35 @@ TEST_F(SelectedGraphics, PictureTurnedWithFrameAndCaptions)
     const std::string plain = chapter();
     EXPECT_TRUE(codeLines(plain, " 1  ").empty());
     EXPECT_TRUE(has(plain, "0.000000 12.000000 0.000000 5.000000\n"));
+}
+
+// A picture screen whose picture the print start did not draw (no name, or no file of that
+// name) is named at its place in the list; a picture on disk is not.
+TEST_F(SelectedGraphics, MissingPictureIsNamed)
+{
+    QTemporaryDir folder;
+    const QByteArray drawn = QFile::encodeName(folder.path() + QStringLiteral("/W1_dru95_screen0_3_4.png"));
+    QFile picture(QFile::decodeName(drawn));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.write("png");
+    picture.close();
+    const struct {
+        const char *picture;
+        bool named;
+    } cases[] = {{"", true}, {"/nirgends/W1_dru95_screen0_3_4.png", true}, {drawn.constData(), false}};
+    for (int kind : {0, 1}) {
+        DRUCKSCREEN_DATA *s = screen(kind);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.picture) + " kind " + std::to_string(kind));
+            std::snprintf(s->pictureFile, sizeof s->pictureFile, "%s", c.picture);
+            const std::string out = chapter();
+            EXPECT_EQ(has(out, "Das Bild dieser Grafik fehlt: es konnte nicht erzeugt werden."), c.named);
+            // The caption before it, the frame of the picture's place after it.
+            EXPECT_NE(inOrder(out, {"Klein", "#SHOWGRAFIC"}), std::string::npos);
+        }
+        meba95_data.printScreens.removeAll(s);
+        delete s;
+    }
 }
 
 TEST_F(SelectedGraphics, SubCaptionAfterThePicture)
