@@ -1087,6 +1087,15 @@ KOLP_BEAM *steelBeamWithItsCheck(const std::string &folder, NachweisGruppe *chec
     return beam;
 }
 
+// How often the layout flags are reset ("#SETFLAGS 0": once per check end written).
+size_t resetFlagsCount(const std::string &text)
+{
+    size_t n = 0;
+    for (size_t at = text.find("#SETFLAGS\n 0\n"); at != std::string::npos; at = text.find("#SETFLAGS\n 0\n", at + 1))
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
@@ -1109,10 +1118,7 @@ TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
     EXPECT_NE(point.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos) << point;
     // Only the timber check closes its check end there: one "#SETFLAGS 0" and no closing record
     // twice (the steel check's end, which does not apply, wrote both before).
-    size_t flags = 0;
-    for (size_t at = point.find("#SETFLAGS\n 0\n"); at != std::string::npos; at = point.find("#SETFLAGS\n 0\n", at + 1))
-        ++flags;
-    EXPECT_EQ(flags, 1u) << point;
+    EXPECT_EQ(resetFlagsCount(point), 1u) << point;
     EXPECT_EQ(point.find("#END_OF_TEXT\n#END_OF_TEXT\n"), std::string::npos) << point;
     for (const char *steelText : {"Stahl", "Extremierung 1"})
         EXPECT_EQ(point.find(steelText), std::string::npos) << steelText << "\n" << point;
@@ -1148,10 +1154,7 @@ TEST_F(DesignRunEndToEnd, BeamPointWritesNothingOfTheTimberCheck)
     const size_t next = list.find("\316HDetailpunkt", at + 1);
     const std::string point = list.substr(at, next == std::string::npos ? std::string::npos : next - at);
     EXPECT_NE(point.find("Nachweis 2:  Stahl"), std::string::npos) << point;
-    size_t flags = 0;
-    for (size_t f = point.find("#SETFLAGS\n 0\n"); f != std::string::npos; f = point.find("#SETFLAGS\n 0\n", f + 1))
-        ++flags;
-    EXPECT_EQ(flags, 1u) << point;
+    EXPECT_EQ(resetFlagsCount(point), 1u) << point;
     EXPECT_EQ(point.find("#END_OF_TEXT\n#END_OF_TEXT\n"), std::string::npos) << point;
     EXPECT_EQ(point.find("Tragfaehigkeit"), std::string::npos) << point;
     PvlDocument doc;
