@@ -22,6 +22,7 @@
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "print/druckeindialog2.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -552,13 +553,21 @@ void MainWindow::connectSignals()
 void MainWindow::restoreStoredResults()
 {
     int &state = meba95_data.calc_state;
+    // What governed a run of this session is not that of the component read.
+    setOverallGoverning(OverallGoverning());
     if ((state & 0x10) && runCalLastfaelle(true)) {
         std::FILE *f = std::fopen(appbuf_file_name.toLocal8Bit().constData(), "rb");
         if (!f) {
             state &= ~0x10;
         } else {
+            OverallGoverning stored;
             if (!Read_APP_Result_Buffers(f, Global_EinwirkungsGruppe, Global_NachweisGruppe))
                 state &= ~0x10;
+            else if (readOverallGoverning(f, &stored) && std::fabs(stored.U - meba95_data.checkValue) <= 1e-6) {
+                // The data file keeps u_max,Ges to six decimals: the stored place is that of its run.
+                stored.U = meba95_data.checkValue;
+                setOverallGoverning(stored);
+            }
             std::fclose(f);
             rebuildResultItems();
         }

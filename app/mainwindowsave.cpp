@@ -13,6 +13,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/os/files.h"
 #include "platform/orvowin/script.h"
+#include "tqvsbnw/calc/resultsources.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -41,7 +42,9 @@ namespace {
 
 int writeResultBuffers(FILE *file, void *)
 {
-    return Write_APP_Result_Buffers(file, Global_EinwirkungsGruppe) == 1 ? 1 : 0;
+    // What governs the overall utilisation follows the buffers, so that the summary of the
+    // reopened component names its place as right after the run.
+    return Write_APP_Result_Buffers(file, Global_EinwirkungsGruppe) == 1 && writeOverallGoverning(file) == 1 ? 1 : 0;
 }
 
 // The design-check result buffers into appbuf_file_name. They go through a temporary file that

@@ -274,10 +274,10 @@ void registerButtons()
   g_settings.buttonsRegistered = true;
   const int o = Global_Nachweis_Optionen;
   if (o & 0x10)
-    Add_Nachweise_Dialog_Button("NAD/Nad-EC2-Button.bmp",
+    Add_Nachweise_Dialog_Button(NCHW_ANNEX_BUTTON_PICTURE,
                                 "Parameter der nationalen\nAnwendungsdokumente (EC2)", annexAction);
   else if ((o & 0x20) && g_settings.annexValue != 0)
-    Add_Nachweise_Dialog_Button("NAD/Nad-EC2-Button.bmp",
+    Add_Nachweise_Dialog_Button(NCHW_ANNEX_BUTTON_PICTURE,
                                 "Parameter der nationalen\nAnwendungsdokumente", annexActionIfSet);
   // The detail-point button acts through a detail-point hook; none is installed in this
   // system (Edit_Detailpunkte_Button answers 0), so the button shows greyed, without action.

@@ -84,6 +84,9 @@ struct NchwDialogButton {
     char text[NCHW_BUTTON_TEXT_LEN + 1];
     void (*action)(void);
 };
+// The picture name of the button of the national annex's parameters: the dialog shows on it the
+// flag of the annex in force, not a fixed picture.
+inline constexpr char NCHW_ANNEX_BUTTON_PICTURE[] = "NAD/Nad-EC2-Button.bmp";
 void Add_Nachweise_Dialog_Button(const char *picture, const char *text, void (*action)(void));
 int Count_Nachweise_Dialog_Buttons(void);
 const NchwDialogButton *Get_Nachweise_Dialog_Button(int i);

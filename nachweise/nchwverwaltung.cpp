@@ -15,6 +15,8 @@
 #include "nachweise/nchwudef.h"
 #include "nachweise/nchwzustand.h"
 #include "nad/nadec0.h"
+#include "nad/nadset.h"
+#include "nad/nadsheets.h"
 #include "orvoextr/einwirkung/einwstate.h"
 
 #include "kvtlib/kvtmem.h"
@@ -182,8 +184,14 @@ void addExtraButtons(int right, int y)
     for (int i = 0; i < n; ++i) {
         const NchwDialogButton *b = Get_Nachweise_Dialog_Button(i);
         const int bx = x0 + EXTRA_STEP * i;
-        pxDrawTransparentDIB(b->picture, bx + dx, y + dy, bx + dx + BUTTON - 1, y + dy + BUTTON - 1,
-                             201, 0, 192, 192, 192);
+        if (std::strcmp(b->picture, NCHW_ANNEX_BUTTON_PICTURE) == 0) {
+            // the flag of the annex in force (26 x 19) in the middle of the face
+            const int left = bx + dx + (BUTTON - NAD_FLAG_WIDTH) / 2, top = y + dy + (BUTTON - NAD_FLAG_HEIGHT) / 2;
+            drawFlagByNumber(left, top, left + NAD_FLAG_WIDTH - 1, top + NAD_FLAG_HEIGHT - 1, 201, currentNadFlag());
+        } else {
+            pxDrawTransparentDIB(b->picture, bx + dx, y + dy, bx + dx + BUTTON - 1, y + dy + BUTTON - 1,
+                                 201, 0, 192, 192, 192);
+        }
         const PS_RASTER raster = {BUTTON - 6, BUTTON - 6, PS_SYMBOL_NONE};
         // a button without an action is shown greyed: a click on it would do nothing
         const int h = Add_Single_Button_to_PS(bx, y, b->action ? 1 : -1, NCHW_BTN_EXTRA + i,

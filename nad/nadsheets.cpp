@@ -79,11 +79,22 @@ void drawRowFlag(int x1, int y1, int x2, int y2, void *data)
   drawFlagByNumber(x1, y1, x2, y2, 201, static_cast<int>(reinterpret_cast<intptr_t>(data)));
 }
 
-// The picture beside "Auswahl:" (its part of the button strip).
+// The flag of the framed entry of the annex list (the current annex); that of "Deutschland" when
+// none is framed, as the sheet then puts "Deutschland" in force.
+int framedNadFlag()
+{
+  for (int i = 0; i < nadCount; ++i)
+    if (currentNad && nadNames[i] && std::strcmp(nadNames[i], currentNad) == 0)
+      return nadFlagNumbers[i];
+  return NAD_FLAG_GERMANY;
+}
+
+// The picture beside "Auswahl:": the flag of the framed annex (26 x 19) in the middle of the
+// 32 x 32 field, redrawn whenever the frame moves.
 void drawSelectPicture(int x1, int y1, int x2, int y2, void *)
 {
-  pxDrawPartialTransparentDIB(kButtons, 0, NAD_ROW_SELECT_PICTURE, 31, NAD_ROW_SELECT_PICTURE + 31,
-                              x1, y1, x2, y2, 201, -1, kPaper[0], kPaper[1], kPaper[2]);
+  const int left = (x1 + x2 + 1 - NAD_FLAG_WIDTH) / 2, top = (y1 + y2 + 1 - NAD_FLAG_HEIGHT) / 2;
+  drawFlagByNumber(left, top, left + NAD_FLAG_WIDTH - 1, top + NAD_FLAG_HEIGHT - 1, 201, framedNadFlag());
 }
 
 } // namespace
@@ -228,14 +239,17 @@ int nadSelectionSheet(void)
   for (;;) {
     const int code = Edit_Prop_Sheet();
     if (code == CODE_LIST) {
-      if (Edit_View_Area(list))
+      if (Edit_View_Area(list)) {
         paintAnnexList(list);
+        Update_View_Area(header);  // the picture shows the newly framed annex
+      }
     } else if (code == CODE_HEADER) {
       Edit_View_Area(header);
       if (editAction == 1) {
         startAnnexEditor();
         nadList();
         paintAnnexList(list);
+        Update_View_Area(header);
         editAction = 0;
       }
     } else if (code == CODE_OK) {

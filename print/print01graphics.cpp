@@ -164,7 +164,8 @@ void overviewGraphic(MEBA95_DATA &d, FILE *fp, int level, Overview kind)
         d.dimOpenings = d.dimBeams = d.dimLineSupports = d.dimPointSupports = 0;
         d.dimJoints = p.jointPlotDimensions && !d.joints.isEmpty();
     }
-    d.dimOverallRow = 2;
+    // The wall's overall dimensions in row 2: in the system graphic as "Verma\341ung Gesamt" says.
+    d.dimOverallRow = !system || (p.systemPlotFlags & 0x20) ? 2 : 0;
     Set_Dimension_Style(8);
     emptyChain(d.dimChainX);
     emptyChain(d.dimChainY);

@@ -5,6 +5,7 @@
 #include "tqvsbnw/kindentries.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/memberlookups.h"
+#include "tqvsbnw/resulthooks.h"
 #include "tqvsbnw/runguard.h"
 #include "tqvsbnw/supportkinds.h"
 
@@ -181,6 +182,9 @@ void writeLabels(FILE *file, int flags, const ExtrInfo_Entry *labels)
 // Whether setting 10 of the point lets rows of that check be written.
 bool tableModeAllows(int point, const Nachweis *check)
 {
+    // A check that does not apply at the point (a timber check at a steel beam) has no rows there.
+    if (check && !checkAppliesToPoint(point, 2, static_cast<const NachweisData *>(check->data)))
+        return false;
     const APP_DetailPoint *d = Get_DetailPoint_Data(point);
     const int mode = d ? d->value(10) : 0;
     return mode == 1 || (mode == 2 && checkAlternatives(check) <= 1);
@@ -260,6 +264,14 @@ void memberLoadCaseOperation(int point)
     memberLoadCaseTable(point);
 }
 
+// Whether a check writes its check end at a beam point: only a check of the beam's material (a
+// timber check at a timber beam, the steel check at a steel beam); one that does not apply there
+// writes no rows at the point, and so neither its closing records nor the layout flags.
+int memberCheckApplies(int point, const NachweisData *data)
+{
+    return checkAppliesToPoint(point, 2, data);
+}
+
 void memberEntry(int mode)
 {
     // Every cache of the kind starts afresh with the run: a second run must not take the first
@@ -272,6 +284,7 @@ void memberEntry(int mode)
     ops.writePointResult = memberExtremizationTable;
     ops.beginExtremizationOutput = memberBeginExtremization;
     ops.componentName = memberComponentName;
+    ops.checkApplies = memberCheckApplies;
     {
         RestoreOnExit<int> dump(Get_Dump_Flags(), [](int flags) { Set_Dump_Flags(flags); });
         beginPointRoutine();

@@ -8,6 +8,7 @@
 #include "model/kolprecords.h"
 #include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "windowfixture.h"
 #include "testdata/support/keptpictures.h"
 
@@ -212,4 +213,42 @@ TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
     EXPECT_EQ(outside, "");
     w.reset();
     dropExampleChecks();
+}
+
+// The summary of a component reopened with its results names what governs its overall
+// utilisation as right after the run: the place is stored with the results (behind the result
+// buffers) and read back with them. Before, the reopened summary printed the first line only.
+TEST_F(WindowTest, ReopenedSummaryKeepsItsGoverningPlace)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    auto summaryTail = [&](MainWindow &window, const char *name) {
+        tickEveryPrintChapter(window);
+        window.startPrint();
+        std::string text, outside;
+        printedText(dir.path(), QString::fromLatin1(name), &text, &outside);
+        const size_t at = text.rfind("Zusammenfassung");
+        return at == std::string::npos ? std::string() : text.substr(at);
+    };
+    auto w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const std::string calculated = summaryTail(*w, "governing-run.pdf");
+    const size_t governs = calculated.find("Maßgebend: Nachweis ");
+    ASSERT_NE(governs, std::string::npos) << calculated;
+    w->saveAct->trigger();
+    ASSERT_FALSE(w->isWindowModified());
+    w.reset();
+
+    // A new program run knows nothing of the run before: only what the files hold.
+    resetOverallUtilisation();
+    resetWindowProject();
+    w = open();
+    ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    const std::string reopened = summaryTail(*w, "governing-reopened.pdf");
+    // the same summary: overall utilisation, verdict and the governing check, element and place
+    EXPECT_EQ(reopened, calculated);
+    EXPECT_NE(reopened.find("Maßgebend: Nachweis "), std::string::npos) << reopened;
+    w.reset();
 }

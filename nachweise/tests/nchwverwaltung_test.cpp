@@ -8,6 +8,8 @@
 #include "nachweise/nchwbaum.h"
 #include "nachweise/nchwseiten.h"
 #include "nachweise/nchwtabellen.h"
+#include "nad/nadset.h"
+#include "nad/nadsheets.h"
 #include "platform/orvowin/message.h"
 #include "mutools/viewarea.h"
 #include "platform/orvowin/px/pxgraf.h"
@@ -193,6 +195,55 @@ TEST_F(NchwVerwaltungTest, SheetButtonsAndCheckPage)
     EXPECT_EQ(Count_Prop_Sheets(), 0);
     EXPECT_EQ(Nchw_Tree_Window().tree, nullptr);
     EXPECT_EQ(n->treeElement, nullptr);
+}
+
+// The annex button shows the flag of the annex in force: the EU flag (19) with
+// "EC-Standardparameter", the German flag (18) with "Deutschland"; never a fixed picture.
+TEST_F(NchwVerwaltungTest, AnnexButtonShowsTheFlagOfTheAnnexInForce)
+{
+    definitions();
+    tables(2, 2);
+    check(2);
+    const std::string data = dir.path() + "/data";
+    QDir().mkpath(QString::fromStdString(data + "/NAD"));
+    for (const char *f : {"Standard.NAD", "Deutschland.NAD", "EuroFlags.bmp"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + f,
+                                QString::fromStdString(data + "/NAD/" + f)));
+    const char *before = std::getenv("DATA");
+    const std::string saved = before ? before : "";
+    setenv("DATA", data.c_str(), 1);
+    const QImage strip(QString::fromStdString(data + "/NAD/EuroFlags.bmp"));
+    ASSERT_EQ(strip.height(), 19 * 20);
+    for (const auto &c : {std::make_pair("EC-Standardparameter", 19), std::make_pair("Deutschland", 18)}) {
+        resetNadModule();
+        setActiveNadByName(c.first);
+        ASSERT_STREQ(currentNadName(), c.first);
+        ASSERT_EQ(currentNadFlag(), c.second);
+        Clear_Nachweise_Dialog_Buttons();
+        Add_Nachweise_Dialog_Button(NCHW_ANNEX_BUTTON_PICTURE, "Parameter der nationalen\nAnwendungsdokumente",
+                                    extraAction);
+        Nachweise_Args args = Default_Nachweise_Args();
+        args.optionFlags = 0x0FA0;
+        args.selected[0] = 1;
+        QRgb shown = 0;
+        runDialog({[&] {
+                       QWidget *b = Prop_Sheet_Control_Widget(Nchw_Dialog_Button(NCHW_BTN_EXTRA));
+                       ASSERT_NE(b, nullptr);
+                       // the flag's pixel (12, 9), the flag (26 x 19) in the middle of the 32 x 32 face
+                       const QPoint at = Prop_Sheet_Window()->screenRect().topLeft() +
+                                         b->mapTo(b->window(), QPoint((32 - 26) / 2 + 12, (32 - 19) / 2 + 9));
+                       shown = pxScreenImage().pixel(at);
+                       keepPicture(Prop_Sheet_Window()->grab(), QStringLiteral("verwaltung-annex-%1.png").arg(c.second));
+                       press(NCHW_BTN_ENDE);
+                   }},
+                  [&] { checksDialog(&args); });
+        EXPECT_EQ(shown, strip.pixel(12, 19 * c.second + 9)) << c.first;
+    }
+    resetNadModule();
+    if (before)
+        setenv("DATA", saved.c_str(), 1);
+    else
+        unsetenv("DATA");
 }
 
 // A check added while no object is shown (the dialog of a component without checks) stands in

@@ -172,6 +172,40 @@ TEST_F(NadSheets, SelectionSheetCancelRestoresOkLoadsTheChoice)
   EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
 }
 
+// The picture beside "Auswahl:" is the flag of the framed annex: the German flag (18) while
+// "Deutschland" is framed, the EU flag of "EC-Standardparameter" (19) once that row is clicked.
+TEST_F(NadSheets, SelectionPictureShowsTheFramedAnnexsFlag)
+{
+  ASSERT_STREQ(currentNadName(), "Deutschland");
+  const QImage strip(QString::fromStdString((kSourceNad / "EuroFlags.bmp").string()));
+  ASSERT_EQ(strip.height(), 19 * 20);
+  // The screen pixel in the middle of the picture against the strip's pixel of the flag.
+  auto middleOfPicture = [] {
+    const Found label = labelItem("Auswahl:");
+    const Found picture = findItem([](const View_Area_Item *i) { return i->type == VA_DRAWING && i->x1 == 70; });
+    EXPECT_NE(label.item, nullptr);
+    EXPECT_EQ(picture.area, label.area);
+    int x = 0, y = 0;
+    View_Area_Screen_Position(picture.area, &x, &y);
+    // the flag's pixel (12, 9) in the middle of the 32 x 32 field
+    return pxScreenImage().pixel(x + (picture.item->x1 + picture.item->x2 + 1 - 26) / 2 + 12,
+                                 y + (picture.item->y1 + picture.item->y2 + 1 - 19) / 2 + 9);
+  };
+  QRgb german = 0, standard = 0;
+  withSteps({[&] {
+               german = middleOfPicture();
+               clickItem(rowHotspot(0));
+             },
+             [&] {
+               standard = middleOfPicture();
+               KVTPostKey(27);
+             }},
+            [] { return nadSelectionSheet(); });
+  EXPECT_EQ(german, strip.pixel(12, 19 * NAD_FLAG_GERMANY + 9));
+  EXPECT_EQ(standard, strip.pixel(12, 19 * NAD_FLAG_STANDARD + 9));
+  EXPECT_NE(german, standard);
+}
+
 TEST_F(NadSheets, SelectionSheetShortensAWideUserAnnexName)
 {
   NadParameterSet user{};

@@ -268,7 +268,8 @@ TEST_F(Overview, BarWidthsOfBeamsSupportsAndJoints)
 TEST_F(Overview, SystemGraphicOfTheBareWall)
 {
     MEBA95_DATA &d = meba95_data;
-    d.druckEinData.systemPlotFlags = 0x01;
+    // the graphic with "Verma\341ung Gesamt" (0x20)
+    d.druckEinData.systemPlotFlags = 0x21;
     const std::string b = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
     // 17 x 12 cm: 1:40 (0.0025 cm/mm, see above); 0.0025 x (2800 + 720 below + 240 above) and 2 cm
     // for the heading and the scale line
@@ -301,6 +302,16 @@ TEST_F(Overview, SystemGraphicOfTheBareWall)
     EXPECT_NE(j.find("50 0 0 255\n 1  0.000000 7.000000 0.000000 0.000000\n"), std::string::npos) << j;
     EXPECT_EQ(countOf(j, codeText("5000")), 1u);
     delete d.joints.takeLast();
+
+    // "Verma\341ung Gesamt" unticked: the same wall in the same box, without its overall
+    // dimensions
+    d.druckEinData.systemPlotFlags = 0x01;
+    const std::string bare = bytesOf([](FILE *fp) { meba95_data.printSystemGraphic(fp, 2); });
+    EXPECT_NE(bare.find(head), std::string::npos) << bare;
+    EXPECT_NE(bare.find("50 0 100 20\n51 255 255 255\n"), std::string::npos);
+    EXPECT_EQ(countOf(bare, codeText("5000")), 0u) << bare;
+    EXPECT_EQ(countOf(bare, codeText("2800")), 0u) << bare;
+    EXPECT_LT(bare.size(), b.size());
 
     // turned by 90 degrees: the same caption and scale, the turned box
     d.druckEinData.systemPlotFlags = 0x41;

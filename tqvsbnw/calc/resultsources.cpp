@@ -30,6 +30,7 @@
 #include <initializer_list>
 #include <vector>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -619,6 +620,71 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
 const OverallGoverning &overallGoverning()
 {
     return governing;
+}
+
+void setOverallGoverning(const OverallGoverning &g)
+{
+    governing = g;
+}
+
+namespace {
+
+const char governingMarker[8] = {'K', 'O', 'L', 'P', 'M', 'G', 'B', '1'};
+const int32_t governingTextMax = 1000;
+
+bool writeGoverningText(FILE *file, const std::string &text)
+{
+    const int32_t n = static_cast<int32_t>(std::min<size_t>(text.size(), governingTextMax));
+    return std::fwrite(&n, sizeof n, 1, file) == 1 &&
+           (n == 0 || std::fwrite(text.data(), 1, static_cast<size_t>(n), file) == static_cast<size_t>(n));
+}
+
+bool readGoverningText(FILE *file, std::string *text)
+{
+    int32_t n = 0;
+    if (std::fread(&n, sizeof n, 1, file) != 1 || n < 0 || n > governingTextMax)
+        return false;
+    std::string s(static_cast<size_t>(n), '\0');
+    if (n > 0 && std::fread(&s[0], 1, static_cast<size_t>(n), file) != static_cast<size_t>(n))
+        return false;
+    *text = s;
+    return true;
+}
+
+}  // namespace
+
+int writeOverallGoverning(FILE *file)
+{
+    if (!file)
+        return 0;
+    if (governing.check.empty())
+        return 1;
+    const int32_t ints[2] = {governing.checkType, governing.kind};
+    const bool ok = std::fwrite(governingMarker, 1, sizeof governingMarker, file) == sizeof governingMarker &&
+                    std::fwrite(&governing.U, sizeof governing.U, 1, file) == 1 &&
+                    std::fwrite(ints, sizeof ints[0], 2, file) == 2 && writeGoverningText(file, governing.check) &&
+                    writeGoverningText(file, governing.element) && writeGoverningText(file, governing.place);
+    return ok ? 1 : 0;
+}
+
+bool readOverallGoverning(FILE *file, OverallGoverning *g)
+{
+    if (!file || !g)
+        return false;
+    char marker[sizeof governingMarker];
+    if (std::fread(marker, 1, sizeof marker, file) != sizeof marker ||
+        std::memcmp(marker, governingMarker, sizeof marker) != 0)
+        return false;
+    OverallGoverning r;
+    int32_t ints[2] = {0, 0};
+    if (std::fread(&r.U, sizeof r.U, 1, file) != 1 || !std::isfinite(r.U) ||
+        std::fread(ints, sizeof ints[0], 2, file) != 2 || !readGoverningText(file, &r.check) ||
+        !readGoverningText(file, &r.element) || !readGoverningText(file, &r.place) || r.check.empty())
+        return false;
+    r.checkType = ints[0];
+    r.kind = ints[1];
+    *g = r;
+    return true;
 }
 
 bool anyCheckMade(const NachweisGruppe *checks)

@@ -20,6 +20,7 @@
 
 #include "tqvsbnw/designrun.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,18 @@ void noteBoardRatedAtPlaceOnly(const std::string &joint, const std::string &comb
 void raiseOverallUtilisation(double U, int kind, int point, double boardStation = -1.0);
 // What governs the overall utilisation of the last run (an empty check when none was raised).
 const OverallGoverning &overallGoverning();
+// Puts g in force as what governs the overall utilisation (results read back from a file; an
+// empty OverallGoverning when the file names none).
+void setOverallGoverning(const OverallGoverning &g);
+// What governs, stored behind the result buffers of the result-buffer file so that a component
+// reopened with its results names its governing place as right after the run: a marker, U
+// (double), the check type and the kind (int32), then the check, the element and the place, each
+// as an int32 length and its bytes. Nothing is written while nothing governs. 1 when written.
+int writeOverallGoverning(FILE *file);
+// Reads what writeOverallGoverning wrote from the file's position: true and g filled when the
+// marker and every field are there and sound (lengths within the bytes left and at most 1000);
+// false for a file without it (stored before the governing place was kept) or a damaged one.
+bool readOverallGoverning(FILE *file, OverallGoverning *g);
 
 // ---- Descriptors ---------------------------------------------------------------------------
 

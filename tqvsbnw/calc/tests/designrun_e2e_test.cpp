@@ -1068,22 +1068,42 @@ TEST_F(DesignRunEndToEnd, SteelColumnBucklesOutOfThePlane)
 // the panel point lists the timber check only. The steel check writes neither a heading nor
 // combination rows there (rows without their table's heading are lines outside any block, which
 // the list viewer skips), and the list reads without a skipped line.
-TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
+namespace {
+
+// An IPE 300 of the shipped profile table along the middle of the wall, and beside the timber
+// check a steel check 211 with its own extremization 1.35 G.
+KOLP_BEAM *steelBeamWithItsCheck(const std::string &folder, NachweisGruppe *checks, Einwirkung *G)
 {
     for (const char *file : {"PROFIL", "Steelcat.bin"})
-        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
-                                   dir.path() + "/" + file);
+        std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file, folder + "/" + file);
     auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
     beam->materialType = MAT_STAHLBLECH;
     beam->setProfile(QStringLiteral("IPE300"));
     beam->calcSectionValues();
-    ASSERT_FALSE(beam->profileUnknown());
-    d.beams = {beam};
-    d.detailPoints = {new DetailPunkt(nullptr, "P1", 0, 2, 1000.0, 700.0, 0.0)};
     Nachweis *steel = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Stahl", 211,
                                                   Create_NachweisData(211, 10, 10, nullptr));
     Extremierung *rule = New_Nachweis_Extremierung(steel, 0, 1, 1, "Stahlkombination");
-    ASSERT_EQ(Add_Extremierung_Zeile(rule, 1, G, 1.35, 1.0, 1.0, 1.0), 1);
+    Add_Extremierung_Zeile(rule, 1, G, 1.35, 1.0, 1.0, 1.0);
+    return beam;
+}
+
+// How often the layout flags are reset ("#SETFLAGS 0": once per check end written).
+size_t resetFlagsCount(const std::string &text)
+{
+    size_t n = 0;
+    for (size_t at = text.find("#SETFLAGS\n 0\n"); at != std::string::npos; at = text.find("#SETFLAGS\n 0\n", at + 1))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
+{
+    KOLP_BEAM *beam = steelBeamWithItsCheck(dir.path(), checks, G);
+    ASSERT_FALSE(beam->profileUnknown());
+    d.beams = {beam};
+    d.detailPoints = {new DetailPunkt(nullptr, "P1", 0, 2, 1000.0, 700.0, 0.0)};
     tensionWall();
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
@@ -1098,10 +1118,7 @@ TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
     EXPECT_NE(point.find("Nachweis 1:  Tragfaehigkeit"), std::string::npos) << point;
     // Only the timber check closes its check end there: one "#SETFLAGS 0" and no closing record
     // twice (the steel check's end, which does not apply, wrote both before).
-    size_t flags = 0;
-    for (size_t at = point.find("#SETFLAGS\n 0\n"); at != std::string::npos; at = point.find("#SETFLAGS\n 0\n", at + 1))
-        ++flags;
-    EXPECT_EQ(flags, 1u) << point;
+    EXPECT_EQ(resetFlagsCount(point), 1u) << point;
     EXPECT_EQ(point.find("#END_OF_TEXT\n#END_OF_TEXT\n"), std::string::npos) << point;
     for (const char *steelText : {"Stahl", "Extremierung 1"})
         EXPECT_EQ(point.find(steelText), std::string::npos) << steelText << "\n" << point;
@@ -1110,6 +1127,41 @@ TEST_F(DesignRunEndToEnd, PanelPointWritesNoRowsOfTheSteelCheck)
     EXPECT_TRUE(doc.log().empty()) << doc.log().front();
     delete d.detailPoints.front();
     d.detailPoints.clear();
+}
+
+// The same at a steel beam's detail point: the timber check (221), which does not apply there,
+// writes neither rows nor its check end (its closing records and layout flags); only the steel
+// check closes its end there.
+TEST_F(DesignRunEndToEnd, BeamPointWritesNothingOfTheTimberCheck)
+{
+    ASSERT_EQ(Count_NachweisGruppe_Nachweise(checks), 1);
+    KOLP_BEAM *beam = steelBeamWithItsCheck(dir.path(), checks, G);
+    ASSERT_FALSE(beam->profileUnknown());
+    auto *middle = new DetailPunkt(nullptr, "S1", 2, 2, 0.0, 0.0, 2000.0);
+    middle->isFixPoint = 1;
+    beam->detailPoints = {middle};
+    d.beams = {beam};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+
+    const char *listPath = KVTComponentFile("NWLB.PVL");
+    ASSERT_NE(listPath, nullptr);
+    const std::string list = readFile(listPath);
+    const size_t at = list.find("\316HDetailpunkt S1: Stab ");
+    ASSERT_NE(at, std::string::npos) << list.substr(0, 2000);
+    const size_t next = list.find("\316HDetailpunkt", at + 1);
+    const std::string point = list.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    EXPECT_NE(point.find("Nachweis 2:  Stahl"), std::string::npos) << point;
+    EXPECT_EQ(resetFlagsCount(point), 1u) << point;
+    EXPECT_EQ(point.find("#END_OF_TEXT\n#END_OF_TEXT\n"), std::string::npos) << point;
+    EXPECT_EQ(point.find("Tragfaehigkeit"), std::string::npos) << point;
+    PvlDocument doc;
+    ASSERT_TRUE(doc.read(QString::fromLocal8Bit(listPath)));
+    EXPECT_TRUE(doc.log().empty()) << doc.log().front();
+    delete middle;
+    beam->detailPoints.clear();
 }
 
 // Steel beams under a check 211 whose sections the member check cannot build: one whose profile

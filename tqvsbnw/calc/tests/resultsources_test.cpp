@@ -727,3 +727,63 @@ TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace
     }
     designRunContext.loadCaseCount = 0;
 }
+
+// What governs the overall utilisation goes behind the result buffers and comes back whole; a
+// file without it (stored before it was kept), one cut short and one whose text length is out of
+// bounds give nothing, never a text read from beyond the field.
+TEST(OverallGoverningFile, StoredPlaceComesBackWholeAndDamageGivesNothing)
+{
+    OverallGoverning g;
+    g.U = 99.9;
+    g.check = "Tragf\204higkeit";
+    g.checkType = 221;
+    g.kind = 7;
+    g.element = "Fuge 1";
+    g.place = "Verbindungsmittel bei s = 50 mm";
+    setOverallGoverning(g);
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(writeOverallGoverning(f), 1);
+    const long size = std::ftell(f);
+    // marker 8, U 8, two int32 8, three texts with their int32 lengths
+    EXPECT_EQ(size, 8 + 8 + 8 + 4 + 13 + 4 + 6 + 4 + 31);
+    std::rewind(f);
+    OverallGoverning back;
+    ASSERT_TRUE(readOverallGoverning(f, &back));
+    EXPECT_EQ(back.U, 99.9);
+    EXPECT_EQ(back.check, g.check);
+    EXPECT_EQ(back.checkType, 221);
+    EXPECT_EQ(back.kind, 7);
+    EXPECT_EQ(back.element, "Fuge 1");
+    EXPECT_EQ(back.place, "Verbindungsmittel bei s = 50 mm");
+    std::rewind(f);
+    std::vector<char> bytes(static_cast<size_t>(size));
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+
+    auto readsFrom = [](const std::vector<char> &b) {
+        FILE *t = std::tmpfile();
+        if (!b.empty())
+            std::fwrite(b.data(), 1, b.size(), t);
+        std::rewind(t);
+        OverallGoverning r;
+        r.place = "unchanged";
+        const bool ok = readOverallGoverning(t, &r);
+        std::fclose(t);
+        return ok ? r.place : std::string(r.place == "unchanged" ? "" : "changed");
+    };
+    std::vector<char> cut(bytes.begin(), bytes.end() - 1), huge = bytes, noMarker = bytes;
+    const int32_t tooLong = 1001;
+    std::memcpy(&huge[8 + 8 + 8], &tooLong, sizeof tooLong);
+    noMarker[0] = 'X';
+    EXPECT_EQ(readsFrom(bytes), "Verbindungsmittel bei s = 50 mm");
+    for (const std::vector<char> &damaged : {std::vector<char>(), cut, huge, noMarker})
+        EXPECT_EQ(readsFrom(damaged), "");
+
+    // nothing governs: nothing is written
+    setOverallGoverning(OverallGoverning());
+    FILE *e = std::tmpfile();
+    EXPECT_EQ(writeOverallGoverning(e), 1);
+    EXPECT_EQ(std::ftell(e), 0);
+    std::fclose(e);
+}
