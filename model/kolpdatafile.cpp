@@ -956,9 +956,6 @@ int MEBA95_DATA::write_data()
     StagedFiles files;
     int line = 0;
     const bool ok = !path.isEmpty() && files.write(path, "w", [this, &line](FILE *f) {
-        // Without check results the pictures and analysis files are stale.
-        if ((calc_state & 0x10) == 0)
-            deleteResultFiles();
         return writeAll(f, &line, *this);
     });
     if (!ok) {
@@ -981,6 +978,11 @@ int MEBA95_DATA::write_data()
         showWriteError(QFile::decodeName(failed));
         return 1;
     }
+    // Without check results the pictures and analysis files are stale: they go only once the
+    // save stands, so that a failed save leaves every old file as it was (the joint result files
+    // this save wrote stay with it).
+    if ((calc_state & 0x10) == 0)
+        deleteResultFiles(false);
     calc_state |= 0x02;
     const bool replacedRefused = holdsRefusedFile();
     refusedFile.clear();

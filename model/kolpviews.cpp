@@ -182,7 +182,7 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
     return buffer;
 }
 
-int deleteResultFiles()
+int deleteResultFiles(bool jointResultFiles)
 {
     qDeleteAll(meba95_data.printScreens);
     meba95_data.printScreens.clear();
@@ -201,8 +201,10 @@ int deleteResultFiles()
         removeIfPresent(fem_base_name + QLatin1String(suffix));
     removeIfPresent(appbuf_file_name);
     // The check results beside them: the joint result files and the check list.
-    const QByteArray joints = QString::asprintf("95_fug%02d_*.erg", component_index).toLatin1();
-    KVTRemoveComponentFiles(joints.constData());
+    if (jointResultFiles) {
+        const QByteArray joints = QString::asprintf("95_fug%02d_*.erg", component_index).toLatin1();
+        KVTRemoveComponentFiles(joints.constData());
+    }
     KVTRemoveComponentFile("NWLB.PVL");
 
     const int removed = KVTRemoveComponentFiles("*.png");

@@ -168,8 +168,9 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
 // "95_fugNN_*.erg", the check list "NWLB.PVL" and every *.png file of the component; missing
 // files are skipped. Returns the number of *.png files removed. Without
 // a component identifier, and while the component's data file is one the last read refused
-// (MEBA95_DATA::holdsRefusedFile), only the print screens go.
-int deleteResultFiles();
+// (MEBA95_DATA::holdsRefusedFile), only the print screens go. Without jointResultFiles the joint
+// result files stay (a save that has just written them).
+int deleteResultFiles(bool jointResultFiles = true);
 // Everything a calculation and a print start leave beside the data file: what deleteResultFiles
 // removes, the raw analysis input <fem base>0.inp, the print list (pvl_file_name), its plot
 // file "02.SPF" and the cut-line lists "_cut_*.pvl". The copy of the print list a save keeps

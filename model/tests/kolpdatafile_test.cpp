@@ -2820,6 +2820,7 @@ TEST_F(DataFile, FailedSaveLeavesEveryOldFileAsItWas)
     joint->fastenerResult.governingPoint = 2;
     joint->fastenerResult.fastenerUtilisation = 0.25;
     meba95_data.joints << joint;
+    meba95_data.calc_state |= 0x10;  // with check results: the joints' results go with the save
     ASSERT_EQ(meba95_data.write_data(), 0);
     const QString annex = annexChoiceFileName();
     const QString jointFile = jointResultFileName(0);
