@@ -85,6 +85,20 @@ protected:
         EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
     }
 
+    // Both shipped annexes from their files (DATA is the component's folder), the annex module
+    // as a fresh process has it; false when a file cannot be copied.
+    bool copyShippedAnnexes()
+    {
+        if (!QDir(dir.path()).mkdir(QStringLiteral("NAD")))
+            return false;
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            if (!QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + QLatin1String(name),
+                             dir.path() + QStringLiteral("/NAD/") + QLatin1String(name)))
+                return false;
+        resetNadModule();
+        return true;
+    }
+
     // The window closed without a save and the component opened again.
     void reopen()
     {
@@ -106,12 +120,7 @@ protected:
 TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
 {
     ShippedExampleRun run(dir.path());
-    // Both shipped annexes from their files (DATA is the component's folder).
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("NAD")));
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + QLatin1String(name),
-                                dir.path() + QStringLiteral("/NAD/") + QLatin1String(name)));
-    resetNadModule();
+    ASSERT_TRUE(copyShippedAnnexes());
     const QString choice = dir.path() + QStringLiteral("/wand_00.nad");
     ASSERT_EQ(annexChoiceFileName(), choice);
 
@@ -194,11 +203,7 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
 TEST_F(AnnexChoiceTest, ResultsBesideAMissingOrUnreadableAnnexFileAreSetAside)
 {
     ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("NAD")));
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/NAD/") + QLatin1String(name),
-                                dir.path() + QStringLiteral("/NAD/") + QLatin1String(name)));
-    resetNadModule();
+    ASSERT_TRUE(copyShippedAnnexes());
     const QString choice = dir.path() + QStringLiteral("/wand_00.nad");
     w = open();
     chooseInCalculationSettings(QStringLiteral("EC-Standardparameter"));

@@ -2730,9 +2730,9 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
                            "\u201eDeutschland\u201c"},
         {"a file without the block", "0\n", "Deutschland", 1, ""},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        // Another annex in force before the read: the component's own comes back.
+    // The component read with the case's annex-choice file, another annex in force before the
+    // read: the component's own comes back.
+    const auto readWith = [this, &choice](const Case &c) {
         setActiveNadByName(std::strcmp(c.inForce, "Deutschland") == 0 ? "EC-Standardparameter"
                                                                       : "Deutschland");
         QFile::remove(choice);
@@ -2744,9 +2744,13 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
         EXPECT_EQ(version, 52);
         EXPECT_STREQ(currentNadName(), c.inForce);
         EXPECT_EQ(activeNadSet.nationalRules, c.nationalRules);
-        EXPECT_EQ(activeEc5Nad, &activeNadSet.ec5);
         EXPECT_EQ(meba95_data.skippedRows,
                   c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        readWith(c);
+        EXPECT_EQ(activeEc5Nad, &activeNadSet.ec5);
     }
 
     // With results beside the file, an annex-choice file that is missing or names no annex leaves
@@ -2773,19 +2777,8 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
     };
     for (const Case &c : withResults) {
         SCOPED_TRACE(c.what);
-        setActiveNadByName(std::strcmp(c.inForce, "Deutschland") == 0 ? "EC-Standardparameter" : "Deutschland");
-        QFile::remove(choice);
-        if (!c.file.isNull())
-            writeAll(choice, c.file);
-        resetProject();
-        int version = -1;
-        EXPECT_TRUE(readBoxes(&version).isEmpty());
-        EXPECT_EQ(version, 52);
-        EXPECT_STREQ(currentNadName(), c.inForce);
-        EXPECT_EQ(activeNadSet.nationalRules, c.nationalRules);
+        readWith(c);
         EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);  // as read; the window sets them aside
-        EXPECT_EQ(meba95_data.skippedRows,
-                  c.skipped.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.skipped});
     }
     // Without the buffer nothing stands beside the file to be set aside.
     QFile::remove(choice);
