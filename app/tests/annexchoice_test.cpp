@@ -236,7 +236,7 @@ TEST_F(AnnexChoiceTest, ResultsBesideAMissingOrUnreadableAnnexFileAreSetAside)
         }
         QStringList boxes;
         if (*c.line)
-            keepTitledBox(&boxes);
+            keepTitledBox(&boxes, "annexfileunreadable.png");
         w = open();
         KVTScriptClear();
         EXPECT_STREQ(currentNadName(), c.inForce);
