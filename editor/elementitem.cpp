@@ -52,6 +52,33 @@ void ElementItemBase::tagMenuActions()
             a->setData(index);
 }
 
+ArrowStep arrowStep(int key, Qt::KeyboardModifiers modifiers)
+{
+    ArrowStep step;
+    step.move = modifiers & Qt::ControlModifier;
+    const double d = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1.0 : 1.0;
+    if (key == Qt::Key_Left || key == Qt::Key_Right)
+        step.delta = QPointF(d, 0.0);
+    else
+        step.delta = QPointF(0.0, d);
+    return step;
+}
+
+bool resizeByStep(double *width, double *height, const ArrowStep &step)
+{
+    const double b = *width + step.delta.x(), h = *height + step.delta.y();
+    if (b < 1.0 || h < 1.0)
+        return false;
+    *width = b;
+    *height = h;
+    return true;
+}
+
+bool droppedOnWall(const QGraphicsItem &wall, const QGraphicsSceneMouseEvent &event)
+{
+    return wall.boundingRect().contains(wall.mapFromScene(event.scenePos()));
+}
+
 void writeItemStreamHead(QDataStream &stream, const QString &name, const QPointF &pos, double z)
 {
     stream << name.toHtmlEscaped() << pos << z;

@@ -6,8 +6,8 @@
 // and the tree link. ElementItem<G> adds the graphics side on the kind's graphics base G
 // (QGraphicsItem, or QGraphicsPixmapItem for the area load) and the shared event handlers. A
 // kind derives from ElementItem<G>, adds Q_OBJECT, its geometry, its own signal
-// resized(<Kind>*), its checkCollision and the hooks writeBack() (moveTo or storePosition) and
-// arrowAction(). The kinds that stand for one point of the panel derive from PointElementItem
+// resized(<Kind>*), its checkCollision and the hooks writeBack() (moveTo or storePosition),
+// placeFromRecord() and arrowAction(). The kinds that stand for one point of the panel derive from PointElementItem
 // (pointelementitem.h: position filter, write-back, opening test, labels); the element dialogs
 // derive from ElementItemDialog (elementitemdialog.h: help, accept pattern, collision message).
 //
@@ -35,6 +35,23 @@ class QDataStream;
 
 // Item data keys of the element items.
 enum { ItemDataTypeCode = 256, ItemDataTreeItem = 257 };
+
+// What Shift or Control with an arrow key asks for: with Control (Shift may be held too) a move
+// by one unit in the arrow's direction, with Shift alone a change of width (Left, Right) or
+// height (Up, Down) by one unit; delta holds the step in x and y (y grows downwards).
+struct ArrowStep {
+    bool move = false;
+    QPointF delta;
+};
+ArrowStep arrowStep(int key, Qt::KeyboardModifiers modifiers);
+// A record's width and height changed by the step of a Shift arrow; false, and nothing
+// changed, when either would fall below 1.
+bool resizeByStep(double *width, double *height, const ArrowStep &step);
+
+// Whether a mouse release drops an element on the wall: the release point, taken from the
+// scene into the wall item's coordinates, lies in the wall's bounding rectangle. Both are then
+// in one coordinate system, wherever on the element it was grabbed.
+bool droppedOnWall(const QGraphicsItem &wall, const QGraphicsSceneMouseEvent &event);
 
 class ElementItemBase : public QObject {
     Q_OBJECT
@@ -147,8 +164,21 @@ public:
 protected:
     // Writes the item's position back into its record (moveTo or storePosition).
     virtual void writeBack() {}
-    // Shift or Control with an arrow key (the opening moves or resizes its rectangle).
-    virtual void arrowAction(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) {}
+    // Puts the item back where its record has it (a drop the wall did not take).
+    virtual void placeFromRecord() {}
+    // Shift or Control with an arrow key (the opening and the partial area load move or resize
+    // their record and drawing); true when the record changed, which alone marks the component.
+    virtual bool arrowAction(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
+
+    // Sets the position past the kind's position filter (itemChange is not asked).
+    void setPosUnfiltered(const QPointF &p)
+    {
+        const QGraphicsItem::GraphicsItemFlags kept = G::flags();
+        G::setFlags(kept & ~(QGraphicsItem::ItemSendsGeometryChanges |
+                             QGraphicsItem::ItemSendsScenePositionChanges));
+        G::setPos(p);
+        G::setFlags(kept);
+    }
 
     QGraphicsItem *graphicsItem() override { return this; }
     void announceGeometryChange() override { G::prepareGeometryChange(); }
@@ -186,7 +216,9 @@ protected:
         }
         G::mousePressEvent(event);
     }
-    // Announces the selection state and, released inside the wall, writes the position back.
+    // Announces the selection state; dropped on the wall the position goes into the record,
+    // elsewhere the item goes back to where its record has it, so that what is drawn is what
+    // the record holds either way.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
     {
         if (G::isSelected())
@@ -194,8 +226,10 @@ protected:
         else
             emit deSelected();
         if (QGraphicsItem *wall = qobject_cast<QGraphicsItem *>(QObject::parent())) {
-            if (wall->boundingRect().contains(event->pos()))
+            if (droppedOnWall(*wall, *event))
                 writeBack();
+            else
+                placeFromRecord();
         }
         G::mouseReleaseEvent(event);
     }
@@ -210,9 +244,10 @@ protected:
         const bool arrow = key == Qt::Key_Left || key == Qt::Key_Up || key == Qt::Key_Right ||
                            key == Qt::Key_Down;
         if (arrow && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
-            arrowAction(key, event->modifiers());
+            const bool changed = arrowAction(key, event->modifiers());
             event->accept();
-            emit dirty(1, 1, 1);
+            if (changed)
+                emit dirty(1, 1, 1);
             return;
         }
         G::keyPressEvent(event);

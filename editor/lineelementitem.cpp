@@ -172,6 +172,13 @@ void LineElementItem::moveTo(QPointF p)
     afterMoveTo();
 }
 
+void LineElementItem::placeFromRecord()
+{
+    double *rx1, *ry1, *rx2, *ry2;
+    if (recordLine(&rx1, &ry1, &rx2, &ry2))
+        placeLine(*rx1, *ry1, *rx2, *ry2);
+}
+
 QList<QLineF> LineElementItem::effectivePieces() const
 {
     if (!metaLine)
@@ -230,8 +237,10 @@ void LineElementItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     else
         emit deSelected();
     auto *wallItem = qobject_cast<QGraphicsItem *>(wall);
-    if (metaLine || (wallItem && wallItem->boundingRect().contains(event->pos())))
+    if (metaLine || (wallItem && droppedOnWall(*wallItem, *event)))
         moveTo(pos());
+    else if (wallItem)
+        placeFromRecord();
     update();
     QGraphicsItem::mouseReleaseEvent(event);
 }

@@ -94,8 +94,11 @@ protected:
     virtual void afterMoveTo() {}
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    // Unless a meta line, a line dropped off the wall goes back to its record's place.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void writeBack() override { moveTo(pos()); }
+    // The item on the record's end points.
+    void placeFromRecord() override;
 
     // The coordinates " (x/y)" at both end points (showXY) and the name at the start, one line
     // above the coordinates when both are shown, at fontSize points against the view's zoom.

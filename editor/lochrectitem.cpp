@@ -20,6 +20,7 @@
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -190,13 +191,20 @@ QVariant LochRectItem::itemChange(GraphicsItemChange change, const QVariant &val
         followEdgeBeam();
     if (change != ItemPositionChange || !scene())
         return QGraphicsItem::itemChange(change, value);
-    emit dirty(1, 1, 1);
+    const QPointF p = constrainedPosition(value.toPointF());
+    // A proposal the correction turns back to where the opening stands changes nothing.
+    if (p != pos())
+        emit dirty(1, 1, 1);
+    return p;
+}
+
+QPointF LochRectItem::constrainedPosition(QPointF p)
+{
     auto *wallItem = qobject_cast<KOLPItem *>(wall);
     const KOLP_LOCH *loch = record();
     if (!wallItem || !wallItem->wand || wallItem->wand->shape != 0 || !loch || loch->shape != 0)
-        return QGraphicsItem::itemChange(change, value);
+        return p;
 
-    QPointF p = value.toPointF();
     // The wall's outline, without the half pen width the item's bounding rectangle adds, so that
     // the margins are measured from the drawn wall edge.
     const QRectF R = wallItem->polygon().boundingRect();
@@ -410,23 +418,40 @@ void LochRectItem::moveTo(QPointF p)
     }
 }
 
-void LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
+void LochRectItem::placeFromRecord()
 {
-    double dx1 = 0, dy1 = 0, dx2 = 0, dy2 = 0;
-    const bool control = modifiers & Qt::ControlModifier;
-    const double step = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1.0 : 1.0;
-    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
-    if (horizontal) {
-        dx2 = step;
-        if (control)
-            dx1 = step;
-    } else {
-        dy2 = step;
-        if (control)
-            dy1 = step;
+    if (const KOLP_LOCH *loch = record()) {
+        setPosUnfiltered(QPointF(loch->x, loch->y));
+        followEdgeBeam();
     }
-    prepareGeometryChange();
-    rect.adjust(dx1, dy1, dx2, dy2);
+}
+
+bool LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
+{
+    KOLP_LOCH *loch = record();
+    if (!loch)
+        return false;
+    const ArrowStep step = arrowStep(key, modifiers);
+    if (step.move) {
+        // The whole opening moves, kept in the wall and clear of its partners as by a drag,
+        // and the record follows; a step the correction refuses changes nothing.
+        const QPointF before = pos();
+        setPos(before + step.delta);
+        if (pos() == before)
+            return false;
+        moveTo(pos());
+        return true;
+    }
+    // Width and height are the record's only for a rectangle; edge beams keep their lengths,
+    // so an opening with one is resized through its dialog.
+    if (loch->shape != 0 || std::any_of(std::begin(loch->edgeBeamFlag),
+                                         std::end(loch->edgeBeamFlag),
+                                         [](int flag) { return flag != 0; }))
+        return false;
+    if (!resizeByStep(&loch->b, &loch->h, step))
+        return false;
+    setRect(openingBoundingRect(loch));
+    return true;
 }
 
 bool segmentOpeningContact(const LochRectItem &opening, const QPointF &a, const QPointF &b,

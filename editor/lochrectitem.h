@@ -86,10 +86,16 @@ public slots:
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void writeBack() override { moveTo(pos()); }
-    void arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
+    void placeFromRecord() override;
+    // Control: the opening moves by one unit (the record's anchor follows); Shift alone: a
+    // rectangle without edge beams changes its width or height by one unit, down to 1.
+    bool arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
     enum class LineKind { Support, Load, Beam };
+    // The proposed position kept in a rectangular wall and out of the partners' way (a
+    // rectangular opening only; any other proposal comes back unchanged).
+    QPointF constrainedPosition(QPointF p);
     // The lower edge beam's tree item (its node) when the opening has one.
     QStandardItem *lowerEdgeBeamNode() const;
     bool m_edgeBeamLineSet = false;

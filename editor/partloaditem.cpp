@@ -146,18 +146,30 @@ QVariant PartLoadItem::itemChange(GraphicsItemChange change, const QVariant &val
     return QGraphicsItem::itemChange(change, value);
 }
 
-void PartLoadItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
+void PartLoadItem::placeFromRecord()
 {
-    const double step = (key == Qt::Key_Left || key == Qt::Key_Up) ? -1.0 : 1.0;
-    const bool horizontal = key == Qt::Key_Left || key == Qt::Key_Right;
-    QRectF r = rect;
-    if (modifiers & Qt::ControlModifier)
-        r.translate(horizontal ? step : 0.0, horizontal ? 0.0 : step);
-    else if (horizontal)
-        r.setWidth(r.width() + step);
-    else
-        r.setHeight(r.height() + step);
-    setRect(r);
+    if (const KOLP_PARTLOAD *r = dataRecord())
+        setPosUnfiltered(QPointF(r->x, r->y));
+}
+
+bool PartLoadItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
+{
+    KOLP_PARTLOAD *r = dataRecord();
+    if (!r)
+        return false;
+    const ArrowStep step = arrowStep(key, modifiers);
+    if (step.move) {
+        setPos(pos() + step.delta);
+        storePosition();
+        return true;
+    }
+    // Width and height are the record's only for a rectangle.
+    if (r->shape != 0)
+        return false;
+    if (!resizeByStep(&r->b, &r->h, step))
+        return false;
+    setRect(partLoadBoundingRect(r));
+    return true;
 }
 
 QDataStream &operator<<(QDataStream &s, const PartLoadItem &item)

@@ -1,10 +1,10 @@
 // PartLoadItem: a partial area load of the wall panel (record KOLP_PARTLOAD) in the editor
 // scene. Its position is the load's anchor point; it draws the rectangle, polygon or circle of
 // the record, a red dot at the anchor, the labels of anchor coordinates and name and, when
-// selected, a dotted box with its diagonals. Dragged and released inside the wall it writes the
-// anchor back into the record; Shift with an arrow key resizes, Control with an arrow key moves
-// the drawn rectangle by one unit (the record is not changed; the next accepted dialog draws the
-// record again).
+// selected, a dotted box with its diagonals. Dropped on the wall it writes the anchor back into
+// the record, dropped elsewhere it goes back to the record's anchor; Control with an arrow key
+// moves the load by one unit, Shift with an arrow key changes the width or height of a
+// rectangular load by one unit, the record with the drawing.
 //
 // The item keeps copies of the nine ordinates (qx1..3, qy1..3, qz1..3), of the three point
 // numbers P1..P3 (taken from the record when the tree item is set) and, as its id, the number
@@ -68,7 +68,10 @@ public slots:
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void writeBack() override { storePosition(); }
-    void arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
+    void placeFromRecord() override;
+    // Control: the load moves by one unit (the record's anchor follows); Shift alone: a
+    // rectangle changes its width or height by one unit, down to 1.
+    bool arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
 };
 
 // Clipboard: the stream head (name, position, z value), then rect, pen, brush, the nine

@@ -69,6 +69,13 @@ void PointElementItem::storePosition()
     setPos(stored);
 }
 
+void PointElementItem::placeFromRecord()
+{
+    QPointF stored;
+    if (recordPosition(&stored))
+        placeAt(stored);
+}
+
 int PointElementItem::checkCollision(QPointF &p, int /*flag*/, QString *partnerName,
                                      int *partnerType)
 {

@@ -7,8 +7,9 @@
 //     tenth of the margin, where it stays; a point outside goes onto the wall's edge; a point
 //     inside the margins is pushed out of the openings (checkCollision). A polygonal wall is
 //     not filtered;
-//   - storePosition, which writes the position into the record (mouse release inside the
-//     wall, toolbox moves);
+//   - storePosition, which writes the position into the record (mouse release on the wall,
+//     toolbox moves), and placeFromRecord, which puts the item back on the record's point (a
+//     release off the wall);
 //   - the collision test against the openings, which only corrects the proposed position and
 //     never moves the item;
 //   - the labels of coordinates and name drawn at a size that does not follow the zoom.
@@ -77,6 +78,8 @@ protected:
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void writeBack() override { storePosition(); }
+    // The item on the record's x and y (placeAt).
+    void placeFromRecord() override;
 
     // Draws " (x/y)" (the rounded scene position) when showXY and the name one line above it
     // when showName, with the painter's font at fontSize points, scaled against the view's zoom.

@@ -7,13 +7,20 @@
 #include "model/kolpclipboard.h"
 #include "editor/graphicsscene.h"
 #include "editor/graphicsview.h"
+#include "editor/lineelementitem.h"
+#include "editor/lochrectitem.h"
+#include "model/kolpgeometry.h"
+#include "model/kolploads.h"
 #include "model/kolppoints.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QFile>
@@ -24,6 +31,7 @@
 #include <QTableWidget>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -49,6 +57,12 @@ protected:
                               "Nord%d", i + 1);
             }
         });
+        saveWithResults();
+    }
+
+    // Results of the load case and a check, then a save: nothing unsaved, "S" grey.
+    void saveWithResults()
+    {
         addBuffer(1, 2, loadCase, 1, 18);
         addBuffer(3, 2, loadCase, 2, 12);
         finishCalculation();
@@ -56,6 +70,66 @@ protected:
         ASSERT_FALSE(w->isWindowModified());
         ASSERT_FALSE(w->saveAct->isEnabled());
         saved = fileBytes(data_file_name);
+    }
+
+    // The window closed and the project emptied, as at the end of a run.
+    void closeWindow()
+    {
+        w.reset();
+        checks = nullptr;  // freed with the project
+        resetWindowProject();
+    }
+    // The window closed and the component read again from its data file, as a new start does.
+    void reopen()
+    {
+        closeWindow();
+        w = open();
+        checks = Global_NachweisGruppe;
+    }
+
+    // The first scene item of the type code.
+    QGraphicsItem *itemOfType(int type) const
+    {
+        for (QGraphicsItem *g : w->scene->items())
+            if (g->type() == type)
+                return g;
+        return nullptr;
+    }
+
+    // Shift or Control with an arrow key, as the view hands it to the focus item.
+    static void arrowKey(QGraphicsItem *item, int key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent e(QEvent::KeyPress, key, modifiers);
+        e.ignore();
+        item->scene()->sendEvent(item, &e);
+        EXPECT_TRUE(e.isAccepted());
+    }
+
+    // The window laid out at 1100 x 700 with the drawing at 1/8 (one pixel 8 mm), centred on the
+    // scene point centre, so that whole pixels give whole millimetres.
+    void showDrawing(const QPointF &centre)
+    {
+        w->resize(1100, 700);
+        w->grab();  // lays the window out
+        w->view->setTransform(QTransform::fromScale(0.125, 0.125));
+        w->view->centerOn(centre);
+    }
+
+    // A drag with the left mouse button in the drawing from the scene point from to the scene
+    // point to, in four steps, through the view's viewport as the mouse gives it.
+    void drag(const QPointF &from, const QPointF &to)
+    {
+        QWidget *port = w->view->viewport();
+        const QPoint a = w->view->mapFromScene(from), b = w->view->mapFromScene(to);
+        const auto send = [port](QEvent::Type type, const QPoint &at, Qt::MouseButton button,
+                                 Qt::MouseButtons buttons) {
+            QMouseEvent e(type, at, port->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(port, &e);
+        };
+        send(QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int k = 1; k <= 4; ++k)
+            send(QEvent::MouseMove, a + (b - a) * k / 4, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
     }
 
     // The component is marked changed: "*", "S" enabled, the close box and "Ende" both ask
@@ -363,4 +437,233 @@ TEST_F(GestureTest, PointGroupBoxesHideAndShowTheirPoints)
     }
     EXPECT_FALSE(w->isWindowModified());
     EXPECT_EQ(fileBytes(data_file_name), saved);
+}
+
+// Shift or Control with an arrow key on an opening: Control moves it by 1 mm, Shift alone
+// changes the width or height of a rectangle by 1 mm. The record follows what is drawn: the
+// component is marked, the results are outdated, and the saved and reread data file holds the
+// opening as it was drawn.
+TEST_F(GestureTest, ArrowKeysOnAnOpeningReachItsRecordAndTheFile)
+{
+    const struct {
+        const char *what;
+        int shape;
+        Qt::KeyboardModifiers modifiers;
+        int key;
+        double x, y, b, h;  // the record after the gesture (opening at -1500/-1000, 1000 x 2100)
+    } cases[] = {
+        {"Strg+Rechts", 0, Qt::ControlModifier, Qt::Key_Right, -1499, -1000, 1000, 2100},
+        {"Strg+Unten", 0, Qt::ControlModifier, Qt::Key_Down, -1500, -999, 1000, 2100},
+        {"Strg+Umschalt+Links", 0, Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Left, -1501,
+         -1000, 1000, 2100},
+        {"Umschalt+Rechts", 0, Qt::ShiftModifier, Qt::Key_Right, -1500, -1000, 1001, 2100},
+        {"Umschalt+Oben", 0, Qt::ShiftModifier, Qt::Key_Up, -1500, -1000, 1000, 2099},
+        // A circle (diameter 1000, centre at the anchor) moves as a whole.
+        {"Kreis Strg+Links", 1, Qt::ControlModifier, Qt::Key_Left, -1501, -1000, 1000, 1000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject([&c] {
+            meba95_data.wall.width = 4000.0;
+            meba95_data.wall.height = 2800.0;
+            auto *loch = new KOLP_LOCH(-1500, -1000, 1000, c.shape == 1 ? 1000 : 2100, 1);
+            loch->shape = c.shape;
+            meba95_data.openings << loch;
+        });
+        saveWithResults();
+        auto *item = dynamic_cast<LochRectItem *>(sceneItemOf(w->lochGroup->child(0)));
+        ASSERT_NE(item, nullptr);
+        arrowKey(item, c.key, c.modifiers);
+
+        const KOLP_LOCH *loch = meba95_data.openings.at(0);
+        EXPECT_EQ((QList<double>{loch->x, loch->y, loch->b, loch->h}),
+                  (QList<double>{c.x, c.y, c.b, c.h}));
+        // What is drawn: the anchor at the item's position, the outline from it.
+        EXPECT_EQ(item->pos(), QPointF(c.x, c.y));
+        EXPECT_EQ(item->rect, openingBoundingRect(loch));
+        EXPECT_TRUE(w->isWindowModified());
+        EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+        EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+        if (c.key == Qt::Key_Right && c.modifiers == Qt::ShiftModifier) {
+            w->resize(1100, 700);
+            w->view->fitview();
+            item->setSelected(true);
+            EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_opening_widened.png")));
+        }
+
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_NE(fileBytes(data_file_name), saved);
+        reopen();
+        ASSERT_EQ(meba95_data.openings.size(), 1);
+        const KOLP_LOCH *read = meba95_data.openings.at(0);
+        EXPECT_EQ((QList<double>{read->x, read->y, read->b, read->h}),
+                  (QList<double>{c.x, c.y, c.b, c.h}));
+        closeWindow();
+    }
+}
+
+// Shift or Control with an arrow key where the record cannot follow or nothing moves changes
+// nothing: no mark, the results and the data file stay. A rectangular opening on the wall's left
+// margin (20 mm) cannot move further left; a circle has no width and height of its own to
+// change; point supports, line supports, single loads and line loads have no key gesture.
+TEST_F(GestureTest, ArrowKeysThatChangeNothingKeepTheResults)
+{
+    openProject([] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.wall.femRand = 20.0;
+        meba95_data.openings << new KOLP_LOCH(-1980, -1000, 800, 1200, 1);
+        auto *circle = new KOLP_LOCH(800, -500, 600, 600, 2);
+        circle->shape = 1;
+        meba95_data.openings << circle;
+        meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 1000.0, 1);
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(-1000, 1400, 1000, 1400, 1, nullptr);
+        auto *single = new KOLP_SINGLELOAD(300.0, 300.0, 1);
+        single->loadCase = 11;
+        meba95_data.singleLoads << single;
+        auto *line = new KOLP_LINELOAD(-1000, -1400, 1000, -1400, 1, 0, nullptr);
+        line->loadCase = 11;
+        meba95_data.lineLoads << line;
+    });
+    saveWithResults();
+    const int state = meba95_data.calc_state;
+    QGraphicsItem *margin = sceneItemOf(w->lochGroup->child(0));
+    QGraphicsItem *circle = sceneItemOf(w->lochGroup->child(1));
+    ASSERT_NE(margin, nullptr);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_EQ(margin->pos(), QPointF(-1980, -1000));
+    arrowKey(margin, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(margin->pos(), QPointF(-1980, -1000));
+    arrowKey(circle, Qt::Key_Right, Qt::ShiftModifier);
+    arrowKey(circle, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(dynamic_cast<LochRectItem *>(circle)->rect, QRectF(0, 0, 600, 600));
+    for (int type : {PointSupportItemType, LineSupportItemType, SingleLoadItemType, LineLoadItemType}) {
+        QGraphicsItem *item = itemOfType(type);
+        ASSERT_NE(item, nullptr) << type;
+        const QPointF at = item->pos();
+        arrowKey(item, Qt::Key_Right, Qt::ShiftModifier);
+        arrowKey(item, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_EQ(item->pos(), at) << type;
+    }
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->saveAct->isEnabled());
+    EXPECT_EQ(meba95_data.calc_state, state);
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+    const KOLP_LOCH *loch = meba95_data.openings.at(0);
+    EXPECT_EQ((QList<double>{loch->x, loch->y, loch->b, loch->h}),
+              (QList<double>{-1980, -1000, 800, 1200}));
+    EXPECT_EQ(meba95_data.openings.at(1)->b, 600.0);
+}
+
+// A drag dropped on the wall puts the record where the element is drawn, wherever on the element
+// it was grabbed; one dropped off the wall puts the element back where its record is. The
+// rectangular wall spans -2000 ... 2000 x -1400 ... 1400 mm (margin 20 mm); the drawing is at 1/8,
+// so the drags of whole pixels move by whole millimetres. Saved and read again, the data file
+// holds the drawn place.
+TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> fill;
+        QPointF grab;        // scene point where the element is grabbed
+        QPointF by;          // how far the mouse goes
+        QPointF expected;    // the element's anchor (line load: its start) after the drop
+        const char *picture;
+    };
+    const auto rectangularWall = [] {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.wall.femRand = 20.0;
+    };
+    const Case cases[] = {
+        // A 3000 x 800 partial load at -1800/-1000, grabbed 2600 right of its anchor (beyond the
+        // wall's half width of 2000): -1800 + 400 = -1400, -1000 + 200 = -800.
+        {"Teilflächenlast rechts gefasst", PartLoadItemType,
+         [&] {
+             rectangularWall();
+             auto *load = new KOLP_PARTLOAD(-1800, -1000, 3000, 800, 0, 0, 1);
+             load->loadCase = 11;
+             meba95_data.partLoads << load;
+         },
+         QPointF(800, -600), QPointF(400, 200), QPointF(-1400, -800), "gesture_partload_dropped.png"},
+        // A door 1000 x 2100 at -1500/-1000, grabbed 1900 below its anchor (beyond the wall's half
+        // height of 1400): -1500 + 800 = -700, -1000 - 200 = -1200, inside the margins
+        // (x up to 2000 - 20 - 1000 = 980, y from -1380).
+        {"Tür unten gefasst", LochRectItemType,
+         [&] {
+             rectangularWall();
+             meba95_data.openings << new KOLP_LOCH(-1500, -1000, 1000, 2100, 1);
+         },
+         QPointF(-1000, 900), QPointF(800, -200), QPointF(-700, -1200), "gesture_door_dropped.png"},
+        // A 4000 mm line load along y = -1000 over the whole wall, grabbed 10 mm from its right
+        // end: 400 down, -1000 + 400 = -600; its x stays (it fills the wall's width).
+        {"Linienlast am rechten Ende gefasst", LineLoadItemType,
+         [&] {
+             rectangularWall();
+             auto *load = new KOLP_LINELOAD(-2000, -1000, 2000, -1000, 1, 0, nullptr);
+             load->loadCase = 11;
+             meba95_data.lineLoads << load;
+         },
+         QPointF(1990, -1000), QPointF(0, 400), QPointF(-2000, -600), nullptr},
+        // A point support on a polygonal wall from 500/300 to 4500/3100, which does not surround
+        // the scene origin: 1500 + 800 = 2300, 1000 + 400 = 1400 (a polygonal wall is not
+        // filtered).
+        {"Punktlager auf Polygonwand", PointSupportItemType,
+         [] {
+             KOLP_WAND &wall = meba95_data.wall;
+             wall.shape = 1;
+             wall.outline = {QPointF(500, 300), QPointF(4500, 300), QPointF(4500, 3100),
+                             QPointF(500, 3100)};
+             meba95_data.pointSupports << new KOLP_POINTSUPPORT(1500.0, 1000.0, 1);
+         },
+         QPointF(1500, 1000), QPointF(800, 400), QPointF(2300, 1400), "gesture_support_dropped.png"},
+        // Dropped off the wall (the mouse 600 right of the wall's right edge): the filter has held
+        // the support on the wall's edge while dragging; it goes back to its record, 0/500.
+        {"Punktlager neben die Wand", PointSupportItemType,
+         [&] {
+             rectangularWall();
+             meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+         },
+         QPointF(0, 500), QPointF(2600, 0), QPointF(0, 500), nullptr},
+    };
+    // The element's anchor as drawn and as its record has it.
+    const auto drawn = [](QGraphicsItem *item) {
+        if (auto *line = dynamic_cast<LineElementItem *>(item))
+            return QPointF(line->x1(), line->y1());
+        return item->pos();
+    };
+    const auto recorded = [](int type) {
+        switch (type) {
+        case PartLoadItemType: return QPointF(meba95_data.partLoads[0]->x, meba95_data.partLoads[0]->y);
+        case LochRectItemType: return QPointF(meba95_data.openings[0]->x, meba95_data.openings[0]->y);
+        case LineLoadItemType: return QPointF(meba95_data.lineLoads[0]->x1, meba95_data.lineLoads[0]->y1);
+        default: return QPointF(meba95_data.pointSupports[0]->x, meba95_data.pointSupports[0]->y);
+        }
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject(c.fill);
+        saveWithResults();
+        QGraphicsItem *item = itemOfType(c.type);
+        ASSERT_NE(item, nullptr);
+        showDrawing(c.grab);
+        drag(c.grab, c.grab + c.by);
+        EXPECT_EQ(drawn(item), c.expected);
+        EXPECT_EQ(recorded(c.type), c.expected);
+        if (c.type == LineLoadItemType) {
+            EXPECT_EQ(QPointF(meba95_data.lineLoads[0]->x2, meba95_data.lineLoads[0]->y2),
+                      c.expected + QPointF(4000, 0));
+        }
+        EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+        if (c.picture) {
+            w->view->fitview();
+            EXPECT_TRUE(keepPicture(w->grab(), QLatin1String(c.picture)));
+        }
+
+        ASSERT_TRUE(w->fileSave());
+        reopen();
+        EXPECT_EQ(recorded(c.type), c.expected);
+        closeWindow();
+    }
 }

@@ -138,14 +138,30 @@ TEST_F(ElementItemTest, ReleaseAnnouncesSelectionAndWritesBackInsideTheWall)
     EXPECT_EQ(item->writeBacks, 1);
     EXPECT_EQ(item->writtenPos, QPointF(300, 200));
 
-    // Released outside the wall's rectangle: no write-back; not selected: deSelected.
+    EXPECT_EQ(item->placedFromRecord, 0);
+
+    // Released outside the wall's rectangle: no write-back, the item goes back to its record;
+    // not selected: deSelected.
     item->setSelected(false);
     mouse(QEvent::GraphicsSceneMouseRelease, QPointF(9000, 0));
     EXPECT_EQ(deselected.count(), 1);
     EXPECT_EQ(item->writeBacks, 1);
+    EXPECT_EQ(item->placedFromRecord, 1);
+
+    // The release point counts where it lies on the wall, not in the item's own coordinates: the
+    // item at (2000, 1000) grabbed 1000 right of its origin is released at the scene point
+    // (3000, 1000), off the wall (right edge 2500); grabbed 1000 left of it, at (1000, 1000), on
+    // the wall, though the item point (-1000, 0) and (1000, 0) both lie in the wall's rectangle.
+    item->setPos(2000, 1000);
+    mouse(QEvent::GraphicsSceneMouseRelease, QPointF(1000, 0));
+    EXPECT_EQ(item->writeBacks, 1);
+    EXPECT_EQ(item->placedFromRecord, 2);
+    mouse(QEvent::GraphicsSceneMouseRelease, QPointF(-1000, 0));
+    EXPECT_EQ(item->writeBacks, 2);
+    EXPECT_EQ(item->writtenPos, QPointF(2000, 1000));
 }
 
-TEST_F(ElementItemTest, ModifiedArrowsMarkDirtyOncePlainArrowsReachTheBase)
+TEST_F(ElementItemTest, ModifiedArrowsMarkDirtyOnlyForAChangePlainArrowsReachTheBase)
 {
     QSignalSpy dirty(item, &ElementItemBase::dirty);
     for (Qt::KeyboardModifier mod : {Qt::ShiftModifier, Qt::ControlModifier}) {
@@ -162,6 +178,13 @@ TEST_F(ElementItemTest, ModifiedArrowsMarkDirtyOncePlainArrowsReachTheBase)
     EXPECT_FALSE(key(Qt::Key_A, Qt::ShiftModifier));
     EXPECT_EQ(dirty.count(), 0);
     EXPECT_EQ(item->arrowActions, 8);
+
+    // An arrow that changes nothing of the record is taken, but marks nothing.
+    item->arrowChanges = false;
+    EXPECT_TRUE(key(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_TRUE(key(Qt::Key_Up, Qt::ControlModifier));
+    EXPECT_EQ(item->arrowActions, 10);
+    EXPECT_EQ(dirty.count(), 0);
 }
 
 TEST_F(ElementItemTest, DoubleClickAnnouncesTheTreeItemAndIsIgnored)

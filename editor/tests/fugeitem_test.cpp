@@ -268,7 +268,8 @@ TEST_F(Joint, EventsAndClipboard)
         scene.sendEvent(item, &key);
         EXPECT_TRUE(key.isAccepted());
     }
-    EXPECT_EQ(dirty.count(), 2);
+    // The joint has no key gesture: the keys are taken, nothing changes, nothing is marked.
+    EXPECT_EQ(dirty.count(), 0);
     EXPECT_EQ(item->pos(), QPointF(100, 200));
     QGraphicsSceneMouseEvent dbl(QEvent::GraphicsSceneMouseDoubleClick);
     scene.sendEvent(item, &dbl);

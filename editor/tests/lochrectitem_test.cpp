@@ -366,21 +366,58 @@ TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
     loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
-TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRectangleOnly)
+// Control with an arrow moves the opening, Shift alone resizes a rectangle: the record follows
+// what is drawn and each change marks once. A resize that the record cannot take (another
+// shape, an edge beam, a width below 1) changes nothing and marks nothing.
+TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRecordWithTheDrawing)
 {
     make(0, 0, 100, 50);
+    loch->x2 = 40;
+    loch->y2 = 30;
     QList<QList<int>> dirty;
     QObject::connect(item, &ElementItemBase::dirty,
                      [&dirty](int lf, int nw, int save) { dirty.append({lf, nw, save}); });
-    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
-    scene.sendEvent(item, &right);
-    EXPECT_EQ(item->rect, QRectF(1, 0, 100, 50));
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
-    scene.sendEvent(item, &down);
-    EXPECT_EQ(item->rect, QRectF(1, 0, 100, 51));
-    EXPECT_EQ(item->pos(), QPointF(0, 0));
-    EXPECT_DOUBLE_EQ(loch->x, 0.0);
-    EXPECT_EQ(dirty, (QList<QList<int>>{{1, 1, 1}, {1, 1, 1}}));
+    const auto key = [this](int k, Qt::KeyboardModifiers mods) {
+        QKeyEvent e(QEvent::KeyPress, k, mods);
+        e.ignore();
+        scene.sendEvent(item, &e);
+        return e.isAccepted();
+    };
+    EXPECT_TRUE(key(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(item->pos(), QPointF(1, 0));
+    EXPECT_EQ(QPointF(loch->x, loch->y), QPointF(1, 0));
+    EXPECT_EQ(QPointF(loch->x2, loch->y2), QPointF(41, 30));  // the second point moves along
+    EXPECT_TRUE(key(Qt::Key_Up, Qt::ControlModifier | Qt::ShiftModifier));
+    EXPECT_EQ(QPointF(loch->x, loch->y), QPointF(1, -1));
+    EXPECT_TRUE(key(Qt::Key_Down, Qt::ShiftModifier));
+    EXPECT_TRUE(key(Qt::Key_Left, Qt::ShiftModifier));
+    EXPECT_EQ(item->rect, QRectF(0, 0, 99, 51));
+    EXPECT_EQ(QSizeF(loch->b, loch->h), QSizeF(99, 51));
+    EXPECT_EQ(item->pos(), QPointF(1, -1));
+    // Each of the four changes marked; the move also through the position change.
+    EXPECT_GE(dirty.size(), 4);
+    for (const QList<int> &d : dirty)
+        EXPECT_EQ(d, (QList<int>{1, 1, 1}));
+
+    const KOLP_LOCH before = *loch;
+    const auto unchanged = [&] {
+        return loch->b == before.b && loch->h == before.h && loch->x == before.x &&
+               loch->y == before.y && item->rect == QRectF(0, 0, before.b, before.h);
+    };
+    dirty.clear();
+    loch->edgeBeamFlag[LOCH_EDGE_TOP] = 1;
+    EXPECT_TRUE(key(Qt::Key_Right, Qt::ShiftModifier));
+    EXPECT_TRUE(unchanged());
+    loch->edgeBeamFlag[LOCH_EDGE_TOP] = 0;
+    loch->shape = 1;
+    EXPECT_TRUE(key(Qt::Key_Down, Qt::ShiftModifier));
+    loch->shape = 0;
+    EXPECT_TRUE(unchanged());
+    loch->b = 1;
+    item->setRect(QRectF(0, 0, 1, 51));
+    EXPECT_TRUE(key(Qt::Key_Left, Qt::ShiftModifier));
+    EXPECT_EQ(loch->b, 1.0);
+    EXPECT_TRUE(dirty.isEmpty());
 }
 
 // The name goes to the clipboard HTML-escaped and comes back as it was.

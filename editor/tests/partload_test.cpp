@@ -101,44 +101,69 @@ TEST_F(PartLoads, CircleIsCentredOnTheAnchorAndBoundsStartAtIt)
     EXPECT_EQ(bare->toolTip(), QStringLiteral("x"));
 }
 
-TEST_F(PartLoads, ReleaseInsideTheWallStoresTheAnchorOutsideLeavesIt)
+// The release point is taken on the wall (-2500 ... 2500 in x): dropped there the anchor goes
+// into the record, dropped off it the load goes back to the record's anchor.
+TEST_F(PartLoads, ReleaseOnTheWallStoresTheAnchorOffItGoesBack)
 {
     KOLP_PARTLOAD *r = nullptr;
-    PartLoadItem *item = partLoad(0, 0, 500, 400, 0, &r);
+    PartLoadItem *item = partLoad(0, 0, 3000, 400, 0, &r);
     QSignalSpy dirty(item, SIGNAL(dirty(int, int, int)));
     item->setPos(300, 200);
     EXPECT_EQ(dirty.count(), 1);
     sendMouse(scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(10, 10));
     EXPECT_EQ(QPointF(r->x, r->y), QPointF(300, 200));
-    // The release point (item coordinates) outside the wall's rectangle.
+    // Grabbed on its right part, 2800 right of the anchor: released at x = -1700 + 2800 = 1100,
+    // on the wall, though 2800 lies beyond the wall's right edge.
+    item->setPos(-1700, 200);
+    sendMouse(scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(2800, 10));
+    EXPECT_EQ(QPointF(r->x, r->y), QPointF(-1700, 200));
+    // Released at x = 900 + 2000 = 2900, off the wall: back to the record's anchor.
     item->setPos(900, 200);
-    sendMouse(scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(3000, 10));
-    EXPECT_EQ(QPointF(r->x, r->y), QPointF(300, 200));
+    sendMouse(scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(2000, 10));
+    EXPECT_EQ(QPointF(r->x, r->y), QPointF(-1700, 200));
+    EXPECT_EQ(item->pos(), QPointF(-1700, 200));
 }
 
-TEST_F(PartLoads, ArrowKeysResizeOrMoveTheDrawnRectangleOnly)
+// Control with an arrow moves the load, Shift alone resizes a rectangle; the record follows.
+TEST_F(PartLoads, ArrowKeysResizeOrMoveTheRecordWithTheDrawing)
 {
     KOLP_PARTLOAD *r = nullptr;
     PartLoadItem *item = partLoad(0, 0, 500, 400, 0, &r);
     const struct {
         Qt::KeyboardModifiers mods;
         int key;
-        QRectF expected;
-    } cases[] = {{Qt::ShiftModifier, Qt::Key_Left, QRectF(0, 0, 499, 400)},
-                 {Qt::ControlModifier, Qt::Key_Left, QRectF(-1, 0, 500, 400)},
-                 {Qt::ShiftModifier, Qt::Key_Down, QRectF(0, 0, 500, 401)},
-                 {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Up, QRectF(0, -1, 500, 400)}};
+        QPointF pos;
+        QSizeF size;
+    } cases[] = {{Qt::ShiftModifier, Qt::Key_Left, QPointF(0, 0), QSizeF(499, 400)},
+                 {Qt::ControlModifier, Qt::Key_Left, QPointF(-1, 0), QSizeF(500, 400)},
+                 {Qt::ShiftModifier, Qt::Key_Down, QPointF(0, 0), QSizeF(500, 401)},
+                 {Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Up, QPointF(0, -1),
+                  QSizeF(500, 400)}};
     for (const auto &c : cases) {
+        r->x = r->y = 0;
+        r->b = 500;
+        r->h = 400;
         item->setRect(QRectF(0, 0, 500, 400));
+        item->setPos(0, 0);
         QSignalSpy dirty(item, SIGNAL(dirty(int, int, int)));
         QKeyEvent key(QEvent::KeyPress, c.key, c.mods);
         scene.sendEvent(item, &key);
-        EXPECT_EQ(item->rect, c.expected) << c.key;
-        ASSERT_EQ(dirty.count(), 1);
+        EXPECT_EQ(item->pos(), c.pos) << c.key;
+        EXPECT_EQ(item->rect, QRectF(QPointF(0, 0), c.size)) << c.key;
+        EXPECT_EQ(QPointF(r->x, r->y), c.pos) << c.key;
+        EXPECT_EQ(QSizeF(r->b, r->h), c.size) << c.key;
+        ASSERT_GE(dirty.count(), 1);
         EXPECT_EQ(dirty.at(0), (QList<QVariant>{1, 1, 1}));
         EXPECT_TRUE(key.isAccepted());
     }
-    EXPECT_EQ((QList<double>{r->x, r->y, r->b, r->h}), (QList<double>{0, 0, 500, 400}));
+    // A circle's size is not offered: nothing changes, nothing is marked.
+    r->shape = 2;
+    QSignalSpy dirty(item, SIGNAL(dirty(int, int, int)));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::ShiftModifier);
+    scene.sendEvent(item, &key);
+    EXPECT_TRUE(key.isAccepted());
+    EXPECT_EQ(dirty.count(), 0);
+    EXPECT_EQ(r->b, 500.0);
 }
 
 TEST_F(PartLoads, ShiftPressOnlySetsTheCursor)

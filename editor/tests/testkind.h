@@ -1,6 +1,6 @@
 // A small element kind for tests of the item pattern and of the wall item: a rectangle around
-// its position, grown by the margin that ShapeMode selects; it counts its write-backs and
-// arrow actions.
+// its position, grown by the margin that ShapeMode selects; it counts its write-backs, its
+// returns to the record and its arrow actions, which change its record while arrowChanges.
 #pragma once
 
 #include "editor/elementitem.h"
@@ -27,6 +27,8 @@ public:
     int writeBacks = 0;
     QPointF writtenPos;
     int arrowActions = 0;
+    bool arrowChanges = true;
+    int placedFromRecord = 0;
 
 signals:
     void resized(TestKind *item);
@@ -37,5 +39,10 @@ protected:
         ++writeBacks;
         writtenPos = pos();
     }
-    void arrowAction(int, Qt::KeyboardModifiers) override { ++arrowActions; }
+    void placeFromRecord() override { ++placedFromRecord; }
+    bool arrowAction(int, Qt::KeyboardModifiers) override
+    {
+        ++arrowActions;
+        return arrowChanges;
+    }
 };
