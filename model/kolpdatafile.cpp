@@ -699,6 +699,29 @@ QString jointResultFileName(int index)
 
 namespace {
 
+// The section of the board's values at the nodes after the five blocks of a joint result file:
+// the mark, the number of checks (int32), per check its number and its node count (int32 each)
+// and per node FUGE_BOARD_NODE_VALUES doubles. Files written before it end after the blocks.
+const char kBoardNodesMark[8] = {'B', 'R', 'K', 'N', 'O', 'T', '0', '1'};
+// What a section may hold: no joint of this system comes near either.
+const int32_t kMaxBoardNodeSets = 1000;
+const int32_t kMaxBoardNodes = 1000000;
+
+bool writeBoardNodes(FILE *f, const std::vector<FugeBoardNodes> &sets)
+{
+    const int32_t count = int32_t(sets.size());
+    if (std::fwrite(kBoardNodesMark, sizeof kBoardNodesMark, 1, f) != 1 || std::fwrite(&count, sizeof count, 1, f) != 1)
+        return false;
+    for (const FugeBoardNodes &set : sets) {
+        const int32_t head[2] = {int32_t(set.check), int32_t(set.nodes.size())};
+        if (std::fwrite(head, sizeof head, 1, f) != 1
+            || (!set.nodes.empty()
+                && std::fwrite(set.nodes.data(), sizeof(FugeBoardNode), set.nodes.size(), f) != set.nodes.size()))
+            return false;
+    }
+    return true;
+}
+
 // Writes the joint's result file to its temporary among files. Without a component there is no
 // place for the file (it would land in the working folder): nothing is written, false.
 bool stageJointResultFile(StagedFiles &files, int index, const KOLP_FUGE *joint)
@@ -714,7 +737,8 @@ bool stageJointResultFile(StagedFiles &files, int index, const KOLP_FUGE *joint)
             && std::fwrite(&joint->fastenerResult, sizeof joint->fastenerResult, 1, f) == 1
             && std::fwrite(&joint->boardResult, sizeof joint->boardResult, 1, f) == 1
             && std::fwrite(&input, sizeof input, 1, f) == 1
-            && std::fwrite(&joint->governingForces, sizeof joint->governingForces, 1, f) == 1;
+            && std::fwrite(&joint->governingForces, sizeof joint->governingForces, 1, f) == 1
+            && writeBoardNodes(f, joint->boardNodes);
     });
 }
 
@@ -859,6 +883,20 @@ public:
         return true;
     }
     bool forces(const FugeForceBlock &f, const char *block) { return values(&f.pl, 6, block); }
+    // The board's values at the nodes: every value a number in the reader's range, the stations
+    // within the joint and along it.
+    bool boardNodes(const std::vector<FugeBoardNodes> &sets, const char *block)
+    {
+        for (const FugeBoardNodes &set : sets)
+            for (size_t k = 0; k < set.nodes.size(); ++k) {
+                const FugeBoardNode &n = set.nodes[k];
+                if (!values(&n.station, FUGE_BOARD_NODE_VALUES, block))
+                    return false;
+                if (!within(n.station) || (k > 0 && !(n.station > set.nodes[k - 1].station)))
+                    return refuse(block, "Stelle s [mm] des Knotens " + std::to_string(k + 1), n.station);
+            }
+        return true;
+    }
     bool refuseText(const char *block, const std::string &what)
     {
         return readRefuseText(file_, 0, jointName_ + ", " + block, what, consequence);
@@ -891,6 +929,65 @@ private:
 
 const char JointResultCheck::consequence[] = "die Fuge bleibt ohne Ergebnisse";
 
+const char kBoardNodesBlock[] = "Sto\u00dfbrett an den Knoten";
+
+// Reads the section of the board's values at the nodes after the blocks into sets: true for a
+// file that ends after its blocks (written before the section; sets stays empty) and for a
+// whole section that the file ends with; else false with what is wrong in *fault.
+bool readBoardNodes(FILE *f, std::vector<FugeBoardNodes> *sets, std::string *fault)
+{
+    char mark[sizeof kBoardNodesMark];
+    const size_t got = std::fread(mark, 1, sizeof mark, f);
+    if (got == 0 && std::feof(f))
+        return true;
+    if (got != sizeof mark || std::memcmp(mark, kBoardNodesMark, sizeof mark) != 0) {
+        *fault = "unbekannte Kennung des Abschnitts";
+        return false;
+    }
+    int32_t count = 0;
+    if (std::fread(&count, sizeof count, 1, f) != 1) {
+        *fault = "die Datei endet vor dem Ende ihrer Daten";
+        return false;
+    }
+    if (count < 0 || count > kMaxBoardNodeSets) {
+        *fault = "Anzahl der Nachweise " + std::to_string(count) + " ung\u00fcltig";
+        return false;
+    }
+    for (int32_t i = 0; i < count; ++i) {
+        int32_t head[2] = {};
+        if (std::fread(head, sizeof head, 1, f) != 1) {
+            *fault = "die Datei endet vor dem Ende ihrer Daten";
+            return false;
+        }
+        if (head[0] < 0 || std::any_of(sets->begin(), sets->end(),
+                                       [&head](const FugeBoardNodes &s) { return s.check == head[0]; })) {
+            *fault = "Nummer des Nachweises " + std::to_string(head[0]) + " ung\u00fcltig";
+            return false;
+        }
+        if (head[1] < 0 || head[1] > kMaxBoardNodes) {
+            *fault = "Anzahl der Knoten " + std::to_string(head[1]) + " ung\u00fcltig";
+            return false;
+        }
+        FugeBoardNodes set;
+        set.check = head[0];
+        // Node by node: a count larger than the file ends the read, never a large allocation.
+        for (int32_t k = 0; k < head[1]; ++k) {
+            FugeBoardNode n;
+            if (std::fread(&n, sizeof n, 1, f) != 1) {
+                *fault = "die Datei endet vor dem Ende ihrer Daten";
+                return false;
+            }
+            set.nodes.push_back(n);
+        }
+        sets->push_back(std::move(set));
+    }
+    if (std::fgetc(f) != EOF) {
+        *fault = "nach dem Ende der Daten folgen weitere Bytes";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int readJointResultFile(int index, KOLP_FUGE *joint)
@@ -911,6 +1008,9 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
         && std::fread(&board, sizeof board, 1, f) == 1
         && std::fread(&input, sizeof input, 1, f) == 1
         && std::fread(&forces, sizeof forces, 1, f) == 1;
+    std::vector<FugeBoardNodes> nodes;
+    std::string nodesFault;
+    const bool nodesRead = complete && readBoardNodes(f, &nodes, &nodesFault);
     std::fclose(f);
     JointResultCheck check(*joint, index);
     const bool ok = complete
@@ -921,6 +1021,8 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
             && check.input(input, "Nachweiseingabe")
             && ((fastener.governingPoint < 0 && board.governingPoint < 0) || check.settings(input, "Nachweiseingabe"))
             && check.forces(forces, "Schnittgr\u00f6\u00dfen")
+            && (nodesRead ? check.boardNodes(nodes, kBoardNodesBlock)
+                          : check.refuseText(kBoardNodesBlock, nodesFault))
         : check.refuseText("Ergebnisbl\u00f6cke", "die Datei endet vor dem Ende ihrer Daten");
     if (!ok) {
         // Its results count as missing: no governing point, nothing printed as a result.
@@ -935,6 +1037,7 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
     joint->governingInput = input;
     joint->governingInput.layup = meba95_data.wall.aufbau();
     joint->governingForces = forces;
+    joint->boardNodes = std::move(nodes);
     return 1;
 }
 

@@ -115,6 +115,7 @@ void KOLP_FUGE::resetResults()
 {
     resetResultBlock(fastenerResult);
     resetResultBlock(boardResult);
+    boardNodes.clear();
 }
 
 double KOLP_FUGE::length() const

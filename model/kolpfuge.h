@@ -187,6 +187,26 @@ using JointDesignResult = FugeResultBlock;
 // The values of FugeResultBlock::stationSet.
 enum { FUGE_STATION_PLACE = 0, FUGE_STATION_NODE = 1, FUGE_STATION_PLACE_ONLY = 2 };
 
+// The splice board's values at one node of the joint, each the largest over the combinations of
+// one check (the board is continuous along the joint and rated at every node): the edge
+// stresses sigma_t/c,d -+ sigma_m,d and the shear stresses in N/mm2, the utilisations. The
+// print list draws the board's diagrams from them, node by node.
+struct FugeBoardNode {
+    double station = 0.0;  // mm from the joint's start
+    double lowerEdge = 0.0, upperEdge = 0.0;
+    double tau1 = 0.0, tau2 = 0.0;
+    double sigmaUtilisation = 0.0, tauUtilisation1 = 0.0, tauUtilisation2 = 0.0;
+    double boardUtilisation = 0.0;
+};
+// The doubles of a node in the joint result file, in the order of the fields.
+enum { FUGE_BOARD_NODE_VALUES = 9 };
+static_assert(sizeof(FugeBoardNode) == FUGE_BOARD_NODE_VALUES * sizeof(double), "board node values in a row");
+// The board's nodes of one check (the check's number), along the joint.
+struct FugeBoardNodes {
+    int check = 0;
+    std::vector<FugeBoardNode> nodes;
+};
+
 // The connection values of the crossed 45° screws: the capacity record of the fastener, then the
 // geometry of the crossing.
 struct alignas(8) FugeScrew45Data {
@@ -356,7 +376,8 @@ void rotateTensor(double sigmaX, double sigmaY, double tau, double angle, double
 struct KOLP_FUGE {
     KOLP_FUGE(double x1, double y1, double x2, double y2, int number, IdGroup *lineGroup);
 
-    // Sets the utilisations of both result blocks to 0.0 and their governing point to -1.
+    // Sets the utilisations of both result blocks to 0.0 and their governing point to -1, and
+    // drops the board's node values.
     void resetResults();
     // Fills the joint-check input of one check point from the wall and the working records
     // (run setupConnection first): the common part, then the values of the connection type
@@ -503,6 +524,10 @@ struct KOLP_FUGE {
     FugeResultBlock boardResult;
     FugeNachweisInput governingInput;
     FugeForceBlock governingForces;
+    // The board's values at every node of the joint per check (splice boards; empty in the
+    // results of older files, which kept the governing states only); a section of the joint
+    // result file after its blocks.
+    std::vector<FugeBoardNodes> boardNodes;
 
     // Working values of the connection computation and their copies at the governing check
     // point.

@@ -16,6 +16,9 @@ struct FeBeamResult;
 struct FeLineResult;
 struct FeSpringResult;
 struct KOLP_FUGE;
+struct FugeBoardNode;
+struct FugeBoardNodes;
+struct Nachweis;
 struct FugeForceBlock;
 
 // The values of one diagram along one object for one result source. The three result lists
@@ -95,6 +98,21 @@ void collectJointSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, floa
 // (or a placeholder) adds two zero points one spring-line length apart after the last point.
 void collectJointNodeSeries(const KOLP_FUGE *joint, ObjectResultSeries &series, float &yMin, float &yMax,
                             float &smallest, float &largest, bool newArrays);
+// Whether a component of the joint check's row (24 + the row index) is one of the splice board's
+// own values (edge stresses, shear stresses, U_sigma, U_tau, U_Deckbrett), which the check keeps
+// at every node of the joint (KOLP_FUGE::boardNodes).
+bool isBoardNodeComponent(int component);
+// The board's values of the series' components at its nodes: x the node's station, a and b the
+// values (new arrays); yMin/yMax the range (0 included), smallest/largest the extremes of both
+// curves.
+void collectBoardNodeSeries(const std::vector<FugeBoardNode> &nodes, ObjectResultSeries &series, float &yMin,
+                            float &yMax, float &smallest, float &largest);
+// The board's node values of the check (by its number); null without any (a joint of other
+// connections, results of an older file, a check that did not rate the joint).
+const FugeBoardNodes *boardNodesOfCheck(const KOLP_FUGE *joint, const Nachweis *check);
+// The board's governing place among the node values: the station of the largest U_Deckbrett
+// (the first on a tie), the block's station where the joint's governing board state has that U.
+double boardGoverningStation(const KOLP_FUGE *joint, const FugeBoardNodes &nodes);
 
 // The text "Bemessungsschnittgrößen" and the one-row table of a joint's design internal forces
 // at its governing point by the calculation mode: V_n,d, M_l,d, M_m,d (plate) and N_l,d, V_m,d,

@@ -867,14 +867,102 @@ std::vector<double> fastenerMarks(const KOLP_FUGE *joint)
     return joint && joint->bemessen ? joint->fastenerStations() : std::vector<double>();
 }
 
+// The splice board's value of a check-row component (24 + the row index) at a node; false for a
+// component that is not the board's own.
+bool boardNodeValue(const FugeBoardNode &n, int component, double *v)
+{
+    switch (component - 24) {
+    case JOINT_ROW_LOWER_EDGE: *v = n.lowerEdge; return true;
+    case JOINT_ROW_UPPER_EDGE: *v = n.upperEdge; return true;
+    case JOINT_ROW_TAU1: *v = n.tau1; return true;
+    case JOINT_ROW_TAU2: *v = n.tau2; return true;
+    case JOINT_ROW_USIGMA: *v = n.sigmaUtilisation; return true;
+    case JOINT_ROW_UTAU1: *v = n.tauUtilisation1; return true;
+    case JOINT_ROW_UTAU2: *v = n.tauUtilisation2; return true;
+    case JOINT_ROW_UB:
+    case JOINT_ROW_UB + 1:
+    case JOINT_ROW_UB + 2: *v = n.boardUtilisation; return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool isBoardNodeComponent(int component)
+{
+    double v = 0.0;
+    return boardNodeValue(FugeBoardNode{}, component, &v);
+}
+
+void collectBoardNodeSeries(const std::vector<FugeBoardNode> &nodes, ObjectResultSeries &s, float &yMin,
+                            float &yMax, float &smallest, float &largest)
+{
+    yMin = 1e21f;
+    yMax = -1e21f;
+    const int n = static_cast<int>(nodes.size());
+    prepareArrays(s, n, true);
+    for (int k = 0; k < n; ++k) {
+        const FugeBoardNode &node = nodes[size_t(k)];
+        s.x[k] = node.station;
+        for (int curve = 0; curve < 2; ++curve) {
+            const int c = curve ? s.componentB : s.componentA;
+            double v = 0.0;
+            if (c < 0 || !boardNodeValue(node, c, &v))
+                continue;
+            (curve ? s.b : s.a)[k] = v;
+            yMin = std::min(yMin, static_cast<float>(v));
+            yMax = std::max(yMax, static_cast<float>(v));
+        }
+    }
+    smallest = yMin;
+    largest = yMax;
+    includeZeroInRange(&yMin, &yMax);
+}
+
+const FugeBoardNodes *boardNodesOfCheck(const KOLP_FUGE *joint, const Nachweis *check)
+{
+    if (!joint || !check)
+        return nullptr;
+    for (const FugeBoardNodes &set : joint->boardNodes)
+        if (set.check == check->head.number && !set.nodes.empty())
+            return &set;
+    return nullptr;
+}
+
+double boardGoverningStation(const KOLP_FUGE *joint, const FugeBoardNodes &nodes)
+{
+    const JointDesignResult &b = joint->boardResult;
+    double station = nodes.nodes.front().station, largest = -1.0;
+    for (const FugeBoardNode &n : nodes.nodes)
+        if (n.boardUtilisation > largest) {
+            largest = n.boardUtilisation;
+            station = n.station;
+        }
+    // The block's place where the governing state is this check's (its U_b, rated there).
+    if (b.governingPoint >= 0 && b.stationSet == FUGE_STATION_NODE && std::fabs(b.boardUtilisation - largest) < 1e-9)
+        station = b.station;
+    return station;
+}
+
+namespace {
+
+// The splice board's node values a block of design diagrams draws the board's diagrams from, and
+// the place its diamond marks.
+struct BoardNodeDiagrams {
+    const FugeBoardNodes *nodes = nullptr;
+    double governingStation = 0.0;
+};
+
 // Writes one block of joint diagrams: the parts one after another after a single header, each
 // part's first diagram with new arrays. The forces and motions are drawn along the whole joint,
 // node by node from its spring lines (whatever the fastener spacing), the check's results at the
-// fastener places, where they were checked; marks, when given, are the fastener places. A joint
-// without result points, or a buffer without the row, writes nothing.
+// fastener places, where they were checked; marks, when given, are the fastener places. With
+// board node values the splice board's diagrams are drawn from them, node by node, each marked
+// at the board's governing place. A joint without result points, or a buffer without the row,
+// writes nothing.
 void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, const char *titleFormat,
                      const std::vector<std::vector<Diagram>> &parts, float factor, float width, float height,
-                     const std::vector<double> &marks = {})
+                     const std::vector<double> &marks = {}, const BoardNodeDiagrams &board = {})
 {
     const KOLP_FUGE *joint = meba95_data.joints[index];
     size_t count = 0;
@@ -882,10 +970,10 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
         count += part.size();
     if (count == 0 || !joint || !buffer || row < 0 || row >= buffer->rowCount())
         return;
-    ObjectResultSeries s, nodes;
-    s.objectIndex = nodes.objectIndex = index;
+    ObjectResultSeries s, nodes, boardSeries;
+    s.objectIndex = nodes.objectIndex = boardSeries.objectIndex = index;
     s.springResults = springRecords(joint);
-    nodes.springResults = s.springResults;
+    nodes.springResults = boardSeries.springResults = s.springResults;
     if (std::none_of(s.springResults.begin(), s.springResults.end(), springHasPoints))
         return;  // no result point: no block (never labels of 1e21)
     s.row = row;
@@ -902,17 +990,23 @@ void writeJointBlock(FILE *fp, int index, APP_Result_Buffer *buffer, int row, co
     for (const std::vector<Diagram> &part : parts) {
         bool fresh = true;
         for (const Diagram &g : part) {
-            // The analysis results (components below 24) node by node where the run kept them.
+            // The analysis results (components below 24) node by node where the run kept them;
+            // the board's own values at its nodes where the check kept them.
             const bool nodeWise = nodes.buffer && g.a < 24 && g.b < 24;
-            ObjectResultSeries &series = nodeWise ? nodes : s;
+            const bool boardWise = board.nodes && isBoardNodeComponent(g.a);
+            ObjectResultSeries &series = nodeWise ? nodes : boardWise ? boardSeries : s;
             series.componentA = g.a;
             series.componentB = g.b;
             float smallest = 0, largest = 0;
             if (nodeWise)
                 collectJointNodeSeries(joint, series, d.minValue, d.maxValue, smallest, largest, true);
+            else if (boardWise)
+                collectBoardNodeSeries(board.nodes->nodes, series, d.minValue, d.maxValue, smallest, largest);
             else
                 collectJointSeries(joint, series, d.minValue, d.maxValue, smallest, largest, fresh);
-            fresh = nodeWise;
+            fresh = nodeWise || boardWise;
+            d.marks = boardWise ? &board.governingStation : marks.empty() ? nullptr : marks.data();
+            d.markCount = boardWise ? 1 : static_cast<int>(marks.size());
             plotExtremes(d, smallest, largest);
             d.context = &series;
             d.segmentCount = series.segmentCount;
@@ -1375,12 +1469,32 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                 Print_Pvl_Text(fp, "das Sto\341brett wird an jedem Knoten der Fuge mit den Schnittgr\224\341en dort "
                                    "nachgewiesen;");
                 Print_Pvl_Text(fp, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);");
+                Print_Pvl_Text(fp, "die des Sto\341bretts (\314, \326, U) zeigen seine Werte an jedem Knoten (Raute an "
+                                   "seiner");
+                Print_Pvl_Text(fp, "ma\341gebenden Stelle);");
                 Print_Pvl_Text(fp, "Schnittgr\224\341en und Verformungen \201ber die ganze Fuge.");
                 designRuleStated = true;
             }
-            const std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";
+            std::string title = "0 1 1\n Bemessungsergebnisse %s\n " + fastenerPlaces(joint) + "\n";
+            // The splice board's diagrams from its values at the nodes; results read from a file
+            // written before the check kept them draw the board's state at each fastener's
+            // governing node, and the title says so.
+            BoardNodeDiagrams board;
+            if (joint->connectionType == FUGE_STOSSBRETT_OBEN || joint->connectionType == FUGE_STOSSBRETT_UNTEN
+                || joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG) {
+                board.nodes = boardNodesOfCheck(joint, check);
+                char line[200];
+                if (board.nodes) {
+                    board.governingStation = boardGoverningStation(joint, *board.nodes);
+                    std::snprintf(line, sizeof line, " Sto\341brett an jedem Knoten, ma\341gebend bei s = %.0f mm\n",
+                                  board.governingStation);
+                } else {
+                    std::snprintf(line, sizeof line, " Sto\341brett je Verbindungsmittel (Ergebnisse ohne Knotenwerte)\n");
+                }
+                title = "0 1 2" + title.substr(5) + line;
+            }
             writeJointBlock(fp, i, buffer, row, title.c_str(), {jointDesignDiagrams(joint->connectionType)},
-                            kCheckFactor, w, h, joint->fastenerStations());
+                            kCheckFactor, w, h, joint->fastenerStations(), board);
         }
         if (type == 221 && (flags & 0x40) && joint->bemessen)
             printGoverningJointBlocks(fp, joint, buffer, row);

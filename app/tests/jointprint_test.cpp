@@ -161,6 +161,7 @@ struct BoardCase {
     double acrossShare;                            // share of p_l a board carries across the joint
     // How far the governing U_f of the two unit systems' analyses may lie apart (a share of it).
     double unitSystems;
+    double cmn;  // the automatic c_m,n by hand [kNm/m]
 };
 
 class JointPrintTest : public WindowTest {
@@ -215,7 +216,14 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
     // c_m,n = 4.32 kNm/m, m_n about 0). The boards on both faces take the automatic value of their
     // own formula, 11426 kNm/m, still nearly rigid: m_n 0.707 and 0.740 kNm/m, U_f 0.353 and
     // 0.379, within 10 %.
+    // c_m,n by hand, both in Nmm/mm (N/mm2 x mm3 / mm), / 1000 in kNm/m: one board (plywood across,
+    // E_m = 1500 N/mm2, t = 24 mm, s = 100 mm) E_m t^3 / 12 x 0.5 / s x 0.5 = 1500 x 1152 x 0.25 /
+    // 100 = 4320 Nmm/mm = 4.32 kNm/m; two boards (E = 5500 N/mm2, t = 24 mm, c = H - 2 t = 140 - 48
+    // = 92 mm) (t^3 / 6 + t c^2 / 2) E 2 / s = (2304 + 101568) x 5500 x 2 / 100 = 11425920 Nmm/mm
+    // = 11425.92 kNm/m. A further / 1000 inside the two boards' formula (kN-m there, N-mm in every
+    // other automatic spring) would give 11.43 kNm/m, a thousandth of the boards' stiffness.
     EXPECT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
+    EXPECT_NEAR(joint->federCmn(), c.cmn, 0.005);
     const int exampleUnits = meba95_data.unitsKNm;
     std::vector<double> governing;
     for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
@@ -432,7 +440,7 @@ TEST_F(JointPrintTest, BoardOnTheUpperFace)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kOneBoard, kTwoBoards,
                                  &MEBA95_DATA::printFastenerCheckBoardOneSide,
-                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005});
+                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005, 4.32});
 }
 
 // Each of the two boards carries half of the across force.
@@ -440,7 +448,7 @@ TEST_F(JointPrintTest, BoardsOnBothFaces)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
-                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.1});
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.1, 11425.92});
 }
 
 namespace {

@@ -184,8 +184,14 @@ protected:
             fastener = joint->fastenerResult;
             boardNetArea = joint->connectionType == FUGE_STOSSBRETT_BEIDSEITIG ? joint->boardTwoSidesGoverning.netArea
                                                                                 : joint->boardOneSideGoverning.netArea;
+            boardNodes = joint->boardNodes;
+            boardInput = joint->governingInput;
         }
         w->startPrint();
+        {
+            QFile main(pvl_file_name);
+            listText = main.open(QIODevice::ReadOnly) ? main.readAll().toStdString() : std::string();
+        }
         const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
         const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()) == 1;
@@ -225,6 +231,9 @@ protected:
 
     JointDesignResult board{}, fastener{};  // the joint's governing states of the last list
     double boardNetArea = 0.0;              // its board's net section per metre of joint (mm2/m)
+    std::vector<FugeBoardNodes> boardNodes;  // its board's values at the nodes, per check
+    FugeNachweisInput boardInput{};          // the check input of its last governing state
+    std::string listText;                    // the main print-list file as written
 
     // Under KOLPS_KEEP_PICTURES the print list's files (the list, the files it includes, its
     // drawings) are kept in a folder named after the PDF, for reading the list as written.
@@ -407,6 +416,91 @@ TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
     EXPECT_NEAR(close.tauUtilisation, close.boardUtilisation, 1e-12);
     EXPECT_NEAR(close.boardUtilisation * closeArea, wide.boardUtilisation * wideArea,
                 1e-9 * close.boardUtilisation * closeArea);
+}
+
+namespace {
+
+// The text of the label line after the caption that follows the diagram's name in a print-list
+// text ("" without one).
+std::string labelAfter(const std::string &list, const std::string &name, const std::string &caption)
+{
+    const size_t at = list.find("\256" + name + "\257");
+    const size_t c = at == std::string::npos ? at : list.find("\256" + caption + "\257", at);
+    const size_t open = c == std::string::npos ? c : list.find('\256', c + 1);
+    const size_t close = open == std::string::npos ? open : list.find('\257', open);
+    return close == std::string::npos ? std::string() : list.substr(open + 1, close - open - 1);
+}
+
+std::string threeDecimals(double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.3f", v);
+    return text;
+}
+
+}  // namespace
+
+// The full list's joint at 1400 mm between its screws (two fasteners, at s = 700 and 2100 mm):
+// the board's diagrams draw the board's own values at every node of the joint, which the check
+// kept, so that their extremes and the governing place are the block's. Drawn per fastener with
+// the state of the fastener's governing node they read U_sigma max 0.436 and sigma 0.000 / 3.620
+// N/mm2 where the board reaches 0.449 and 5.599 N/mm2 at s = 1859 mm, and U_Deckbrett 1.209
+// was marked at the fastener (s = 700) while the block names s = 400 mm.
+// By hand at the governing node: sigma_t,d + sigma_m,d = 1000 N_b / A_n + 10^6 |M_b| / W_n of the
+// block's N_b (kN/m), M_b (kNm/m) and the board's net section A_n (mm2/m), W_n (mm3/m); the
+// node's upper edge stress is at least that (its largest over the combinations).
+TEST_F(WholeList, TheBoardsDiagramsDrawItsValuesAtEveryNode)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    ASSERT_FALSE(printWholeList(1400.0, QStringLiteral("wholelist-1400.pdf")).isEmpty());
+    ASSERT_EQ(boardNodes.size(), 1u);  // the example's one load-bearing check
+    const std::vector<FugeBoardNode> &nodes = boardNodes[0].nodes;
+    ASSERT_GT(nodes.size(), 10u);  // the nodes of the whole joint, not the two fasteners
+    const FugeBoardNode *top = &nodes[0];
+    double lo = 1e300, hi = -1e300, usigma = 0.0;
+    for (const FugeBoardNode &n : nodes) {
+        if (n.boardUtilisation > top->boardUtilisation)
+            top = &n;
+        lo = std::min({lo, n.lowerEdge, n.upperEdge});
+        hi = std::max({hi, n.lowerEdge, n.upperEdge});
+        usigma = std::max(usigma, n.sigmaUtilisation);
+    }
+    std::printf("board nodes: %zu, U_b %.4f at s %.1f, sigma %.3f / %.3f, U_sigma %.4f; block U_b %.4f at s %.1f\n",
+                nodes.size(), top->boardUtilisation, top->station, lo, hi, usigma, board.boardUtilisation,
+                board.station);
+    // The largest U_Deckbrett of the nodes is the block's, at the block's place.
+    EXPECT_NEAR(top->boardUtilisation, board.boardUtilisation, 1e-12);
+    EXPECT_NEAR(top->station, board.station, 1e-6);
+    EXPECT_EQ(board.stationSet, FUGE_STATION_NODE);
+    // By hand at the governing node (one board on the upper face: A_n, W_n the section's 6th and
+    // 7th values of the check input).
+    const double An = boardInput.values.board.section[1 + 5], Wn = boardInput.values.board.section[1 + 6];
+    ASSERT_GT(An, 0.0);
+    ASSERT_GT(Wn, 0.0);
+    const double sigmaN = 1000.0 * board.boardNormalForce / An;
+    const double sigmaM = std::fabs(board.boardMoment) > 1e-4 ? 1e6 * std::fabs(board.boardMoment) / Wn : 0.0;
+    EXPECT_NEAR(sigmaN > 0.0 ? board.sigmaT : board.sigmaC, sigmaN, 1e-9);
+    EXPECT_NEAR(board.sigmaM, sigmaM, 1e-9);
+    const double blockEdge = std::max(std::max(sigmaN, 0.0) + sigmaM, board.sigmaT2 + board.sigmaM2);
+    std::printf("governing node: N_b %.4f kN/m, M_b %.5f kNm/m, A_n %.1f mm2/m, W_n %.1f mm3/m: sigma %.4f N/mm2, "
+                "node's upper edge %.4f N/mm2\n",
+                board.boardNormalForce, board.boardMoment, An, Wn, sigmaN + sigmaM, top->upperEdge);
+    EXPECT_GE(top->upperEdge, blockEdge - 1e-9);
+    EXPECT_GE(hi, top->upperEdge);
+
+    // The print list: the labels quote the nodes' extremes, the title the governing place.
+    const std::string &list = listText;
+    const size_t design = list.find("Bemessungsergebnisse Fuge rechts");
+    ASSERT_NE(design, std::string::npos);
+    const std::string joint = list.substr(design);
+    char place[120];
+    std::snprintf(place, sizeof place, "Sto\341brett an jedem Knoten, ma\341gebend bei s = %.0f mm", board.station);
+    EXPECT_NE(joint.find(place), std::string::npos) << place;
+    EXPECT_EQ(labelAfter(joint, "U\316\\Deckbrett\316r [-]", "max"), threeDecimals(board.boardUtilisation));
+    EXPECT_EQ(labelAfter(joint, "U\316\\\314\316r [-]", "max"), threeDecimals(usigma));
+    EXPECT_EQ(labelAfter(joint, "\314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]", "min/max"),
+              threeDecimals(lo) + " / " + threeDecimals(hi));
 }
 
 // The shipped example calculated as a plate (calculation mode "Platte"): held along its foot and

@@ -587,6 +587,29 @@ void checkedInput(KOLP_FUGE &joint)
     in.values.board.edgeDistanceCopy = 30.0;
 }
 
+// Writes bytes as the joint result file name (of joint 0), reads it into back and expects it
+// refused with one line that names the file and the joint, holds what and says that the joint
+// keeps no results.
+void expectRefusedJointFile(const QString &name, const QByteArray &bytes, KOLP_FUGE *back, const char *what)
+{
+    QFile out(name);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(out.write(bytes), bytes.size());
+    out.close();
+    std::vector<std::string> lines;
+    {
+        ReadReportCollector collected;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(readJointResultFile(0, back), 0);
+        testing::internal::GetCapturedStdout();
+        lines = collected.take();
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Datei " + name.toStdString() + ", Fuge 1, ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(what), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(", die Fuge bleibt ohne Ergebnisse"), std::string::npos) << lines[0];
+}
+
 }  // namespace
 
 TEST_F(DataFile, JointResultFile)
@@ -605,10 +628,16 @@ TEST_F(DataFile, JointResultFile)
     // The layup reference is an address of the running program: the file keeps zeros there.
     const KOLP_AUFBAU stale{};
     joint.governingInput.layup = &stale;
+    joint.boardNodes = {{3, {{0.0, -1.5, 2.25, 0.0, 0.75, 0.25, 0.0, 0.5, 0.625},
+                             {400.0, -2.5, 5.5, 0.125, 1.0, 0.5, 0.0625, 1.25, 1.25},
+                             {1000.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}}},
+                        {7, {{500.0, 1, 2, 3, 4, 5, 6, 7, 8}}}};
     ASSERT_EQ(writeJointResultFile(2, &joint), 1);
     const QString name = base + QStringLiteral("95_fug01_002.erg");
     EXPECT_EQ(jointResultFileName(2), name);
-    EXPECT_EQ(QFileInfo(name).size(), 3624);
+    // The five blocks, then the board's node values: the mark, the number of checks and per
+    // check its number, its node count and 9 doubles per node (2 checks, 3 + 1 nodes).
+    EXPECT_EQ(QFileInfo(name).size(), 3624 + 8 + 4 + 2 * 8 + 4 * 72);
     const QByteArray bytes = readAll(name);
     const int layupAt = 752 + 832 + 832 + offsetof(FugeNachweisInput, layup);
     EXPECT_EQ(bytes.mid(layupAt, 8), QByteArray(8, '\0'));
@@ -632,6 +661,29 @@ TEST_F(DataFile, JointResultFile)
               0);
     EXPECT_EQ(std::memcmp(&back.fastenerResult, &joint.fastenerResult, sizeof(FugeResultBlock)),
               0);
+    // The board's values at the nodes of each check, every value as written.
+    ASSERT_EQ(back.boardNodes.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(back.boardNodes[i].check, joint.boardNodes[i].check);
+        ASSERT_EQ(back.boardNodes[i].nodes.size(), joint.boardNodes[i].nodes.size());
+        EXPECT_EQ(std::memcmp(back.boardNodes[i].nodes.data(), joint.boardNodes[i].nodes.data(),
+                              joint.boardNodes[i].nodes.size() * sizeof(FugeBoardNode)),
+                  0);
+    }
+    // A file written before the node values (it ends after the five blocks) reads as before,
+    // without them: the print list then draws the board's state at each fastener and says so.
+    {
+        const QByteArray older = readAll(name).left(3624);
+        QFile out(name);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(older), older.size());
+        out.close();
+        KOLP_FUGE old(0, 0, 1000, 0, 1, nullptr);
+        old.boardNodes = joint.boardNodes;  // whatever it held goes
+        ASSERT_EQ(readJointResultFile(2, &old), 1);
+        EXPECT_EQ(old.boardResult.governingPoint, 4);
+        EXPECT_TRUE(old.boardNodes.empty());
+    }
 
     KOLP_FUGE none(0, 0, 1000, 0, 1, nullptr);
     EXPECT_EQ(readJointResultFile(5, &none), 0);
@@ -675,7 +727,7 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
     ASSERT_EQ(writeJointResultFile(0, &joint), 1);
     const QString name = jointResultFileName(0);
     const QByteArray intact = readAll(name);
-    ASSERT_EQ(intact.size(), 3624);
+    ASSERT_EQ(intact.size(), 3624 + 12);
 
     constexpr int fastenerAt = 752, boardAt = 752 + 832, inputAt = 752 + 2 * 832,
                   forcesAt = inputAt + 1152;
@@ -760,32 +812,93 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
         } else {
             std::memcpy(bytes.data() + c.at, &c.value, sizeof c.value);
         }
-        QFile out(name);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(out.write(bytes), bytes.size());
-        out.close();
-
         KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
         back.fastenerResult.governingPoint = back.boardResult.governingPoint = 3;
         back.fastenerResult.connectorUtilisation = back.boardResult.connectorUtilisation = 0.9;
-        std::vector<std::string> lines;
-        {
-            ReadReportCollector collected;
-            testing::internal::CaptureStdout();
-            EXPECT_EQ(readJointResultFile(0, &back), 0);
-            testing::internal::GetCapturedStdout();
-            lines = collected.take();
-        }
-        ASSERT_EQ(lines.size(), 1u);
-        EXPECT_EQ(lines[0].rfind("Datei " + name.toStdString() + ", ", 0), 0u) << lines[0];
-        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
-        EXPECT_NE(lines[0].find(", die Fuge bleibt ohne Ergebnisse"), std::string::npos) << lines[0];
+        ASSERT_NO_FATAL_FAILURE(expectRefusedJointFile(name, bytes, &back, c.line));
         // Counted as missing: no governing point, no utilisation, nothing of the file taken.
         EXPECT_EQ(back.fastenerResult.governingPoint, -1);
         EXPECT_EQ(back.boardResult.governingPoint, -1);
         EXPECT_EQ(back.fastenerResult.connectorUtilisation, 0.0);
         EXPECT_EQ(back.boardResult.connectorUtilisation, 0.0);
         EXPECT_EQ(back.boardResult.stationSet, 0);
+    }
+}
+
+// The section of the board's node values after the blocks, damaged: each fault is named with the
+// section ("Stoßbrett an den Knoten") and the joint keeps no results, so that no diagram draws
+// values that were never computed. The intact section holds check 2 with nodes at s = 0, 500
+// and 1000 mm of the 1000 mm joint.
+TEST_F(DataFile, DamagedBoardNodeSectionCountsAsMissing)
+{
+    KOLP_FUGE joint(0, 0, 1000, 0, 1, nullptr);
+    joint.boardResult.boardUtilisation = joint.boardResult.connectorUtilisation = 0.5;
+    joint.boardResult.governingPoint = 4;
+    joint.boardResult.station = 500.0;
+    joint.boardResult.stationSet = FUGE_STATION_NODE;
+    checkedInput(joint);
+    joint.boardNodes = {{2, {{0.0, 0, 1, 0, 0, 0.1, 0, 0, 0.1},
+                             {500.0, 0, 2, 0, 0, 0.2, 0, 0, 0.5},
+                             {1000.0, 0, 1, 0, 0, 0.1, 0, 0, 0.1}}}};
+    ASSERT_EQ(writeJointResultFile(0, &joint), 1);
+    const QString name = jointResultFileName(0);
+    const QByteArray intact = readAll(name);
+    constexpr int sectionAt = 3624, countAt = sectionAt + 8, checkAt = countAt + 4, nodesAt = checkAt + 4,
+                  firstNode = nodesAt + 4;
+    ASSERT_EQ(intact.size(), firstNode + 3 * 72);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    enum Kind { Double, Int, Bytes };
+    const struct {
+        const char *what;
+        int at;
+        Kind kind;
+        double value;
+        const char *line;
+    } cases[] = {
+        {"unknown mark", sectionAt + 7, Bytes, 'X', "Sto\u00dfbrett an den Knoten: unbekannte Kennung des Abschnitts"},
+        {"negative check count", countAt, Int, -1, "Sto\u00dfbrett an den Knoten: Anzahl der Nachweise -1 ung\u00fcltig"},
+        {"check count 2^31-1", countAt, Int, 2147483647.0,
+         "Sto\u00dfbrett an den Knoten: Anzahl der Nachweise 2147483647 ung\u00fcltig"},
+        {"more checks than the file holds", countAt, Int, 2,
+         "Sto\u00dfbrett an den Knoten: die Datei endet vor dem Ende ihrer Daten"},
+        {"negative check number", checkAt, Int, -3, "Sto\u00dfbrett an den Knoten: Nummer des Nachweises -3 ung\u00fcltig"},
+        {"node count 2^31-1", nodesAt, Int, 2147483647.0,
+         "Sto\u00dfbrett an den Knoten: Anzahl der Knoten 2147483647 ung\u00fcltig"},
+        {"more nodes than the file holds", nodesAt, Int, 4,
+         "Sto\u00dfbrett an den Knoten: die Datei endet vor dem Ende ihrer Daten"},
+        {"fewer nodes than the file holds", nodesAt, Int, 2,
+         "Sto\u00dfbrett an den Knoten: nach dem Ende der Daten folgen weitere Bytes"},
+        {"utilisation nan", firstNode + 72 + 8 * 8, Double, nan, "Sto\u00dfbrett an den Knoten, Wert 9: nan ung\u00fcltig"},
+        {"edge stress 1e300", firstNode + 8 * 2, Double, 1e300,
+         "Sto\u00dfbrett an den Knoten, Wert 3: 1e+300 ung\u00fcltig"},
+        {"station past the end", firstNode + 2 * 72, Double, 5000.0,
+         "Sto\u00dfbrett an den Knoten, Stelle s [mm] des Knotens 3: 5000 ung\u00fcltig"},
+        {"stations out of order", firstNode + 72, Double, 0.0,
+         "Sto\u00dfbrett an den Knoten, Stelle s [mm] des Knotens 2: 0 ung\u00fcltig"},
+        {"cut in the section", -1, Bytes, 0, "Sto\u00dfbrett an den Knoten: die Datei endet vor dem Ende ihrer Daten"},
+        {"cut in the mark", -2, Bytes, 0, "Sto\u00dfbrett an den Knoten: unbekannte Kennung des Abschnitts"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray bytes = intact;
+        if (c.at == -1) {
+            bytes.chop(40);
+        } else if (c.at == -2) {
+            bytes = bytes.left(sectionAt + 3);
+        } else if (c.kind == Int) {
+            const int32_t v = int32_t(c.value);
+            std::memcpy(bytes.data() + c.at, &v, sizeof v);
+        } else if (c.kind == Double) {
+            std::memcpy(bytes.data() + c.at, &c.value, sizeof c.value);
+        } else {
+            bytes[c.at] = char(c.value);
+        }
+        KOLP_FUGE back(0, 0, 1000, 0, 1, nullptr);
+        back.boardResult.governingPoint = 3;
+        back.boardNodes = joint.boardNodes;
+        ASSERT_NO_FATAL_FAILURE(expectRefusedJointFile(name, bytes, &back, c.line));
+        EXPECT_EQ(back.boardResult.governingPoint, -1);
+        EXPECT_TRUE(back.boardNodes.empty());
     }
 }
 
@@ -2820,7 +2933,7 @@ TEST_F(DataFile, FailedSaveLeavesEveryOldFileAsItWas)
     const QByteArray oldData = readAll(data_file_name);
     const QByteArray oldJoint = readAll(jointFile);
     ASSERT_FALSE(oldData.isEmpty());
-    ASSERT_EQ(oldJoint.size(), 3624);
+    ASSERT_EQ(oldJoint.size(), 3624 + 12);  // the blocks and an empty section of board node values
 
     // The new input: another joint result and a second joint.
     joint->fastenerResult.fastenerUtilisation = 0.75;

@@ -444,6 +444,96 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     EXPECT_FALSE(has(out, "[N]"));
 }
 
+// The frame (from its "#SHOWGRAFIC" to its end) of the diagram whose label holds name.
+std::string frameOf(const std::string &out, const std::string &name)
+{
+    const size_t label = out.find(name);
+    if (label == std::string::npos)
+        return std::string();
+    const size_t start = out.rfind("#SHOWGRAFIC", label);
+    const size_t end = out.find(" -1\n", label);
+    return start == std::string::npos || end == std::string::npos ? std::string() : out.substr(start, end - start);
+}
+
+// The x of the frame's left and right edges (its first line).
+bool frameEdges(const std::string &frame, double *left, double *right)
+{
+    double y0 = 0, y1 = 0;
+    const size_t at = frame.find(" 1  ");
+    return at != std::string::npos && std::sscanf(frame.c_str() + at, " 1  %lf %lf %lf %lf", left, &y0, right, &y1) == 4;
+}
+
+// The splice board is continuous along the joint and the check rates it at every node: its
+// diagrams (edge stresses, shear, U_sigma, U_tau, U_Deckbrett) draw its values at the nodes the
+// check kept for the check (by its number), their extremes those of the nodes, one diamond at the
+// board's governing place. The fasteners' columns of the buffer hold 0.1 .. 0.4 (the state of each
+// fastener's governing node); two fasteners at s = 500 and 1500 mm of the 2000 mm joint.
+// Results of a file written before the node values draw the fasteners' columns as before and the
+// title says so.
+TEST_F(JointDiagrams, BoardDiagramsDrawTheBoardAtEveryNode)
+{
+    APP_Result_Buffer *b = checkBuffer(221);
+    const Nachweis *check = static_cast<const Nachweis *>(b->rows[0]);
+    ASSERT_NE(check, nullptr);
+    meba95_data.druckEinData.ulsJointFlags = 0x20;
+    joint()->bemessen = 1;
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    joint()->spacing = 1000.0;
+    const std::string ub = text("U\316\\Deckbrett\316r [-]"), usigma = text("U\316\\\314\316r [-]");
+    const std::string sigma = text("\314\316\\t/c,d\316r \361 \314\316\\m,d\316r [N/mm\375]");
+
+    std::string out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_TRUE(has(out, "Sto\341brett je Verbindungsmittel (Ergebnisse ohne Knotenwerte)")) << out;
+    EXPECT_NE(inOrder(out, {ub, text("max"), text("0.400")}), std::string::npos) << out;
+    EXPECT_EQ(diamondCentres(frameOf(out, ub)).size(), 2u);  // the fastener places
+
+    // The check's node values: s = 0, 400, 1000, 2000 mm; U_b largest (1.209) at s = 400 mm, the
+    // edge stresses from -3.000 to 5.599 N/mm2 (the largest at s = 1000 mm), U_sigma largest 0.449.
+    // Another check's values (number + 1) are not drawn here.
+    joint()->boardNodes = {
+        {check->head.number + 1, {{0.0, -9, 9, 9, 9, 9, 9, 9, 9}}},
+        {check->head.number,
+         {{0.0, -1.0, 1.0, 0.0, 0.1, 0.10, 0.0, 0.05, 0.20},
+          {400.0, -3.0, 2.0, 0.0, 2.5, 0.20, 0.0, 1.209, 1.209},
+          {1000.0, 0.0, 5.599, 0.0, 0.3, 0.449, 0.0, 0.10, 0.449},
+          {2000.0, 0.0, 0.5, 0.0, 0.0, 0.05, 0.0, 0.0, 0.05}}}};
+    JointDesignResult &governing = joint()->boardResult;
+    governing.governingPoint = 0;
+    governing.stationSet = FUGE_STATION_NODE;
+    governing.station = 400.0;
+    governing.boardUtilisation = 1.209;
+    out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });
+    EXPECT_FALSE(has(out, "Ergebnisse ohne Knotenwerte")) << out;
+    EXPECT_TRUE(has(out, "Sto\341brett an jedem Knoten, ma\341gebend bei s = 400 mm")) << out;
+    EXPECT_NE(inOrder(out, {ub, text("max"), text("1.209")}), std::string::npos) << out;
+    EXPECT_NE(inOrder(out, {usigma, text("max"), text("0.449")}), std::string::npos) << out;
+    EXPECT_NE(inOrder(out, {sigma, text("min/max"), text("-3.000 / 5.599")}), std::string::npos) << out;
+    // One diamond, at the governing place: 400 / 2000 of the frame's width.
+    const std::string frame = frameOf(out, ub);
+    const std::vector<double> centres = diamondCentres(frame);
+    ASSERT_EQ(centres.size(), 1u) << frame;
+    double left = 0, right = 0;
+    ASSERT_TRUE(frameEdges(frame, &left, &right));
+    EXPECT_NEAR((centres[0] - left) / (right - left), 0.2, 1e-6);
+    // The fasteners' own diagrams keep their places.
+    EXPECT_EQ(diamondCentres(frameOf(out, text("U\316\\VM\316r [-]"))).size(), 2u);
+
+    // The series itself: x the nodes' stations, a and b the lower and upper edge stresses.
+    ObjectResultSeries s;
+    s.componentA = 24 + 4;  // the check row's lower and upper edge stresses
+    s.componentB = 24 + 5;
+    float yMin = 0, yMax = 0, smallest = 0, largest = 0;
+    collectBoardNodeSeries(joint()->boardNodes[1].nodes, s, yMin, yMax, smallest, largest);
+    ASSERT_EQ(s.segmentCount, 3);
+    EXPECT_DOUBLE_EQ(s.x[2], 1000.0);
+    EXPECT_DOUBLE_EQ(s.a[1], -3.0);
+    EXPECT_DOUBLE_EQ(s.b[2], 5.599);
+    EXPECT_FLOAT_EQ(smallest, -3.0f);
+    EXPECT_FLOAT_EQ(largest, 5.599f);
+    EXPECT_FALSE(isBoardNodeComponent(24 + 11));    // U_f, the fasteners'
+    EXPECT_TRUE(isBoardNodeComponent(24 + 22 + 2));  // U_Deckbrett
+}
+
 // The sign of the joint diagrams is stated in words once per chapter, before the first block,
 // with the lines of the mode's quantities: across the joint (pm) negative is tension, as the
 // joint check reads it; a negative moment about the joint line opens the upper face.

@@ -279,6 +279,9 @@ int jointExtremumTracker(int notFirst, NachweisData *type, int point, double *va
 {
     if (!checkAppliesToPoint(point, 7, type) || type->typ != 221)
         return 0;
+    // The check's combinations are through: the joints' files take their board values at the
+    // nodes (the first point writes them, the others find nothing changed).
+    writeChangedJointResultFiles();
     return track(notFirst, values[0], summaryRow, 4, entry, table, point, 0x100000);
 }
 

@@ -638,7 +638,7 @@ bool momentOpensBoard(int type, double ml)
 }
 
 JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
-                                int loadDurationClass)
+                                int loadDurationClass, std::vector<JointBoardState> *rated)
 {
     JointBoardState best{};
     const JointPointLocation p = jointResultPointLocation(point);
@@ -646,6 +646,8 @@ JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const
     best.forces = forcesOf(row + 6, loadDurationClass);
     best.station = joint ? p.t * joint->length() : 0.0;
     jointDesignValues(&input, &best.forces, &best.result);
+    if (rated)
+        rated->assign(1, best);
     const int loadCases = jointRowComponents() - JOINT_ROW_FACTORS;
     // A combination whose factors are not known (a stored load collective that cannot be formed
     // from the run's load cases) has no forces at the nodes: the board is rated at the place,
@@ -660,10 +662,102 @@ JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const
         s.forces = forcesOf(node.forces, loadDurationClass);
         s.station = node.station;
         jointDesignValues(&input, &s.forces, &s.result);
+        if (rated)
+            rated->push_back(s);
         if (s.result.boardUtilisation > best.result.boardUtilisation)
             best = s;
     }
     return best;
+}
+
+namespace {
+
+// The joints whose node values changed since their result file was last written.
+std::vector<int> changedJointFiles;
+
+void markJointFileChanged(int jointIndex, bool changed)
+{
+    const auto at = std::find(changedJointFiles.begin(), changedJointFiles.end(), jointIndex);
+    if (changed && at == changedJointFiles.end())
+        changedJointFiles.push_back(jointIndex);
+    else if (!changed && at != changedJointFiles.end())
+        changedJointFiles.erase(at);
+}
+
+// The values of a node from a board result, as the engine's row has them (fillJointCheckRow).
+FugeBoardNode boardNodeOf(const JointBoardState &state)
+{
+    double row[JOINT_ROW_SIZE];
+    fillJointCheckRow(state.result, row);
+    FugeBoardNode n;
+    n.station = state.station;
+    n.lowerEdge = row[JOINT_ROW_LOWER_EDGE];
+    n.upperEdge = row[JOINT_ROW_UPPER_EDGE];
+    n.tau1 = row[JOINT_ROW_TAU1];
+    n.tau2 = row[JOINT_ROW_TAU2];
+    n.sigmaUtilisation = row[JOINT_ROW_USIGMA];
+    n.tauUtilisation1 = row[JOINT_ROW_UTAU1];
+    n.tauUtilisation2 = row[JOINT_ROW_UTAU2];
+    n.boardUtilisation = row[JOINT_ROW_UB];
+    return n;
+}
+
+bool raiseTo(double &kept, double value)
+{
+    if (!(value > kept))
+        return false;
+    kept = value;
+    return true;
+}
+
+}  // namespace
+
+bool takeBoardNodes(KOLP_FUGE *joint, int jointIndex, int check, const std::vector<JointBoardState> &states)
+{
+    if (!joint || states.empty())
+        return false;
+    auto set = std::find_if(joint->boardNodes.begin(), joint->boardNodes.end(),
+                            [check](const FugeBoardNodes &n) { return n.check == check; });
+    if (set == joint->boardNodes.end()) {
+        joint->boardNodes.push_back(FugeBoardNodes{});
+        set = joint->boardNodes.end() - 1;
+        set->check = check;
+    }
+    std::vector<FugeBoardNode> &nodes = set->nodes;
+    bool changed = false;
+    for (const JointBoardState &state : states) {
+        const FugeBoardNode n = boardNodeOf(state);
+        auto at = std::lower_bound(nodes.begin(), nodes.end(), n.station - 1e-3,
+                                   [](const FugeBoardNode &k, double s) { return k.station < s; });
+        if (at == nodes.end() || at->station > n.station + 1e-3) {
+            nodes.insert(at, n);
+            changed = true;
+            continue;
+        }
+        // Each value the largest of its combinations (a utilisation or an edge stress: the
+        // larger is the more severe, as the engine's envelope takes it).
+        bool rose = raiseTo(at->lowerEdge, n.lowerEdge);
+        rose = raiseTo(at->upperEdge, n.upperEdge) || rose;
+        rose = raiseTo(at->tau1, n.tau1) || rose;
+        rose = raiseTo(at->tau2, n.tau2) || rose;
+        rose = raiseTo(at->sigmaUtilisation, n.sigmaUtilisation) || rose;
+        rose = raiseTo(at->tauUtilisation1, n.tauUtilisation1) || rose;
+        rose = raiseTo(at->tauUtilisation2, n.tauUtilisation2) || rose;
+        rose = raiseTo(at->boardUtilisation, n.boardUtilisation) || rose;
+        changed = changed || rose;
+    }
+    if (changed)
+        markJointFileChanged(jointIndex, true);
+    return changed;
+}
+
+void writeChangedJointResultFiles()
+{
+    const std::vector<int> changed = std::move(changedJointFiles);
+    changedJointFiles.clear();
+    for (int i : changed)
+        if (i >= 0 && i < meba95_data.joints.size() && meba95_data.joints.at(i))
+            writeJointResultFile(i, meba95_data.joints.at(i));
 }
 
 // ---- Design values ----------------------------------------------------------------------------
@@ -806,8 +900,10 @@ bool raiseJointGoverningStates(KOLP_FUGE *joint, int jointIndex, int localPoint,
     default:
         break;
     }
-    if (changed)
+    if (changed) {
         writeJointResultFile(jointIndex, joint);
+        markJointFileChanged(jointIndex, false);
+    }
     return changed;
 }
 
@@ -850,8 +946,14 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
     const bool rated = joint->bemessen && jointNotCheckableReason(joint).empty() && jointKmodGap(joint).empty();
     if (rated) {
         jointDesignValues(&input, &forces, &result);
-        if (spliceBoard)
-            board = jointBoardState(input, point, row, loadDurationClass);
+        if (spliceBoard) {
+            // The board's values at every station it was rated at go into the joint's node
+            // values of the check, which its diagrams draw.
+            std::vector<JointBoardState> states;
+            board = jointBoardState(input, point, row, loadDurationClass, &states);
+            const Nachweis *check = Get_Calculating_Nachweis();
+            takeBoardNodes(joint, jointIndex, check ? check->head.number : 0, states);
+        }
         if (spliceBoard && board.placeOnly)
             noteBoardRatedAtPlaceOnly(joint->name, combinationName);
     }

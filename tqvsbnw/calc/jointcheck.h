@@ -24,6 +24,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/kolpfuge.h"
 #include "orvoextr/extrem/nwengine.h"
@@ -145,8 +146,19 @@ struct JointBoardState {
 // jointPointValues widened by widenJointRows) at the point's place and at every node of the
 // fastener's share (jointShareNodeForces with the row's factors): the state of the largest U_b,
 // the place's on a tie. A row whose factors are not known is rated at the place only (placeOnly).
+// rated, when given, receives every state rated (the place's first, then the nodes').
 JointBoardState jointBoardState(const FugeNachweisInput &input, int point, const double *row,
-                                int loadDurationClass);
+                                int loadDurationClass, std::vector<JointBoardState> *rated = nullptr);
+
+// Takes the board's states of one combination into the joint's values at the nodes of the
+// check `check` (KOLP_FUGE::boardNodes): each value the largest so far at its station (a station
+// within 1e-3 mm of a kept one is that one), the stations along the joint. The joint's result
+// file is written again at the next writeChangedJointResultFiles. True when a value rose or a
+// station was added.
+bool takeBoardNodes(KOLP_FUGE *joint, int jointIndex, int check, const std::vector<JointBoardState> &states);
+// Writes the result file of every joint whose node values changed since its file was last
+// written (the check's total step calls it once the check's combinations are through).
+void writeChangedJointResultFiles();
 
 // Takes a point's result into the joint's governing states when it is strictly greater than the
 // one kept (types 0-2: the fastener state by U_f and the board state by U_b; types 3-6: the

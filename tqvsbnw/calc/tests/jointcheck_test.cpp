@@ -1089,12 +1089,16 @@ TEST_F(JointPointCheck, StoredCollectiveRatesTheBoardAtTheNodesBetweenTheFastene
     ASSERT_NEAR(stored[7], -7.425, 1e-12);
     ASSERT_NEAR(stored[JOINT_ROW_SHARES + 1], -7.425, 1e-12);
     const double ftd = design(10.0);
+    // The board's values at every station it was rated at, which its diagrams draw: LK1 at the
+    // place and the share's nodes, sigma_t = 1000 |p_m| / 20000 mm2: s = 0: 1.35 (-1) + 1.5 (-2) =
+    // -4.35 kN/m, 0.2175 N/mm2; s = 250: 0.37125; s = 500: 0.525 N/mm2. LK2 at its place only.
     const struct {
         Lastkollektiv *collective;
         double U, station;
         int stationSet;
-    } cases[] = {{lk1, 0.525 / ftd, 500.0, FUGE_STATION_NODE},
-                 {lk2, 0.37125 / ftd, 250.0, FUGE_STATION_PLACE_ONLY}};
+        std::vector<std::pair<double, double>> nodes;  // station, sigma_t
+    } cases[] = {{lk1, 0.525 / ftd, 500.0, FUGE_STATION_NODE, {{0.0, 0.2175}, {250.0, 0.37125}, {500.0, 0.525}}},
+                 {lk2, 0.37125 / ftd, 250.0, FUGE_STATION_PLACE_ONLY, {{250.0, 0.37125}}}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.collective->head.name);
         joint->resetResults();
@@ -1107,6 +1111,16 @@ TEST_F(JointPointCheck, StoredCollectiveRatesTheBoardAtTheNodesBetweenTheFastene
         EXPECT_NEAR(joint->boardResult.station, c.station, 1e-9);
         EXPECT_EQ(joint->boardResult.stationSet, c.stationSet);
         EXPECT_NEAR(out[JOINT_ROW_UB], c.U, 1e-12);
+        ASSERT_EQ(joint->boardNodes.size(), 1u);  // one check (no calculating check here: 0)
+        EXPECT_EQ(joint->boardNodes[0].check, 0);
+        const std::vector<FugeBoardNode> &nodes = joint->boardNodes[0].nodes;
+        ASSERT_EQ(nodes.size(), c.nodes.size());
+        for (size_t k = 0; k < nodes.size(); ++k) {
+            EXPECT_NEAR(nodes[k].station, c.nodes[k].first, 1e-9) << k;
+            EXPECT_NEAR(nodes[k].upperEdge, c.nodes[k].second, 1e-12) << k;
+            EXPECT_NEAR(nodes[k].sigmaUtilisation, c.nodes[k].second / ftd, 1e-12) << k;
+            EXPECT_NEAR(nodes[k].boardUtilisation, c.nodes[k].second / ftd, 1e-12) << k;
+        }
     }
     // The board not rated between the fasteners is named among the parts not made.
     std::vector<std::string> parts;
@@ -1120,6 +1134,44 @@ TEST_F(JointPointCheck, StoredCollectiveRatesTheBoardAtTheNodesBetweenTheFastene
     resetOverallUtilisation();
     Free_NachweisGruppe(checks);
     Free_EinwirkungsGruppe(actions);
+}
+
+// The board's node values of a check keep at each station the largest of each value over the
+// combinations taken (each value on its own), the stations in order along the joint, a station
+// within 1e-3 mm of a kept one counted as that one; another check's values stay apart.
+TEST_F(JointPointCheck, BoardNodesKeepTheLargestValueAtEachStation)
+{
+    auto state = [](double station, double sigmaT, double sigmaM, double tau2, double ub) {
+        JointBoardState s{};
+        s.station = station;
+        s.result.sigmaT = sigmaT;
+        s.result.sigmaM = sigmaM;
+        s.result.tau2 = tau2;
+        s.result.boardUtilisation = ub;
+        return s;
+    };
+    joint->resetResults();
+    EXPECT_FALSE(takeBoardNodes(joint, 0, 4, {}));
+    EXPECT_TRUE(takeBoardNodes(joint, 0, 4, {state(500.0, 1.0, 0.5, 0.2, 0.3), state(0.0, 2.0, 0.0, 0.1, 0.4)}));
+    // s = 500 again (within 1e-3 mm): sigma_t + sigma_m 2.0 > 1.5 rises, tau 0.1 < 0.2 stays,
+    // U_b 0.9 rises; nothing smaller changes anything.
+    EXPECT_TRUE(takeBoardNodes(joint, 0, 4, {state(500.0005, 2.0, 0.0, 0.1, 0.9)}));
+    EXPECT_FALSE(takeBoardNodes(joint, 0, 4, {state(500.0, 0.5, 0.0, 0.0, 0.1)}));
+    EXPECT_TRUE(takeBoardNodes(joint, 0, 7, {state(250.0, 9.0, 0.0, 0.0, 9.0)}));
+    ASSERT_EQ(joint->boardNodes.size(), 2u);
+    EXPECT_EQ(joint->boardNodes[0].check, 4);
+    const std::vector<FugeBoardNode> &n = joint->boardNodes[0].nodes;
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_DOUBLE_EQ(n[0].station, 0.0);
+    EXPECT_DOUBLE_EQ(n[0].upperEdge, 2.0);
+    EXPECT_DOUBLE_EQ(n[1].station, 500.0);
+    EXPECT_DOUBLE_EQ(n[1].upperEdge, 2.0);
+    EXPECT_DOUBLE_EQ(n[1].tau2, 0.2);
+    EXPECT_DOUBLE_EQ(n[1].boardUtilisation, 0.9);
+    EXPECT_EQ(joint->boardNodes[1].check, 7);
+    EXPECT_DOUBLE_EQ(joint->boardNodes[1].nodes.at(0).boardUtilisation, 9.0);
+    joint->resetResults();
+    EXPECT_TRUE(joint->boardNodes.empty());
 }
 
 // A top splice board of OSB 2 in service class 2 has no k_mod there (EN 1995-1-1 Table 3.1): the
