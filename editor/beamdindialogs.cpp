@@ -59,6 +59,22 @@ FaceWidgets face(const Ui_BeamDinDialog *ui, int side)
     }
 }
 
+// The side as the face's widgets set it, on the stored side (board kind and thickness, which
+// only the board dialog changes). A switch for the own t_f left on keeps its stored value (a
+// new beam's settings hold 10), so that an OK without a change leaves the input unchanged.
+KOLP_FIRE_SIDE sideOfWidgets(const FaceWidgets &f, KOLP_FIRE_SIDE r)
+{
+    r.exposed = f.exposed->isChecked() ? 1 : 0;
+    r.boarded = f.boarded->isChecked() ? 1 : 0;
+    r.tCh = f.tCh->value();
+    r.tF = f.tF->value();
+    r.separateTf = f.separateTf->isChecked() ? (r.separateTf != 0 ? r.separateTf : 1) : 0;
+    r.k2 = f.k2->value();
+    r.dEf = f.dEf->value();
+    r.depthEditable = f.depthEditable->isChecked() ? 1 : 0;
+    return r;
+}
+
 // One buckling case: its group, the two radio buttons, the length and its labels, and the
 // fields of the settings.
 struct BucklingCase {
@@ -125,6 +141,9 @@ BeamDinDialog::BeamDinDialog(QWidget *parent, KOLP_NW_SETTINGS *s, double beta)
     connect(ui->sb_brnd_time, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &BeamDinDialog::setActivitys);
     connect(ui->cb_brnd_beta_benutzer, &QCheckBox::toggled, this, &BeamDinDialog::set_beta_n);
+    // The charring rate in force enters the depths shown.
+    connect(ui->sb_brnd_beta_n_vorgabe, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &BeamDinDialog::setActivitys);
     connect(ui->buttonBox, &QDialogButtonBox::clicked, this, &BeamDinDialog::slotHelp);
     adjustSize();
 }
@@ -211,16 +230,16 @@ void BeamDinDialog::setActivitys()
         f.k2->setEnabled(ownTf);
         f.board->setEnabled(ownTf);
         f.dEf->setEnabled(exposed && f.depthEditable->isChecked());
+        if (!f.separateTf->isChecked())
+            f.tF->setValue(f.tCh->value());  // t_f = t_ch, as the check takes it
     }
-    // The depths after the enabling: a depth field changed below triggers nothing.
+    // The depths after the enabling, as the check takes them: an entered depth stays, every
+    // other exposed side shows the computed one. A depth field changed here triggers nothing.
     for (int side = 0; side < 4; ++side) {
         const FaceWidgets f = face(ui, side);
-        if (!f.exposed->isChecked())
-            continue;
-        const bool boarded = f.boarded->isChecked();
-        const double tF = boarded ? f.tF->value() : 0.0;
-        const double tCh = boarded ? f.tCh->value() : 0.0;
-        f.dEf->setValue(effectiveCharDepth(charringRate(), t, tF, tCh, f.k2->value(), 2.0));
+        if (f.exposed->isChecked() && !f.depthEditable->isChecked())
+            f.dEf->setValue(fireSideCharDepth(sideOfWidgets(f, settings->fireSides[side]),
+                                              charringRate(), t));
     }
 }
 
@@ -231,6 +250,7 @@ void BeamDinDialog::set_beta_n()
     ui->sb_brnd_beta_n_vorgabe->setEnabled(user);
     if (!user)
         ui->sb_brnd_beta_n_vorgabe->setValue(betaN);
+    setActivitys();
 }
 
 int BeamDinDialog::PlatteEinstellungen()
@@ -264,20 +284,8 @@ void BeamDinDialog::accept()
     s.fireDuration = ui->sb_brnd_time->value();
     s.userCharringRate = flag(ui->cb_brnd_beta_benutzer->isChecked());
     s.charringRate = ui->sb_brnd_beta_n_vorgabe->value();
-    for (int side = 0; side < 4; ++side) {
-        const FaceWidgets f = face(ui, side);
-        KOLP_FIRE_SIDE &r = s.fireSides[side];
-        r.exposed = flag(f.exposed->isChecked());
-        r.boarded = flag(f.boarded->isChecked());
-        r.tCh = f.tCh->value();
-        r.tF = f.tF->value();
-        // A switch left on keeps its stored value (a new beam's settings hold 10), so that an
-        // OK without a change leaves the input unchanged.
-        r.separateTf = f.separateTf->isChecked() ? (r.separateTf != 0 ? r.separateTf : 1) : 0;
-        r.k2 = f.k2->value();
-        r.dEf = f.dEf->value();
-        r.depthEditable = flag(f.depthEditable->isChecked());
-    }
+    for (int side = 0; side < 4; ++side)
+        s.fireSides[side] = sideOfWidgets(face(ui, side), s.fireSides[side]);
     s.fireBucklingN = flag(ui->cb_NwKnickBrnd_n->isChecked());
     s.fireBucklingM = flag(ui->cb_NwKnickBrnd_m->isChecked());
     s.fireBucklingLtb = flag(ui->cb_NwKnickBrnd_bdk->isChecked());

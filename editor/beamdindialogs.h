@@ -12,7 +12,8 @@
 //
 // BeamDinDialog (timber) shows the fire design of the beam's four faces +m, -m, +n, -n: which
 // faces burn, whether a board protects them (t_ch, t_f, k2 from the board dialog) and the
-// effective charring depth d_ef at the wall's required fire duration (EN 1995-1-2, 3.4). Its
+// effective charring depth d_ef at the wall's required fire duration (EN 1995-1-2, 3.4), the one
+// the fire check takes: computed, or as the user entered it with the face's depth switch. Its
 // buckling and fire-buckling settings are kept in the form but hidden; they pass through
 // unchanged. BeamStDinDialog (steel and aluminium profiles) chooses the cross-section and
 // buckling checks of EN 1993-1-1. Neither validates: the fields clamp to their ranges.
@@ -41,13 +42,15 @@ public slots:
     // Every widget back into the copy, then QDialog::accept().
     void accept() override;
     void shrink();
-    // Enabling of the buckling lengths and of each face's fields; the charring depth of every
-    // exposed face (not exposed faces keep theirs).
+    // Enabling of the buckling lengths and of each face's fields; t_f = t_ch of a face without
+    // its own t_f; the charring depth of every exposed face as the check takes it (an entered
+    // depth stays, not exposed faces keep theirs).
     void setActivitys();
     // Runs the board dialog of the face of the sending button on the copy's board kind,
     // thickness and k2; accepted, the face's k2 field shows the new k2. Returns the result.
     int PlatteEinstellungen();
-    // The charring rate field: editable for a user rate, else showing betaN.
+    // The charring rate field: editable for a user rate, else showing betaN; the depths follow
+    // the rate in force.
     void set_beta_n();
     // Help opens the help topic "stab".
     void slotHelp(QAbstractButton *button);

@@ -13,12 +13,11 @@
 // them as they were.
 #pragma once
 
+#include "model/kolpverbindung.h"  // the board kinds BOARD_GYPSUM_TYPE_F, BOARD_ROCK_WOOL
+
 #include <QDialog>
 
 class Ui_BrandSchutzPlatteDialog;
-
-// Board types of the dialog.
-enum { BOARD_GYPSUM_TYPE_F = 0, BOARD_ROCK_WOOL = 1 };
 
 // The insulation factor k2 of a board of type boardType and thickness d [mm]: gypsum type F
 // 1 - 0.018 d, at least 0.05; rock wool 0.6 from 45 mm on, below 1 - (d - 20) / 25 * 0.4 (not

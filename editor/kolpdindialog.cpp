@@ -253,6 +253,9 @@ KolpDinDialog::KolpDinDialog(QWidget *parent, KOLPItem *wall)
     connect(ui->cb_eBrett_equal_bBrett, &QCheckBox::stateChanged, this,
             &KolpDinDialog::setActivitys);
     connect(ui->cb_brnd_beta_benutzer, &QCheckBox::toggled, this, &KolpDinDialog::set_beta_n);
+    // The charring rate in force enters the depths shown.
+    connect(ui->sb_brnd_beta_n_vorgabe, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+            &KolpDinDialog::setActivitys);
     for (QDoubleSpinBox *box : {ui->sb_brnd_tiefe_v, ui->sb_brnd_tiefe_h})
         connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &KolpDinDialog::showResidualLayup);
@@ -418,20 +421,29 @@ void KolpDinDialog::showResidualLayup()
     ui->lb_brnd_querschnitt->setText(text);
 }
 
-// The effective charring depth of an exposed side whose depth is not entered by the user:
-// cltEffectiveCharDepth of the active layup at the required time, with the side's failure time
-// and start of charring when it is protected (else both 0), k2 of the side, k3 = 2 and the
-// layup's own charring rate.
+// The effective charring depth of an exposed side whose depth is not entered by the user, as
+// the fire check computes it: the active layup at the required time, the side's start of
+// charring and the t_f in force when it is protected (else both 0), k2 of the side, the side's
+// stored k3 and the charring rate in force (the user's when chosen, else the layup's).
 void KolpDinDialog::showCharDepth(int side)
 {
     const FireSide s = fireSide(ui, side);
     if (!s.seite->isChecked() || s.autoDepth->isChecked())
         return;
-    const bool prot = s.protectedBox->isChecked();
-    const double tf = prot ? s.tf->value() : 0.0;
-    const double tch = prot ? s.tch->value() : 0.0;
-    s.tiefe->setValue(cltEffectiveCharDepth(layup, side, ui->sb_brnd_time->value(), tf, tch,
-                                            s.k2->value(), 2.0, -1.0));
+    const double k3 = side == 0 ? wand->brndValueV : wand->brndValueH;
+    const CltFireFace face{1,
+                           flag(s.protectedBox->isChecked()),
+                           double(s.tch->value()),
+                           double(s.tf->value()),
+                           flag(s.tfFree->isChecked()),
+                           s.k2->value(),
+                           k3,
+                           0,
+                           0.0};
+    const double beta =
+        ui->cb_brnd_beta_benutzer->isChecked() ? ui->sb_brnd_beta_n_vorgabe->value() : -1.0;
+    s.tiefe->setValue(cltFaceCharDepth(layup, side == 0 ? CLT_FIRE_FACE_TOP : CLT_FIRE_FACE_BOTTOM,
+                                       ui->sb_brnd_time->value(), face, beta));
 }
 
 void KolpDinDialog::set_beta_n()
@@ -441,6 +453,8 @@ void KolpDinDialog::set_beta_n()
     ui->sb_brnd_beta_n_vorgabe->setEnabled(user);
     if (!user && layup)
         ui->sb_brnd_beta_n_vorgabe->setValue(layup->beta_n);
+    for (int side = 0; side < 2; ++side)
+        showCharDepth(side);
 }
 
 // With the EC5 switch on the boxes show, locked, the limits the check then takes (those of the

@@ -81,7 +81,8 @@ public slots:
     void setActivitys();
     // The six limit boxes: locked on the recommended values while the box is checked.
     void setActivitysVerf();
-    // The charring rate box: enabled for a user rate, else showing the layup's beta_n.
+    // The charring rate box: enabled for a user rate, else showing the layup's beta_n; the
+    // depths follow the rate in force.
     void set_beta_n();
     // "Brandquerschnitt": the layers left of the active layup once the charring depths of the
     // exposed sides are removed, as the fire check takes them (layers along the outer layers'

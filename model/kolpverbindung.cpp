@@ -3,6 +3,7 @@
 
 #include "model/datafileio.h"
 
+#include "Meba76qt/HolzGueten/holzbrand.h"
 #include "Meba76qt/fastenertype.h"
 #include "orvoextr/querschnitt/stguete.h"
 
@@ -107,6 +108,34 @@ const char *fireSideName(int side)
     return side >= 0 && side < 4 ? names[side] : "";
 }
 
+int fireSideFailureTime(const KOLP_FIRE_SIDE &side)
+{
+    return side.separateTf ? side.tF : side.tCh;
+}
+
+double fireSideCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t)
+{
+    if (!side.exposed)
+        return 0.0;
+    if (side.depthEditable)
+        return side.dEf;
+    const double tf = side.boarded ? fireSideFailureTime(side) : 0.0;
+    const double tch = side.boarded ? side.tCh : 0.0;
+    return effectiveCharDepth(beta, t, tf, tch, side.k2, 2.0);
+}
+
+const char *fireBoardName(int kind)
+{
+    switch (kind) {
+    case BOARD_GYPSUM_TYPE_F:
+        return "Gipsplatte Typ F";
+    case BOARD_ROCK_WOOL:
+        return "Steinwolle";
+    default:
+        return nullptr;
+    }
+}
+
 void fireResidualSection(const KOLP_NW_SETTINGS &settings, double b, double h, double *bFi,
                          double *hFi)
 {
@@ -143,7 +172,9 @@ void KOLP_NW_SETTINGS::initNachweisSettings()
         side.tCh = 10;
         side.tF = 1;
         side.separateTf = 10;
-        side.depthEditable = 1;
+        // The depth is computed unless the user chooses to enter it: the check takes an entered
+        // depth, and a placeholder taken unseen would be unsafe.
+        side.depthEditable = 0;
         side.boardKind = 0;
         side.k2 = 0.9;
         side.dEf = 20.0;

@@ -89,6 +89,13 @@ using FugeFastenerData = KOLP_VERBINDUNG;
 // free grade (-99) and every other fastener take the record's f_u,k.
 double connectionTensileStrength(const KOLP_VERBINDUNG &fastener);
 
+// Kinds of a protective board (the board dialog's choice; the beam sides' boardKind and the
+// wall's brndPlatteV / brndPlatteH).
+enum { BOARD_GYPSUM_TYPE_F = 0, BOARD_ROCK_WOOL = 1 };
+// The board kind as the print list names it ("Gipsplatte Typ F", "Steinwolle"), in the print
+// list's code page; null for a kind that is neither.
+const char *fireBoardName(int kind);
+
 // Fire exposure of one side of a beam (+m, -m, +n, -n).
 struct KOLP_FIRE_SIDE {
     int exposed;
@@ -134,6 +141,14 @@ struct KOLP_NW_SETTINGS {
 bool fireSideReducesDepth(int side);
 // "+m", "-m", "+n", "-n" for the sides 0 to 3.
 const char *fireSideName(int side);
+// The failure time t_f [min] of a side's protection in force: its own t_f with the switch for
+// it on, else t_ch (the board fails when charring starts).
+int fireSideFailureTime(const KOLP_FIRE_SIDE &side);
+// d_ef [mm] of a side as the fire check takes it: 0 for a side not exposed, the stored d_ef
+// where the user entered it (depthEditable), else effectiveCharDepth at the rate beta [mm/min]
+// and fire duration t [min] with k3 = 2, t_ch and the t_f in force of a boarded side (both 0
+// without a board). The settings dialog shows and the check run writes this one value.
+double fireSideCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t);
 // The residual section after the charring depths d_ef of the exposed sides; a section burnt
 // through is 0, never negative.
 void fireResidualSection(const KOLP_NW_SETTINGS &settings, double b, double h, double *bFi,

@@ -42,8 +42,11 @@ enum { kSideCell = 10, kFlagCell = 4 };
 
 struct FireRow {
     const char *side;
-    int exposed, boarded, tCh, tF;
+    int exposed, boarded, tCh, tF;  // tF: the failure time in force (t_ch without its own)
     double k2, dEf;
+    int depthEntered;               // d_ef entered by the user, not computed
+    int boardKind;                  // the protective board: its kind and thickness [mm]
+    double boardThickness;
 };
 
 // The fire table: one row per face or side; number cells that do not apply hold no value.
@@ -80,6 +83,30 @@ void fireTable(FILE *fp, const FireRow *rows, int n)
     freeCells(boarded);
     for (double *v : values)
         freeCells(v);
+}
+
+// Under the fire table, per row: an entered d_ef named as such, and the protective board of a
+// protected face or side with its kind and thickness (the inputs its t_ch, t_f and k2 stand
+// for); a board without kind or thickness is named as not described.
+void fireRowNotes(FILE *fp, const FireRow *rows, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const FireRow &r = rows[i];
+        if (!r.exposed)
+            continue;
+        if (r.depthEntered)
+            Print_Pvl_Text(fp, "Seite %s: Abbrandtiefe d\316\\ef\316r = %.1lf mm benutzerdefiniert\n",
+                           r.side, r.dEf);
+        if (!r.boarded)
+            continue;
+        const char *kind = fireBoardName(r.boardKind);
+        if (kind && r.boardThickness > 0.0)
+            Print_Pvl_Text(fp, "Seite %s: Brandschutzplatte %s, Dicke h\316\\p\316r = %.1lf mm\n",
+                           r.side, kind, r.boardThickness);
+        else
+            Print_Pvl_Text(fp, "Seite %s: Brandschutzplatte ohne Angabe von Art und Dicke\n",
+                           r.side);
+    }
 }
 
 void charringRateLine(FILE *fp, bool user, double rate)
@@ -238,11 +265,15 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
     else if (layup)
         charringRateLine(fp, false, layup->beta_n);
     // d_ef: the depth the design-check run took off each face for the residual section below.
+    // t_f: the failure time in force, t_ch where the face has no t_f of its own.
     const FireRow rows[2] = {
-        {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndK2V, checkFireDepthTop()},
-        {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndK2H, checkFireDepthBottom()}};
+        {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfFreeV ? w.brndTfV : w.brndTchV,
+         w.brndK2V, checkFireDepthTop(), w.brndAutoV, w.brndPlatteV, w.brndPlatteWertV},
+        {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfFreeH ? w.brndTfH : w.brndTchH,
+         w.brndK2H, checkFireDepthBottom(), w.brndAutoH, w.brndPlatteH, w.brndPlatteWertH}};
     fireTable(fp, rows, 2);
-    Print_Pvl_Text(fp, "Brandquerschnitt \210  %s", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
+    fireRowNotes(fp, rows, 2);
+    Print_Pvl_Text(fp, "Brandquerschnitt \210  %s mm", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
     // The handbook's shear method rates the fire check with t* and t_m of the residual layup.
     if (inPlaneMode() && w.schubZiziva == 0 && w.checkLayup.anz_schichten > 0) {
         double tm = 0.0;
@@ -264,7 +295,8 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
     for (int k = 0; k < 4; ++k) {
         const KOLP_FIRE_SIDE &f = s.fireSides[k];
         if (f.exposed)
-            rows[n++] = {kSides[k], 1, f.boarded, f.tCh, f.tF, f.k2, f.dEf};
+            rows[n++] = {kSides[k], 1,    f.boarded,      f.tCh,       fireSideFailureTime(f),
+                         f.k2,      f.dEf, f.depthEditable, f.boardKind, f.boardThickness};
     }
     if (!s.fireCheck || n == 0)
         return;
@@ -274,6 +306,7 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
                      s.userCharringRate ? s.charringRate
                                         : charringRateBetaN(beam->materialType, beam->grade));
     fireTable(fp, rows, n);
+    fireRowNotes(fp, rows, n);
     BeamNachweisInput residual;
     beam->fillNachweisInput(&residual, true);
     Print_Pvl_Text(fp, "Brandquerschnitt \210  %.0lf / %.0lf mm", residual.b, residual.h);

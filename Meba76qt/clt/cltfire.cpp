@@ -263,6 +263,18 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
     return dChar + kZeroStrengthLayer * k0;
 }
 
+double cltFaceCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
+                        double beta)
+{
+    if (!f.exposed)
+        return 0.0;
+    if (f.depthEntered)
+        return f.enteredDepth;
+    const double tch = f.boarded ? f.tCh : 0.0;
+    const double tf = f.boarded ? (f.separateTf ? f.tF : f.tCh) : 0.0;
+    return cltEffectiveCharDepth(a, face, t, tf, tch, f.k2, f.k3, beta);
+}
+
 double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, double tf,
                                    double tch, double k2, double k3)
 {

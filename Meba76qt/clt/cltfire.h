@@ -24,6 +24,27 @@ enum { CLT_FIRE_FACE_TOP = 0, CLT_FIRE_FACE_BOTTOM = 1, CLT_FIRE_SOLID = 2 };
 // ending with the fire duration.
 double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf, double tch,
                              double k2, double k3, double beta);
+// One face of a panel in the fire check: exposed, boarded, the board's start of charring t_ch
+// and failure time t_f [min] (t_f in force only with separateTf; without it the board fails at
+// t_ch), k2 and k3 of the protected phases, and a depth d_ef [mm] the user entered in place of
+// the computed one (depthEntered).
+struct CltFireFace {
+    int exposed;
+    int boarded;
+    double tCh;
+    double tF;
+    int separateTf;
+    double k2;
+    double k3;
+    int depthEntered;
+    double enteredDepth;
+};
+// d_ef [mm] of a face as the fire check takes it: 0 for a face not exposed, the entered depth
+// where the user entered one, else cltEffectiveCharDepth at the face index with the t_f in force
+// (t_ch without a separate t_f) and t_f = t_ch = 0 without a board. beta as there (negative:
+// the layup's beta_n). The settings dialog shows and the check run takes this one value.
+double cltFaceCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
+                        double beta);
 // The same with the layup's charring rate; a solid member with a protection failing at the start
 // of charring chars at the given k3 (cltEffectiveCharDepth takes 2 there).
 double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, double tf,

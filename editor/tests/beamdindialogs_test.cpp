@@ -127,9 +127,81 @@ TEST_F(BeamDinTest, FaceFieldsFollowTheirSwitches)
     EXPECT_TRUE(ui.sb_brnd_k2_mp->isEnabled());
     EXPECT_TRUE(ui.pb_brnd_platte_mp->isEnabled());
     EXPECT_FALSE(ui.sb_brnd_tch_mm->isEnabled());  // -m exposed, not protected
-    EXPECT_TRUE(ui.sb_brnd_tiefe_mm->isEnabled());  // depth editable by default
-    ui.cb_brnd_auto_mm->setChecked(false);
+    // A new beam's depth is computed; the switch opens it for an entered one.
+    EXPECT_FALSE(ui.cb_brnd_auto_mm->isChecked());
     EXPECT_FALSE(ui.sb_brnd_tiefe_mm->isEnabled());
+    ui.cb_brnd_auto_mm->setChecked(true);
+    EXPECT_TRUE(ui.sb_brnd_tiefe_mm->isEnabled());
+}
+
+// A side's switch for its own t_f off: t_f = t_ch in the box, the preview and what OK stores,
+// as the check run takes it. Glulam 0.7 mm/min at 60 min, sides +n and -n boarded, t_ch 10,
+// t_f 60 typed, k2 0.9:
+// - own t_f: 0.9 x 0.7 x (60 - 10) = 31.5 mm behind the board until 60 min, d_ef 38.5;
+// - switched off, t_f = t_ch = 10: t_a = min(2 x 10, 10 + 25 / 1.4) = 20, d_char = 1.4 x 10 +
+//   0.7 x 40 = 42, d_ef 49.0; a 120 mm wide beam keeps 120 - 2 x 49 = 22 mm (not 43).
+// A depth entered on a side is shown, kept through every change and stored as entered.
+TEST_F(BeamDinTest, SideWithoutItsOwnTfTakesTchAndAnEnteredDepthStays)
+{
+    meba95_data.wall.brndTime = 60;
+    KOLP_NW_SETTINGS s;
+    s.fireCheck = 1;
+    s.fireSides[0].exposed = s.fireSides[1].exposed = 0;
+    for (int k : {2, 3}) {
+        KOLP_FIRE_SIDE &f = s.fireSides[k];
+        f.boarded = 1;
+        f.tCh = 10;
+        f.tF = 60;
+        f.separateTf = 1;
+        f.k2 = 0.9;
+    }
+    {
+        BeamDinDialog d(nullptr, &s, 0.7);
+        Ui_BeamDinDialog &ui = *d.ui;
+        EXPECT_NEAR(ui.sb_brnd_tiefe_np->value(), 38.5, 1e-9);
+        ui.cb_brnd_tf_free_np->setChecked(false);
+        ui.cb_brnd_tf_free_nm->setChecked(false);
+        EXPECT_FALSE(ui.sb_brnd_tf_np->isEnabled());
+        EXPECT_EQ(ui.sb_brnd_tf_np->value(), 10);
+        EXPECT_NEAR(ui.sb_brnd_tiefe_np->value(), 49.0, 1e-9);
+        EXPECT_NEAR(ui.sb_brnd_tiefe_nm->value(), 49.0, 1e-9);
+        // t_ch changed with the switch off: t_f follows.
+        ui.sb_brnd_tch_np->setValue(20);
+        EXPECT_EQ(ui.sb_brnd_tf_np->value(), 20);
+        ui.sb_brnd_tch_np->setValue(10);
+        saveDialogPicture(d, "beamdindialog_tf_off.png");
+        d.accept();
+    }
+    for (int k : {2, 3}) {
+        EXPECT_EQ(s.fireSides[k].separateTf, 0) << k;
+        EXPECT_EQ(s.fireSides[k].tF, 10) << k;
+        EXPECT_NEAR(s.fireSides[k].dEf, 49.0, 1e-9) << k;
+    }
+    double bFi = 0, hFi = 0;
+    fireResidualSection(s, 120, 240, &bFi, &hFi);
+    EXPECT_NEAR(bFi, 22.0, 1e-9);
+    EXPECT_NEAR(hFi, 240.0, 1e-9);
+
+    // Side -n entered 30 mm: it stays through a change of t_ch and of the rate, OK stores it,
+    // and the dialog opened again shows it.
+    {
+        BeamDinDialog d(nullptr, &s, 0.7);
+        Ui_BeamDinDialog &ui = *d.ui;
+        ui.cb_brnd_auto_nm->setChecked(true);
+        ui.sb_brnd_tiefe_nm->setValue(30.0);
+        ui.sb_brnd_tch_nm->setValue(20);
+        ui.cb_brnd_beta_benutzer->setChecked(true);
+        ui.sb_brnd_beta_n_vorgabe->setValue(0.8);
+        EXPECT_DOUBLE_EQ(ui.sb_brnd_tiefe_nm->value(), 30.0);
+        // The computed side takes the rate in force at once: t_a = min(20, 10 + 25 / 1.6) = 20,
+        // 1.6 x 10 + 0.8 x 40 = 48, d_ef 55.0.
+        EXPECT_NEAR(ui.sb_brnd_tiefe_np->value(), 55.0, 1e-9);
+        d.accept();
+    }
+    EXPECT_EQ(s.fireSides[3].depthEditable, 1);
+    EXPECT_DOUBLE_EQ(s.fireSides[3].dEf, 30.0);
+    BeamDinDialog again(nullptr, &s, 0.7);
+    EXPECT_DOUBLE_EQ(again.ui->sb_brnd_tiefe_nm->value(), 30.0);
 }
 
 // Effective charring depth d_ef = d_char + k0 d0 (EN 1995-1-2, 4.2.2, d0 = 7 mm, k0 = t/20
@@ -172,7 +244,7 @@ TEST_F(BeamDinTest, EffectiveCharringDepthByHand)
     s.userCharringRate = 0;
     BeamDinDialog d(nullptr, &s, 0.8);
     EXPECT_NEAR(depth(d, 0)->value(), 31.0, 1e-9);
-    // A typed depth is replaced at the next change.
+    // With the depth switch off a value in the box is replaced at the next change.
     depth(d, 0)->setValue(5.0);
     d.ui->sb_brnd_k2_mp->setValue(0.5);
     EXPECT_NEAR(depth(d, 0)->value(), 31.0, 1e-9);

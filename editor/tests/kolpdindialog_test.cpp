@@ -494,6 +494,67 @@ TEST_F(KolpDinDialogTest, CharringDepthAndFailureTime)
     EXPECT_DOUBLE_EQ(again->ui->sb_brnd_tiefe_v->value(), 33.3);
 }
 
+// The depths and "Brandquerschnitt" the dialog shows are those the fire check takes: the
+// charring rate in force (the user's when chosen) and each face's stored k3. Layup 60/20/60,
+// the layup's beta_n 0.7, the user's 0.8, 60 min:
+// - "+z" unprotected: 0.8 x 60 = 48 mm > 25: 25 mm (31.25 min), then 0.8 (60 - 31.25) = 23 mm,
+//   all in the 60 mm layer 0: d_char 48, d_ef = 48 + 7 = 55.0 (0.7: 42 + 7 = 49.0);
+// - "-z" behind a board, t_ch 10, its own t_f 25, k2 0.8, stored k3 1.5: 0.8 x 0.8 x 15 = 9.6 mm
+//   by t_f; t_a = 25 + (25 - 9.6) / (1.5 x 0.8) = 37.83; d_char = 25 + 0.8 (60 - 37.83) = 42.73,
+//   d_ef 49.73 (with 0.7: t_a = 25 + (25 - 8.4) / 1.05 = 40.81, d_char = 25 + 0.7 x 19.19 =
+//   38.43, d_ef 45.43);
+// - the residual layup: 60 - 55 = 5.0, 20, 60 - 49.73 = 10.3 mm.
+// The dialog before showed 49.0 and 48.2 (the layup's rate, k3 = 2) where the check took 55.0.
+TEST_F(KolpDinDialogTest, ShownDepthsAreTheCheckedOnes)
+{
+    KOLP_WAND &w = wall();
+    const double d[3] = {60, 20, 60};
+    for (int i = 0; i < 3; ++i)
+        w.layup.schicht[i].d = d[i];
+    w.layup.d_gesamt = 140;
+    w.layup.beta_n = 0.7;
+    w.outerLayerAxis = 0;
+    w.brndNchw = 1;
+    w.brndTime = 60;
+    w.brndBetaBenutzer = 1;
+    w.brndBetaNVorgabe = 0.8;
+    w.brndSeiteV = 1;
+    w.brndSeiteH = w.brndProtectedH = w.brndTfFreeH = 1;
+    w.brndTchH = 10;
+    w.brndTfH = 25;
+    w.brndK2H = 0.8;
+    w.brndValueH = 1.5;
+    auto dlg = open();
+    Ui_KolpDinDialog *ui = dlg->ui;
+    const double tA = 25 + (25 - 0.8 * 0.8 * 15) / (1.5 * 0.8);
+    const double bottom = 25 + 0.8 * (60 - tA) + 7;
+    EXPECT_NEAR(ui->sb_brnd_tiefe_v->value(), 55.0, 1e-3);
+    EXPECT_NEAR(ui->sb_brnd_tiefe_h->value(), bottom, 1e-3);
+    EXPECT_NEAR(bottom, 49.733, 1e-3);
+    EXPECT_EQ(ui->lb_brnd_querschnitt->text(),
+              QStringLiteral("Brandquerschnitt: <b>5.0</b>-20.0-<b>10.3</b> mm"));
+    saveDialogPicture(*dlg, "kolpdindialog_fire_user_rate.png");
+
+    // The user's rate off: the layup's 0.7 at once.
+    ui->cb_brnd_beta_benutzer->setChecked(false);
+    const double tA7 = 25 + (25 - 0.8 * 0.7 * 15) / (1.5 * 0.7);
+    EXPECT_NEAR(ui->sb_brnd_tiefe_v->value(), 49.0, 1e-3);
+    EXPECT_NEAR(ui->sb_brnd_tiefe_h->value(), 25 + 0.7 * (60 - tA7) + 7, 1e-3);
+    EXPECT_EQ(ui->lb_brnd_querschnitt->text(),
+              QStringLiteral("Brandquerschnitt: <b>11.0</b>-20.0-<b>14.6</b> mm"));
+    // On again with a new rate typed: 0.75 x 60 = 45 mm in layer 0, d_ef 52.0.
+    ui->cb_brnd_beta_benutzer->setChecked(true);
+    ui->sb_brnd_beta_n_vorgabe->setValue(0.75);
+    EXPECT_NEAR(ui->sb_brnd_tiefe_v->value(), 52.0, 1e-3);
+    // An entered depth is shown as entered and is what the residual layup takes.
+    ui->cb_brnd_auto_v->setChecked(true);
+    ui->sb_brnd_tiefe_v->setValue(30.0);
+    ui->sb_brnd_beta_n_vorgabe->setValue(0.9);
+    EXPECT_DOUBLE_EQ(ui->sb_brnd_tiefe_v->value(), 30.0);
+    EXPECT_TRUE(ui->lb_brnd_querschnitt->text().startsWith(
+        QStringLiteral("Brandquerschnitt: <b>30.0</b>-20.0-")));
+}
+
 TEST_F(KolpDinDialogTest, CharringRateOfTheLayupOrTheUser)
 {
     wall().brndBetaNVorgabe = 0.8;

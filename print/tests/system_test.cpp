@@ -3,18 +3,23 @@
 #include "print/tests/printfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbrand.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
+#include "app/tests/pdflayout.h"
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
 #include "orvoextr/querschnitt/stguete.h"
+#include "platform/orvowin/pvlview.h"
+#include "testdata/support/keptpictures.h"
 #include "tqvsbnw/calc/checksections.h"
 
 #include <QFile>
 
 #include <cmath>
+#include <algorithm>
 
 namespace {
 
@@ -434,9 +439,10 @@ TEST_F(SystemDescription, WallFireSection)
     EXPECT_TRUE(has(b, depth)) << depth;
     EXPECT_FALSE(has(b, "25.4"));
     EXPECT_EQ(countOf(b, "---"), 7u);
-    // Boarded too: t_ch, t_f without decimals, k2 with three.
+    // Boarded too, with its own t_f: t_ch, t_f without decimals, k2 with three.
     w.brndProtectedV = 1;
     w.brndTchV = 21;
+    w.brndTfFreeV = 1;
     w.brndTfV = 33;
     w.brndK2V = 0.8625;
     b = print();
@@ -518,6 +524,130 @@ TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
     EXPECT_TRUE(has(print(), "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.800 mm/min"));
     d.hasFireCheck = 0;
     EXPECT_EQ(print(), "");
+}
+
+// The fire sections name what the check took: an entered d_ef as entered, the t_f in force
+// (t_ch where a face or side has no t_f of its own), and the protective board's kind and
+// thickness beside its k2; read on the PDF pages as a reader sees them, every word inside the
+// text width.
+// Wall, 60 min: face "+z" boarded (gypsum type F 18 mm, k2 = 1 - 0.018 x 18 = 0.676, t_ch 21,
+// the greyed t_f 60 not in force), its depth entered 33.3 mm: the row "+z x x 21 21 0.676 33.3".
+// Beam "Riegel" 120 x 240 glulam at 0.7 mm/min, the wall's 60 min, sides +n and -n boarded (rock wool
+// 30 mm, k2 0.9, t_ch 10, the greyed t_f 60 not in force): t_f = t_ch = 10, t_a = min(20, 10 +
+// 25 / 1.4) = 20, d_char = 1.4 x 10 + 0.7 x 40 = 42, d_ef = 49.0; b_fi = 120 - 2 x 49 = 22 mm.
+TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    d.hasFireCheck = 1;
+    w.brndNchw = 1;
+    w.brndTime = 60;
+    w.brndSeiteV = w.brndProtectedV = 1;
+    w.brndTchV = 21;
+    w.brndTfV = 60;
+    w.brndTfFreeV = 0;
+    w.brndK2V = 0.676;
+    w.brndPlatteV = 0;
+    w.brndPlatteWertV = 18.0;
+    w.brndAutoV = 1;
+    w.brndTiefeV = 33.3;
+    KOLP_BEAM *beam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 1, -99, nullptr);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 0;
+    beam->b = 120;
+    beam->h = 240;
+    d.beams.append(beam);
+    KOLP_NW_SETTINGS &s = beam->checkSettings;
+    s.fireCheck = 1;
+    s.userCharringRate = 0;
+    for (int k = 0; k < 4; ++k) {
+        KOLP_FIRE_SIDE &f = s.fireSides[k];
+        f.exposed = f.boarded = k >= 2;
+        f.tCh = 10;
+        f.tF = 60;
+        f.separateTf = 0;
+        f.k2 = 0.9;
+        f.boardKind = 1;
+        f.boardThickness = 30.0;
+        f.depthEditable = 0;
+    }
+    ASSERT_NEAR(charringRateBetaN(beam->materialType, beam->grade), 0.7, 1e-12);
+    prepareCheckSections();
+    const std::string wallBytes = bytesOf([](FILE *fp) { meba95_data.printWallFireProtection(fp, 2); });
+    const std::string beamBytes = bytesOf([](FILE *fp) { meba95_data.printBeamFireProtection(fp, 0, 3); });
+    EXPECT_TRUE(has(wallBytes, "Seite +z: Abbrandtiefe d\316\\ef\316r = 33.3 mm benutzerdefiniert"));
+    EXPECT_TRUE(has(wallBytes, "Seite +z: Brandschutzplatte Gipsplatte Typ F, Dicke h\316\\p\316r = 18.0 mm"));
+    EXPECT_FALSE(has(wallBytes, "Seite -z"));  // not exposed: no notes
+    EXPECT_TRUE(has(beamBytes, "Seite +n: Brandschutzplatte Steinwolle, Dicke h\316\\p\316r = 30.0 mm"));
+    EXPECT_TRUE(has(beamBytes, "Seite -n: Brandschutzplatte Steinwolle, Dicke h\316\\p\316r = 30.0 mm"));
+    EXPECT_FALSE(has(beamBytes, "benutzerdefiniert"));
+    EXPECT_TRUE(has(beamBytes, "Brandquerschnitt \210  22 / 240 mm"));
+
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    const std::string pvl = dir.file("brand.pvl");
+    {
+        const std::string all = bytesOf([](FILE *fp) {
+            meba95_data.printWallFireProtection(fp, 2);
+            meba95_data.printBeamFireProtection(fp, 0, 3);
+        });
+        std::FILE *fp = std::fopen(pvl.c_str(), "wb");
+        ASSERT_NE(fp, nullptr);
+        std::fwrite(all.data(), 1, all.size(), fp);
+        std::fclose(fp);
+    }
+    const QString pdf = QString::fromStdString(dir.file("brand.pdf"));
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), pvl.c_str(),
+                            QFile::encodeName(pdf).constData()),
+              1);
+    if (!keptPicturePath(QStringLiteral("fire_sections.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("fire_sections.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("fire_sections.pdf")));
+    }
+    const pdflayout::Faults faults = pdflayout::faultsOf(pdf);
+    ASSERT_TRUE(faults.ok);
+    EXPECT_TRUE(faults.outside.isEmpty()) << faults.outside.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(faults.over.isEmpty()) << faults.over.join(QLatin1Char('\n')).toStdString();
+    // The lines of the pages as a reader reads them, left to right: words whose middles lie
+    // within 4 pt of each other (a subscript set a little lower stays on its line).
+    double pageWidth = 0;
+    std::vector<pdflayout::Word> words = pdflayout::words(pdf, &pageWidth);
+    std::stable_sort(words.begin(), words.end(), [](const pdflayout::Word &a, const pdflayout::Word &b) {
+        return a.page != b.page ? a.page < b.page : a.y1 + a.y2 < b.y1 + b.y2;
+    });
+    std::vector<std::vector<pdflayout::Word>> rows;
+    for (const pdflayout::Word &word : words) {
+        const double middle = (word.y1 + word.y2) / 2;
+        if (rows.empty() || rows.back().front().page != word.page ||
+            middle - (rows.back().front().y1 + rows.back().front().y2) / 2 > 4.0)
+            rows.emplace_back();
+        rows.back().push_back(word);
+    }
+    QStringList text;
+    for (std::vector<pdflayout::Word> &row : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const pdflayout::Word &a, const pdflayout::Word &b) { return a.x1 < b.x1; });
+        QStringList line;
+        for (const pdflayout::Word &word : row)
+            line << word.text;
+        text << line.join(QLatin1Char(' '));
+    }
+    auto hasLine = [&text](const QString &line) { return text.contains(line); };
+    const QString all = text.join(QLatin1Char('\n'));
+    EXPECT_TRUE(hasLine(QStringLiteral("+z x x 21 21 0.676 33.3"))) << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("+n x x 10 10 0.900 49.0"))) << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("-n x x 10 10 0.900 49.0"))) << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("Seite +z: Abbrandtiefe d ef = 33.3 mm benutzerdefiniert")))
+        << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("Seite +z: Brandschutzplatte Gipsplatte Typ F, Dicke h p = 18.0 mm")))
+        << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("Seite -n: Brandschutzplatte Steinwolle, Dicke h p = 30.0 mm")))
+        << all.toStdString();
+    // The residual sections with their unit: the wall's layers 40/20/20/20/40 less 33.3 mm.
+    EXPECT_TRUE(hasLine(QString::fromUtf8("Brandquerschnitt \u21d2 6.7-20.0-20.0-20.0-40.0 mm")))
+        << all.toStdString();
+    EXPECT_TRUE(hasLine(QString::fromUtf8("Brandquerschnitt \u21d2 22 / 240 mm"))) << all.toStdString();
 }
 
 TEST_F(SystemDescription, DeflectionSection)

@@ -16,29 +16,6 @@
 
 namespace {
 
-// One fire face of the wall as the charring of the panel reads it.
-struct WallFace {
-    int exposed;
-    int boarded;
-    int &tCh;
-    int &tF;
-    int separateTf;
-    double k2;
-    double k3;
-};
-
-// d_ef of an exposed face at the face index of the layup; 0 for a face not exposed. A face
-// without boarding chars from the start (t_f and t_ch 0).
-double faceDepth(const KOLP_AUFBAU *layup, int faceIndex, const WallFace &f, int duration,
-                 double beta)
-{
-    if (!f.exposed)
-        return 0.0;
-    const double tf = f.boarded ? f.tF : 0.0;
-    const double tch = f.boarded ? f.tCh : 0.0;
-    return cltEffectiveCharDepth(layup, faceIndex, duration, tf, tch, f.k2, f.k3, beta);
-}
-
 // The depths of the last run's residual layup, faces "+z" and "-z".
 double fireDepths[2] = {0.0, 0.0};
 
@@ -65,13 +42,16 @@ void prepareCheckSections()
     // 3. The user's charring rate, else the layers' own rates.
     const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;
     // 4. Faces "+z" (V) and "-z" (H); without a separate t_f the protection fails at t_ch.
-    WallFace top{w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfV, w.brndTfFreeV,
-                 w.brndK2V,    w.brndValueV};
-    WallFace bottom{w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfH, w.brndTfFreeH,
-                    w.brndK2H,    w.brndValueH};
-    for (WallFace *f : {&top, &bottom})
-        if (f->separateTf == 0)
-            f->tF = f->tCh;
+    if (!w.brndTfFreeV)
+        w.brndTfV = w.brndTchV;
+    if (!w.brndTfFreeH)
+        w.brndTfH = w.brndTchH;
+    const CltFireFace top{w.brndSeiteV, w.brndProtectedV, double(w.brndTchV),
+                          double(w.brndTfV), w.brndTfFreeV,   w.brndK2V,
+                          w.brndValueV,     w.brndAutoV,      w.brndTiefeV};
+    const CltFireFace bottom{w.brndSeiteH, w.brndProtectedH, double(w.brndTchH),
+                             double(w.brndTfH), w.brndTfFreeH,   w.brndK2H,
+                             w.brndValueH,     w.brndAutoH,      w.brndTiefeH};
     // The wall's own layup gets its section values (the strengths of its layers' grades) before
     // the residual layup is copied from it, so that the fire check rates the same strengths as
     // the load-bearing check.
@@ -81,28 +61,26 @@ void prepareCheckSections()
     // face also for an asymmetric layup.
     const KOLP_AUFBAU *layup = w.aufbau();
     if (layup) {
-        const double d1 = faceDepth(layup, CLT_FIRE_FACE_TOP, top, w.brndTime, beta);
-        const double d2 = faceDepth(layup, CLT_FIRE_FACE_BOTTOM, bottom, w.brndTime, beta);
+        // A depth the user entered is the one taken off, as the settings dialog shows it.
+        const double d1 = cltFaceCharDepth(layup, CLT_FIRE_FACE_TOP, w.brndTime, top, beta);
+        const double d2 = cltFaceCharDepth(layup, CLT_FIRE_FACE_BOTTOM, w.brndTime, bottom, beta);
         cltFireResidualLayup(&w.checkLayup, layup, w.outerLayerAxis, d1, d2);
         fireDepths[0] = d1;
         fireDepths[1] = d2;
     } else {
         fireDepths[0] = fireDepths[1] = 0.0;
     }
-    // 8. The beams: beta_n of the material unless given, d_ef of every exposed side.
+    // 8. The beams: beta_n of the material unless given, d_ef of every exposed side (an
+    // entered depth stays; a side without its own t_f has its board fail at t_ch).
     for (KOLP_BEAM *b : d.beams) {
         if (!b)
             continue;
         KOLP_NW_SETTINGS &s = b->checkSettings;
         if (!s.userCharringRate)
             s.charringRate = charringRateBetaN(b->materialType, b->grade);
-        for (KOLP_FIRE_SIDE &side : s.fireSides) {
-            if (!side.exposed)
-                continue;
-            const double tf = side.boarded ? side.tF : 0.0;
-            const double tch = side.boarded ? side.tCh : 0.0;
-            side.dEf = effectiveCharDepth(s.charringRate, w.brndTime, tf, tch, side.k2, 2.0);
-        }
+        for (KOLP_FIRE_SIDE &side : s.fireSides)
+            if (side.exposed)
+                side.dEf = fireSideCharDepth(side, s.charringRate, w.brndTime);
     }
     // 9. The descriptor callbacks of the run, and the names of the detail points for the labels.
     installCheckTypeDescriptorHooks();

@@ -155,3 +155,40 @@ TEST(CltFire, ResidualLayup)
     EXPECT_TRUE(std::isnan(r.kappa_x));
     EXPECT_EQ(cltFireResidualLayup(nullptr, &a, 0, 1, 1), nullptr);
 }
+
+// The depth of a panel face as the fire check and the settings dialog take it, on 100/20/100 at
+// 60 min with beta = 0.65 (layer 0 never burns through):
+// - not exposed: 0, whatever else is set;
+// - entered: the entered depth, not the computed one;
+// - boarded with t_ch = 20 and its own t_f = 30, k2 = 1, k3 = 2: 6.5 mm by 30 min, 18.5 mm at
+//   1.3 until t_a = 30 + 18.5/1.3 = 44.23, then 0.65 (60 - 44.23) = 10.25: d_ef 42.25;
+// - the same without its own t_f: the board fails at t_ch = 20 (the typed t_f 30 is not used):
+//   25 mm at 1.3 until 39.23, 0.65 (60 - 39.23) = 13.5: d_ef 45.5;
+// - not boarded: 0.65 x 60 = 39 mm in layer 0, d_ef 46.0 (t_ch and t_f not used);
+// - k3 = 1.5 behind the board: t_a = 30 + 18.5/0.975 = 48.97, d_char = 25 + 0.65 (60 - 48.97)
+//   = 32.17, d_ef 39.17.
+TEST(CltFire, FaceDepthAsTheCheckTakesIt)
+{
+    const KOLP_AUFBAU a = layup({{100, 0}, {20, 1}, {100, 0}});
+    struct Case {
+        CltFireFace face;
+        double dEf;
+        const char *what;
+    };
+    const double tA15 = 30 + 18.5 / (1.5 * beta);
+    const Case cases[] = {
+        {{0, 1, 20, 30, 1, 1.0, 2.0, 1, 33.3}, 0.0, "not exposed"},
+        {{1, 1, 20, 30, 1, 1.0, 2.0, 1, 33.3}, 33.3, "entered"},
+        {{1, 1, 20, 30, 1, 1.0, 2.0, 0, 33.3}, 25 + 0.65 * (60 - (30 + 18.5 / 1.3)) + 7,
+         "own t_f"},
+        {{1, 1, 20, 30, 0, 1.0, 2.0, 0, 33.3}, 25 + 0.65 * (60 - 20 - 25 / 1.3) + 7,
+         "t_f = t_ch"},
+        {{1, 0, 20, 30, 1, 1.0, 2.0, 0, 0.0}, 0.65 * 60 + 7, "not boarded"},
+        {{1, 1, 20, 30, 1, 1.0, 1.5, 0, 0.0}, 25 + 0.65 * (60 - tA15) + 7, "k3 1.5"},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(cltFaceCharDepth(&a, CLT_FIRE_FACE_TOP, 60, c.face, beta), c.dEf, 1e-9)
+            << c.what;
+    // A negative rate takes the layup's: the same as the given 0.65.
+    EXPECT_NEAR(cltFaceCharDepth(&a, CLT_FIRE_FACE_BOTTOM, 60, cases[4].face, -1.0), 46.0, 1e-9);
+}

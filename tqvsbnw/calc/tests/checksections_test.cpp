@@ -233,3 +233,62 @@ TEST_F(CheckSections, BeamsGetTheirRateAndTheDepthsOfExposedSides)
     for (const KOLP_FIRE_SIDE &s : own->checkSettings.fireSides)
         EXPECT_EQ(s.dEf, 55.0);
 }
+
+// A depth the user entered is the one the run takes off (the settings dialog shows it and the
+// print list names it): 40/20/40 at 30 min, face "+z" entered 33.3 mm leaves 40 - 33.3 = 6.7 mm
+// of layer 0; face "-z" computed, 0.65 x 30 + 7 = 26.5, leaves 13.5 mm of layer 2.
+TEST_F(CheckSections, EnteredDepthIsTheOneTakenOff)
+{
+    KOLP_WAND &w = wall();
+    w.brndSeiteV = w.brndSeiteH = 1;
+    w.brndAutoV = 1;
+    w.brndTiefeV = 33.3;
+    w.brndAutoH = 0;
+    w.brndTiefeH = 5.0;  // not entered: not used
+    prepareCheckSections();
+    EXPECT_DOUBLE_EQ(checkFireDepthTop(), 33.3);
+    EXPECT_NEAR(checkFireDepthBottom(), 26.5, 1e-9);
+    const std::vector<double> r = residual();
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0], 6.7, 1e-9);
+    EXPECT_EQ(r[1], 20.0);
+    EXPECT_NEAR(r[2], 13.5, 1e-9);
+}
+
+// A beam side's switch for its own t_f off: the board fails at t_ch, as on the wall. Glulam
+// 0.7 mm/min, 60 min, t_ch 10, the greyed t_f 60 and k2 0.9 not used:
+// t_f = t_ch = 10, t_a = min(2 x 10, 10 + 25 / (2 x 0.7)) = 20; d_char = 1.4 x 10 + 0.7 x 40 =
+// 42, k_0 = 1: d_ef = 49.0 on +n and -n, b_fi = 120 - 2 x 49 = 22 mm.
+// (With the switch on: 0.9 x 0.7 x 50 = 31.5 behind the board until 60 min, d_ef 38.5 and
+// b_fi 43 mm.) A side whose depth the user entered keeps it: +m 30 mm, h_fi = 240 - 30 = 210.
+TEST_F(CheckSections, BeamSideWithoutItsOwnTfFailsAtTch)
+{
+    wall().brndTime = 60;
+    KOLP_BEAM *b = addBeam(MAT_BSH_EC);
+    KOLP_NW_SETTINGS &s = b->checkSettings;
+    s.userCharringRate = 0;
+    for (int k : {2, 3}) {
+        KOLP_FIRE_SIDE &side = s.fireSides[k];
+        side.exposed = side.boarded = 1;
+        side.tCh = 10;
+        side.tF = 60;
+        side.separateTf = 0;
+        side.k2 = 0.9;
+    }
+    KOLP_FIRE_SIDE &entered = s.fireSides[0];
+    entered.exposed = 1;
+    entered.depthEditable = 1;
+    entered.dEf = 30.0;
+    prepareCheckSections();
+    EXPECT_NEAR(s.fireSides[2].dEf, 49.0, 1e-9);
+    EXPECT_NEAR(s.fireSides[3].dEf, 49.0, 1e-9);
+    EXPECT_EQ(s.fireSides[0].dEf, 30.0);
+    double bFi = 0, hFi = 0;
+    fireResidualSection(s, 120, 240, &bFi, &hFi);
+    EXPECT_NEAR(bFi, 22.0, 1e-9);
+    EXPECT_NEAR(hFi, 210.0, 1e-9);
+    // The own t_f switched on: 38.5 mm.
+    s.fireSides[2].separateTf = 1;
+    prepareCheckSections();
+    EXPECT_NEAR(s.fireSides[2].dEf, 38.5, 1e-9);
+}
