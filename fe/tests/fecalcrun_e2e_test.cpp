@@ -10,11 +10,13 @@
 #include "model/tests/widgetapp.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 #include "testdata/support/tempdir.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +272,50 @@ TEST_F(EndToEnd, ThreePointSupportsCarryTheReactionsOfStatics)
     d.unitsKNm = 1;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     checkThreePointPlate(0.005);
+}
+
+// The minimal object distance of the calculation settings (20 mm) is read by the net run: a
+// point support 12 mm inside the wall's right edge is named and no net is made; on the edge, 20 mm
+// inside it, or with the distance set to 10 mm the net is made and the analysis runs.
+TEST_F(EndToEnd, NetRunKeepsTheMinimalObjectDistanceFromTheWallEdge)
+{
+    struct Case {
+        double x, femRand;
+        bool refused;
+    };
+    for (const Case &c : {Case{2488, 20, true}, Case{2500, 20, false}, Case{2480, 20, false},
+                          Case{2488, 10, false}}) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.femRand));
+        standingWall();
+        qDeleteAll(d.pointSupports);
+        auto *s = new KOLP_POINTSUPPORT(c.x, 0, 1);
+        s->modeX = 0;  // a spring along x only: the foot holds the wall
+        s->modeY = 2;
+        s->kY = 1.0;
+        d.pointSupports = {s};
+        d.wall.femRand = c.femRand;
+        QStringList boxes;
+        kvt::scriptAction([&boxes](QWidget *box) {
+            boxes << kvt::messageText(box);
+            keepPicture(box->grab(), QStringLiteral("objektabstand.png"));
+            return 1;
+        });
+        const int r = d.cal_lastfaelle(false);
+        KVTScriptClear();
+        EXPECT_EQ(r, c.refused ? 0 : 1);
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0], QStringLiteral(
+                                    "\"Lagerpunkt 1\" liegt 12.0 mm vom Wandrand entfernt, näher als "
+                                    "der minimale Objektabstand von 20 mm.\nLegen Sie es auf den "
+                                    "Rand oder mindestens 20 mm davon entfernt, oder verkleinern Sie "
+                                    "den minimalen Objektabstand in den Berechnungseinstellungen."));
+            EXPECT_TRUE(d.kolp.netNodes.isEmpty());
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).toStdString();
+            EXPECT_FALSE(d.kolp.netNodes.isEmpty());
+        }
+    }
 }
 
 // The standing wall of 5000 x 2800 mm on two point supports at its foot instead of the line
