@@ -310,6 +310,9 @@ public slots:
     void setCombosActivity(int calc);
     void set_calc_modus(int mode) override;
     void set_statusKosLabel(double x, double y) override;
+    // Shows the input origin of the data (inputOriginX/Y) in the view's origin cross and grid and
+    // in the status line, after something other than the grid dialog has moved it.
+    void showInputOrigin();
     void slotFitPage();
     void EditToolBox();
     void show_helpview();

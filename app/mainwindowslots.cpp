@@ -50,6 +50,8 @@ int MainWindow::KolpEinstellungen(bool disableCancel)
         dialog->installEventFilter(new EndOnlyOnTheUsersWord(dialog));
     const int result = runInputDialog(dialog, "Wandeinstellungen", 1, 1, 1);
     if (result == QDialog::Accepted) {
+        // The origin modes 1 to 4 follow the wall's extents, which OK may have changed.
+        showInputOrigin();
         if (Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe) >= 1)
             partLoadAct->setEnabled(calc_mode != CALC_SCHEIBE);
         if (displaySettings.maserung_on && wallItem) {

@@ -225,6 +225,17 @@ void MainWindow::set_statusKosLabel(double x, double y)
                       QLatin1Char('/') + QString::number(y, 'g', 6) + QStringLiteral(") "));
 }
 
+void MainWindow::showInputOrigin()
+{
+    displaySettings.kos_x0 = meba95_data.inputOriginX;
+    displaySettings.kos_y0 = meba95_data.inputOriginY;
+    if (view) {
+        view->update_grid_foreground(displaySettings);
+        view->viewport()->update();
+    }
+    set_statusKosLabel(meba95_data.inputOriginX, meba95_data.inputOriginY);
+}
+
 void MainWindow::slotFitPage()
 {
     if (!modeCombo)

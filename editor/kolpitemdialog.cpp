@@ -360,6 +360,7 @@ void KOLPItemDialog::shrink()
 void KOLPItemDialog::accept()
 {
     KOLP_WAND &w = wand();
+    const double femRandStandardBefore = w.calcLayupLimit();
     const QVariant line = ui->cob_hersteller->currentData();
     const QVariant type = ui->cob_hersteller_typ->currentData();
     if (line.isValid())
@@ -391,10 +392,12 @@ void KOLPItemDialog::accept()
         w.outline.append(QPointF(table->model()->index(r, 0).data(Qt::EditRole).toDouble(),
                                  table->model()->index(r, 1).data(Qt::EditRole).toDouble()));
 
-    const KOLP_AUFBAU *active =
-        w.userLayup ? &w.layup : cltTypeRecord(w.productLine, w.productType);
-    if (active)
-        setAllMargins(wall, active->d_gesamt);
+    // The minimal object distance belongs to the calculation settings: a value the user set there
+    // stays; one that takes the standard follows a layup changed here (its thickness, at most
+    // 20 mm). The wall item's margins always show it, as after the calculation settings.
+    if (w.defaultFemRand && w.calcLayupLimit() != femRandStandardBefore)
+        w.femRand = w.calcLayupLimit();
+    setAllMargins(wall, w.femRand);
     if (wall)
         wall->name = ui->le_name->text();
 

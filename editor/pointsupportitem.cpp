@@ -81,13 +81,15 @@ void PointSupportItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
 
         painter->setPen(selected ? symbolPen(Qt::black, 3.0, Qt::DashLine)
                                  : symbolPen(Qt::darkGreen, 4.0, Qt::SolidLine));
+        // The springs turn with the support's axes, as the fixed directions do and as the
+        // analysis takes them.
         if (condX == 2) {
-            drawSpringSymbol(painter, origin, 0, s / 2, 2 * s);
+            drawSpringSymbol(painter, origin, angle, s / 2, 2 * s);
             if (condMz == 1)
                 drawClampSymbol(painter, s);
         }
         if (condY == 2) {
-            drawSpringSymbol(painter, origin, 90, s / 2, 2 * s);
+            drawSpringSymbol(painter, origin, angle + 90, s / 2, 2 * s);
             if (condMz == 1)
                 drawClampSymbol(painter, s);
         }

@@ -56,8 +56,9 @@ const char *startProfileManager(int transfer)
     const char *title = isNew ? profileManagerTitleNew : profileManagerTitleOld;
     if (managerWindowOpen(title)) {
         showElementMessage(QStringLiteral("Achtung!"),
-                           QStringLiteral("Der Profilmanager ist bereits aktiv. Bitte schließen "
-                                          "Sie das Fensterund versuchen es erneut."),
+                           QStringLiteral("Der Profilmanager ist bereits aktiv.\n"
+                                          "Bitte schließen Sie das Fenster\n"
+                                          "und versuchen es erneut."),
                            QStringLiteral(":/warning_msg_symbol.png"));
         return nullptr;
     }

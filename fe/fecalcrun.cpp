@@ -27,6 +27,11 @@
 #include "fe/femessage.h"
 #include "fe/fenetreader.h"
 #include "fe/kolpnet.h"
+#include "fe/lineclip.h"
+#include "model/kolpfuge.h"
+#include "model/kolpgeometry.h"
+#include "model/kolploads.h"
+#include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "platform/os/numlocale.h"
 #include "platform/text/dostext.h"
@@ -36,6 +41,7 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -158,6 +164,81 @@ ProgramRun runProgram(const char *name)
 }
 
 // Reads the written geometry back from the input file and checks it; false after its message.
+// The minimal object distance of the calculation settings (the wall's femRand) read by the net
+// generation: an object the net takes (a point support or load, a corner of an opening, an end of
+// a beam, support, joint or line load) lies on the wall's edge (within the minimal node distance)
+// or at least that far inside it, else the net would need elements thinner than the distance
+// there. The first object too close is named in a message and the net is not made.
+bool objectsKeepTheMinimalDistance(MEBA95_DATA &d)
+{
+    const double limit = d.wall.femRand;
+    const QPolygonF outline = wallOutlinePolygon(d);
+    if (!(limit > 0.0) || outline.size() < 3)
+        return true;
+    const double onEdge = std::max(d.feModel.tolerance, 0.0);
+    QString tooClose;
+    double distance = 0.0;
+    auto test = [&](const char *name, const QPointF &p) {
+        if (!tooClose.isEmpty() || !outline.containsPoint(p, Qt::OddEvenFill))
+            return;
+        double nearest = -1.0;
+        for (int i = 0; i < outline.size(); ++i) {
+            const double e = pointLineDistance(p, QLineF(outline[i], outline[(i + 1) % outline.size()]));
+            nearest = nearest < 0.0 ? e : std::min(nearest, e);
+        }
+        if (nearest > onEdge && nearest < limit - 1e-6) {
+            tooClose = fromDosText(name);
+            distance = nearest;
+        }
+    };
+    for (const KOLP_POINTSUPPORT *s : d.pointSupports)
+        if (s)
+            test(s->name, QPointF(s->x, s->y));
+    for (const KOLP_SINGLELOAD *l : d.singleLoads)
+        if (l)
+            test(l->name, QPointF(l->x, l->y));
+    for (const KOLP_LOCH *o : d.openings)
+        if (o)
+            for (const QPointF &p : openingOutlinePolygon(o, false))
+                test(o->name, p);
+    for (const KOLP_BEAM *b : d.beams)
+        if (b) {
+            test(b->name, QPointF(b->x1, b->y1));
+            test(b->name, QPointF(b->x2, b->y2));
+        }
+    for (const KOLP_LINESUPPORT *s : d.lineSupports)
+        if (s) {
+            test(s->name, QPointF(s->x1, s->y1));
+            test(s->name, QPointF(s->x2, s->y2));
+        }
+    for (const KOLP_FUGE *j : d.joints)
+        if (j) {
+            test(j->name, QPointF(j->x1, j->y1));
+            test(j->name, QPointF(j->x2, j->y2));
+        }
+    for (const KOLP_LINELOAD *l : d.lineLoads)
+        if (l) {
+            test(l->name, QPointF(l->x1, l->y1));
+            test(l->name, QPointF(l->x2, l->y2));
+        }
+    if (tooClose.isEmpty())
+        return true;
+    const QString text =
+        QStringLiteral("\"%1\" liegt %2 mm vom Wandrand entfernt, näher als der minimale "
+                       "Objektabstand von %3 mm.")
+            .arg(tooClose, QString::number(distance, 'f', 1), QString::number(limit, 'f', 0));
+    const QString hint = QStringLiteral("Legen Sie es auf den Rand oder mindestens %1 mm davon "
+                                        "entfernt, oder verkleinern Sie den minimalen Objektabstand "
+                                        "in den Berechnungseinstellungen.")
+                             .arg(QString::number(limit, 'f', 0));
+    char *line = toDosText(text);
+    char *second = toDosText(hint);
+    showFeMessage(FE_BOX_INFO, line, second);
+    std::free(line);
+    std::free(second);
+    return false;
+}
+
 bool inputAccepted(MEBA95_KOLP &kolp, const QString &input)
 {
     FILE *f = openFile(input, "r");
@@ -178,7 +259,7 @@ int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp)
 
 int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp, bool deleteFiles)
 {
-    if (!supportsPresent(*this))
+    if (!supportsPresent(*this) || !objectsKeepTheMinimalDistance(*this))
         return 1;
     if (deleteFiles)
         deleteResultFiles();

@@ -1,6 +1,6 @@
 // The geometry and support writer of the analysis input: the model build from the panel records,
 // the dropping of lines inside openings and outside the wall, the blocks POINTS, LINES,
-// SPLITLINES, AREAS and, for a calculation pass, POINTSUPPORT, LINESUPPORT, SPRINGLINES and
+// SPLITLINES, AREAS and, for a calculation pass, POINTSUPPORT, SLANTSUPPORT, LINESUPPORT, SPRINGLINES and
 // BEAMS; the removal of an item's lines inside openings; and the load merge that turns
 // <base>0.inp into <base>.inp. Block layouts: feinpformat.h.
 //
@@ -63,6 +63,20 @@ double supportValue(int mode, double spring)
     if (mode == 0)
         return 0.0;
     return spring;
+}
+
+// The turn of a point support's axes reduced to [0, 360) degrees; 0 for a whole number of turns
+// (within 1e-9 degrees), so that such a support is written as an unturned one.
+double supportTurn(double alpha)
+{
+    if (!std::isfinite(alpha))
+        return 0.0;
+    double turn = std::fmod(alpha, 360.0);
+    if (turn < 0.0)
+        turn += 360.0;
+    if (turn < 1e-9 || 360.0 - turn < 1e-9)
+        return 0.0;
+    return turn;
 }
 
 // True when no piece is longer than 0.01 mm: a crossing computed in floating point may leave a
@@ -416,24 +430,56 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         return 0;
     const bool plate = mode == MODE_PLATTE;
 
+    // A support turned in the drawing (the toolbox adds its turn to the record's angle) holds its
+    // x and y directions turned by that angle: it goes to the slanted supports, whose records
+    // carry the angle; an unturned one (a whole number of turns) stays a plain point support.
     QList<KOLP_POINTSUPPORT *> pointSupports;
-    for (KOLP_POINTSUPPORT *s : d.pointSupports)
-        if (s != nullptr)
-            pointSupports.append(s);
+    QList<int> points, slantPoints;
+    QList<double> slantAngles;
+    QList<KOLP_POINTSUPPORT *> slantSupports;
+    {
+        int i = 0;
+        for (KOLP_POINTSUPPORT *s : d.pointSupports) {
+            if (s == nullptr)
+                continue;
+            const int p = lists.pointSupportPoints.value(i++) + 1;
+            s->opt1 = p;
+            const double turn = supportTurn(s->alpha);
+            if (turn == 0.0) {
+                pointSupports.append(s);
+                points.append(p);
+            } else {
+                slantSupports.append(s);
+                slantPoints.append(p);
+                slantAngles.append(turn);
+            }
+        }
+    }
+    auto pointT = [&](int m, double k) { return supportValue(m, k) / gamma; };
+    auto pointR = [&](int m, double k) { return supportValue(m, k) * f.pointRotation / gamma; };
     if (!pointSupports.isEmpty()) {
         fprintf(file, FEINP_POINTSUPPORT_HEAD, int(pointSupports.size()));
         for (int i = 0; i < pointSupports.size(); ++i) {
-            KOLP_POINTSUPPORT *s = pointSupports[i];
-            const int p = lists.pointSupportPoints.value(i) + 1;
-            auto t = [&](int m, double k) { return supportValue(m, k) / gamma; };
-            auto r = [&](int m, double k) { return supportValue(m, k) * f.pointRotation / gamma; };
+            const KOLP_POINTSUPPORT *s = pointSupports[i];
             if (plate)
-                fprintf(file, FEINP_POINTSUPPORT_PLATE, p, t(s->modeZ, s->kZ),
-                        r(s->modeMx, s->kMx), r(s->modeMy, s->kMy));
+                fprintf(file, FEINP_POINTSUPPORT_PLATE, points[i], pointT(s->modeZ, s->kZ),
+                        pointR(s->modeMx, s->kMx), pointR(s->modeMy, s->kMy));
             else
-                fprintf(file, FEINP_POINTSUPPORT_SCHEIBE, p, t(s->modeX, s->kX),
-                        t(s->modeY, s->kY), r(s->modeMz, s->kMz));
-            s->opt1 = p;
+                fprintf(file, FEINP_POINTSUPPORT_SCHEIBE, points[i], pointT(s->modeX, s->kX),
+                        pointT(s->modeY, s->kY), pointR(s->modeMz, s->kMz));
+        }
+        fprintf(file, "\n");
+    }
+    if (!slantSupports.isEmpty()) {
+        fprintf(file, FEINP_SLANTSUPPORT_HEAD, int(slantSupports.size()));
+        for (int i = 0; i < slantSupports.size(); ++i) {
+            const KOLP_POINTSUPPORT *s = slantSupports[i];
+            if (plate)
+                fprintf(file, FEINP_SLANTSUPPORT_PLATE, slantPoints[i], slantAngles[i],
+                        pointT(s->modeZ, s->kZ), pointR(s->modeMx, s->kMx), pointR(s->modeMy, s->kMy));
+            else
+                fprintf(file, FEINP_SLANTSUPPORT_SCHEIBE, slantPoints[i], slantAngles[i],
+                        pointT(s->modeX, s->kX), pointT(s->modeY, s->kY), pointR(s->modeMz, s->kMz));
         }
         fprintf(file, "\n");
     }

@@ -79,6 +79,11 @@
 #define FEINP_POINTSUPPORT_HEAD "POINTSUPPORT %d\n"
 #define FEINP_POINTSUPPORT_PLATE " %d 0.0 0.0 %le %le %le 0.0\n"    // z, about x, about y
 #define FEINP_POINTSUPPORT_SCHEIBE " %d %le %le 0.0 0.0 0.0 %le\n"  // x, y, about z
+// A point support with turned axes: point, angle of its x axis from the panel's x axis in
+// degrees (counter-clockwise in the panel's coordinates), then the stiffnesses along its axes.
+#define FEINP_SLANTSUPPORT_HEAD "SLANTSUPPORT %d\n"
+#define FEINP_SLANTSUPPORT_PLATE " %d %le 0.0 0.0 %le %le %le 0.0\n"
+#define FEINP_SLANTSUPPORT_SCHEIBE " %d %le %le %le 0.0 0.0 0.0 %le\n"
 #define FEINP_LINESUPPORT_HEAD "LINESUPPORT %d\n"
 #define FEINP_LINESUPPORT_PLATE " %d 0  0.0 0.0 %le %le %le 0.0\n"
 #define FEINP_LINESUPPORT_SCHEIBE " %d 0 %le %le 0.0 0.0 0.0 %le\n"

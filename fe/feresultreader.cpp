@@ -4,8 +4,8 @@
 //
 // Sections per load case d (1-based): AREARESULTS_d (one record per net node, in node order),
 // LINERESULTS_d, SPRINGRESULTS_d, BEAMRESULTS_d (one line per node of each FE line, the rows of a
-// line consecutive, ended by "0"), POINTRESULTS_d (net node number of a point support and three
-// values, ended by "0") and SUMMARY_d (three lines of sums and one line of pivot statistics).
+// line consecutive, ended by "0"), POINTRESULTS_d and SLANTRESULTS_d (net node number of a point
+// support and three values, ended by "0"; a turned support's values along its own axes) and SUMMARY_d (three lines of sums and one line of pivot statistics).
 //
 // Results come back in the unit system of the analysis input; they are brought to N and mm here
 // (values per length of line supports and spring lines in N/mm and Nmm/mm), whatever the unit
@@ -378,13 +378,15 @@ double displayScale(const MEBA95_KOLP &kolp, const QList<QVector<double>> &rows,
     return 0.08 * std::hypot(maxX - minX, maxY - minY) / m;
 }
 
-// Reads the point-support section of load case lc; the node number on a line is translated to
-// the FE point number of that node.
-void readPointSection(FILE *fp, int lc, int pass, double s, const MEBA95_KOLP &kolp,
-                      const MEBA95_DATA &d, QList<FePointResult> &points)
+// Reads a point-support section of load case lc (section "POINTRESULTS" of the plain point
+// supports or "SLANTRESULTS" of the turned ones, whose values are along the support's own axes);
+// the node number on a line is translated to the FE point number of that node.
+void readPointSection(FILE *fp, const char *section, int lc, int pass, double s,
+                      const MEBA95_KOLP &kolp, const MEBA95_DATA &d,
+                      QList<FePointResult> &points)
 {
     char keyword[32];
-    std::snprintf(keyword, sizeof keyword, "POINTRESULTS_%d", lc + 1);
+    std::snprintf(keyword, sizeof keyword, "%s_%d", section, lc + 1);
     if (!findSection(fp, keyword))
         return;
     const SectionFactors f = sectionFactors("POINTRESULTS", pass, s);
@@ -478,7 +480,8 @@ bool readPass(FILE *fp, MEBA95_DATA &d, MEBA95_KOLP &kolp, int pass, PassResults
             !readLineSection(fp, "SPRINGRESULTS", lc, pass, s, out.springs) ||
             !readLineSection(fp, "BEAMRESULTS", lc, pass, s, out.beams))
             return false;
-        readPointSection(fp, lc, pass, s, kolp, d, out.points);
+        readPointSection(fp, "POINTRESULTS", lc, pass, s, kolp, d, out.points);
+        readPointSection(fp, "SLANTRESULTS", lc, pass, s, kolp, d, out.points);
         readSummary(fp, lc, out.summaries);
     }
     if (pass == 0 || pass == 1)

@@ -121,7 +121,8 @@ struct FeSpringResult {
     int ownIndex = 0;               // index in springResultList
 };
 
-// Results at a point support: one value per load case.
+// Results at a point support: one value per load case; a support whose record turns its axes
+// (angle not a whole number of turns) has its values along those turned axes.
 struct FePointResult {
     int pointNumber = 0;            // FE point number of the support
     int supportIndex = -1;          // index in the point-support list, -1 when none

@@ -6,6 +6,7 @@
 
 #include "kvtlib/kvtwin.h"
 #include "platform/orvowin/propsheet.h"
+#include "platform/orvowin/psreplay.h"
 #include "platform/orvowin/px/pxgraf.h"
 
 #include <algorithm>
@@ -296,11 +297,20 @@ int Edit_View_Area(int index)
     Scrollable_View_Area *s = definedSlot(index);
     if (!s)
         return 0;
-    if (!M_LEFT)
+    // A click that ended a field's editor (on another field of this area, say) reaches the sheet
+    // after its button was released: it acts as the click it was, at its own point, so that the
+    // field clicked opens and what is typed next goes into it.
+    int clickX = 0, clickY = 0;
+    const bool replayed = Take_Replayed_Click_PS(&clickX, &clickY);
+    if (replayed) {
+        M_XPOS = clickX;
+        M_YPOS = clickY;
+    }
+    if (!M_LEFT && !replayed)
         hoverWait(s);
     if (getkeymask() == 1)
         return 0;
-    if (M_LEFT) {
+    if (M_LEFT || replayed) {
         Geometry g = geometryOf(s);
         bool cleared = false;
         for (View_Area_Item *item = s->first; item; item = item->next) {

@@ -1,6 +1,7 @@
 // Construction, actions, menus, change notification and window state of the main window.
 #include "app/checklibraries.h"
 #include "app/orvosplitter.h"
+#include "editor/displaysettings.h"
 #include "editor/formwidgets.h"
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
@@ -11,10 +12,12 @@
 #include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "views/vtkergarea.h"
+#include "testdata/support/keptpictures.h"
 #include "windowfixture.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGuiApplication>
 #include <QLabel>
@@ -22,11 +25,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -480,6 +485,50 @@ TEST_F(WindowTest, ZoomAndToolboxCommands)
     w->toolBoxAct->trigger();
     EXPECT_TRUE(opened);
     EXPECT_FALSE(w->view->alignData.align);
+}
+
+// Origin mode 1 puts the input origin at the wall's smallest x and y. A wall made larger in the
+// wall settings moves it from (-2500/-1400) to (-3000/-1600); the origin cross of the view and the
+// status line follow at once, as the element dialogs (which read the data's origin) do.
+TEST_F(WindowTest, WallSettingsMoveTheShownInputOrigin)
+{
+    writeProject([] {
+        meba95_data.inputOriginMode = 1;
+        meba95_data.inputOriginX = -2500;
+        meba95_data.inputOriginY = -1400;
+    });
+    auto w = open();
+    w->resize(1000, 700);
+    w->show();
+    // The cross shows its origin's coordinates.
+    displaySettings.show_xy[DK_KOS] = 1;
+    displaySettings.font_size[DK_KOS] = std::max(displaySettings.font_size[DK_KOS], 40);
+    ASSERT_EQ(w->kosLabel->text(), QStringLiteral(" Eingabekoordinatensystem (-2500/-1400) "));
+    ASSERT_EQ(w->view->gridForeground.kos_x0, -2500.0);
+    kvt::scriptAction([](QWidget *box) {
+        auto *width = box->findChild<QSpinBox *>(QStringLiteral("sb_breite"));
+        auto *height = box->findChild<QSpinBox *>(QStringLiteral("sb_hoehe"));
+        auto *dialog = qobject_cast<QDialog *>(box);
+        if (!width || !height || !dialog)
+            return int(QDialog::Rejected);
+        width->setValue(6000);
+        height->setValue(3200);
+        dialog->accept();
+        return dialog->result();
+    });
+    EXPECT_EQ(w->KolpEinstellungen(false), 1);
+    KVTScriptClear();
+    EXPECT_EQ(meba95_data.inputOriginX, -3000.0);
+    EXPECT_EQ(meba95_data.inputOriginY, -1600.0);
+    EXPECT_EQ(w->kosLabel->text(), QStringLiteral(" Eingabekoordinatensystem (-3000/-1600) "));
+    EXPECT_EQ(w->view->gridForeground.kos_x0, -3000.0);
+    EXPECT_EQ(w->view->gridForeground.kos_y0, -1600.0);
+    EXPECT_EQ(displaySettings.kos_x0, -3000.0);
+    EXPECT_EQ(displaySettings.kos_y0, -1600.0);
+    EXPECT_TRUE(w->isWindowModified());
+    w->view->fitview();
+    QCoreApplication::processEvents();
+    keepPicture(w->grab(), QStringLiteral("wall-origin-moved.png"));
 }
 
 TEST_F(WindowTest, ActionsEnableTheLoadCommandsAndFillTheActionsTree)

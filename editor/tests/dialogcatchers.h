@@ -13,17 +13,19 @@
 #include <QPushButton>
 
 // Answers the next message box and keeps its text, title, whether it has a picture and the
-// picture itself.
+// picture itself; with a keep name the whole box is also kept as a picture for a look.
 struct MessageCatcher {
     QString text, title;
     bool picture = false;
     QImage image;
     int shown = 0;
-    void arm()
+    void arm(const char *keep = nullptr)
     {
-        kvt::scriptAction([this](QWidget *w) {
+        kvt::scriptAction([this, keep](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
             ++shown;
+            if (box && keep)
+                keepPicture(box->grab(), QLatin1String(keep));
             if (box) {
                 text = box->text();
                 title = box->windowTitle();

@@ -466,7 +466,10 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     EXPECT_FALSE(d.ui->hll_hersteller_typ->isEnabled());
     EXPECT_TRUE(d.ui->pb_hersteller_benutzerdef->isEnabled());
     ok(d);
-    EXPECT_EQ(wall.FemRand, QMarginsF(123, 123, 123, 123));
+    // The margins show the minimal object distance (the standard: 123 mm, at most 20 mm), not
+    // the layup's thickness.
+    EXPECT_EQ(meba95_data.wall.femRand, 20.0);
+    EXPECT_EQ(wall.FemRand, QMarginsF(20, 20, 20, 20));
     // Reopened, the dialog shows the own layup again.
     KOLPItemDialog again(nullptr, &wall, false);
     EXPECT_EQ(again.ui->lb_KOLP_Aufbau->text(), ownText);
@@ -475,7 +478,23 @@ TEST_F(KolpItemDialogTest, OwnLayupGivesTheMarginsAndTheLabel)
     meba95_data.wall.userLayup = 0;
     KOLPItemDialog e(nullptr, &wall, false);
     ok(e);
-    EXPECT_EQ(wall.FemRand.left(), catalogue->d_gesamt);
+    EXPECT_EQ(wall.FemRand.left(), 20.0);
+
+    // An own layup of 12 mm in all: the standard minimal object distance follows it to 12 mm; a
+    // distance the user set (50 mm, not "standard") stays whatever the layup.
+    for (int standard : {1, 0}) {
+        SCOPED_TRACE(standard);
+        meba95_data.wall.userLayup = 0;
+        meba95_data.wall.defaultFemRand = standard;
+        meba95_data.wall.femRand = standard ? 20.0 : 50.0;
+        own.d_gesamt = 12.0;
+        KOLPItemDialog thin(nullptr, &wall, false);
+        thin.ui->cb_hersteller_benutzerdef->setChecked(true);
+        ok(thin);
+        EXPECT_EQ(meba95_data.wall.femRand, standard ? 12.0 : 50.0);
+        EXPECT_EQ(wall.FemRand.left(), meba95_data.wall.femRand);
+        EXPECT_EQ(wall.FemRand.bottom(), meba95_data.wall.femRand);
+    }
 }
 
 TEST_F(KolpItemDialogTest, OkWritesWallItemModeOriginAndServiceClass)
@@ -595,6 +614,12 @@ TEST_F(KolpItemDialogTest, CalculationSettingsAcceptedSetNodeDistanceAndMargins)
     });
     d.ui->pbDetailPkt->click();
     EXPECT_EQ(shown, "DetailPunktDialog");
+
+    // OK of the wall settings keeps the 35 mm the user set, in the record and in the margins.
+    ok(d);
+    EXPECT_EQ(meba95_data.wall.femRand, 35);
+    EXPECT_EQ(meba95_data.wall.defaultFemRand, 0);
+    EXPECT_EQ(wall.FemRand, QMarginsF(35, 35, 35, 35));
 }
 
 TEST_F(KolpItemDialogTest, HelpOpensWand)

@@ -359,6 +359,45 @@ TEST_F(SymbolCase, SpringAlongX)
     expectPoint(p[13], 200, 25);
 }
 
+// A support turned by the toolbox draws its springs along its turned axes, as its fixed
+// directions are drawn and as the analysis holds them: turned by 90 degrees the x spring runs
+// along +y and the y spring along -x (the scene's turn maps (1, 0) to (0, 1)).
+TEST_F(SymbolCase, SpringsTurnWithTheSupport)
+{
+    struct Case {
+        int cX, cY;
+        double endX, endY;  // the spring's far end (length 2 s = 200)
+    };
+    for (const Case &c : {Case{2, 0, 0, 200}, Case{0, 2, -200, 0}}) {
+        SCOPED_TRACE(c.cX);
+        RecordingDevice dev;
+        auto *item = new PointSupportItem(wall, QStringLiteral("L"), 0, 0, 90, c.cX, c.cY, 0, 0,
+                                          0, 0, &scene);
+        RecordingEngine *e = recordPaint(dev, item);
+        ASSERT_EQ(e->strokes.size(), 2);
+        const QList<QPointF> p = pathPoints(e->strokes[0].path);
+        ASSERT_EQ(p.size(), 14);
+        expectPoint(p[0], 0, 0);
+        expectPoint(p[11], c.endX, c.endY);
+    }
+    // A picture: x held, x spring, y spring, each unturned and turned by 90 and by 30 degrees.
+    const struct {
+        int cX, cY;
+    } kinds[] = {{1, 0}, {2, 0}, {0, 2}};
+    for (int k = 0; k < 3; ++k)
+        for (int t = 0; t < 3; ++t)
+            new PointSupportItem(wall, QStringLiteral("%1°").arg(t == 0 ? 0 : t == 1 ? 90 : 30),
+                                 -600 + 600 * t, -400 + 400 * k, t == 0 ? 0 : t == 1 ? 90 : 30,
+                                 kinds[k].cX, kinds[k].cY, 0, 0, 0, 0, &scene);
+    QImage image(900, 600, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(), QRectF(-900, -600, 1800, 1200));
+    painter.end();
+    EXPECT_TRUE(keepPicture(image, "pointsupports_turned.png"));
+}
+
 TEST_F(SymbolCase, ClampDrawnThreeTimesWithTwoSpringsAndFixedRotation)
 {
     RecordingDevice dev;

@@ -139,12 +139,13 @@ TEST_F(ProfileManagerTest, OpenManagerWindowIsReported)
     open.show();
     BeamItemDialog d(nullptr, item->treeItem);
     MessageCatcher msg;
-    msg.arm();
+    msg.arm("profilemanager-busy.png");
     d.ui->pb_profilmanager->click();
     EXPECT_EQ(msg.shown, 1);
     EXPECT_EQ(msg.title, QStringLiteral("Achtung!"));
-    EXPECT_EQ(msg.text, QStringLiteral("Der Profilmanager ist bereits aktiv. Bitte schließen Sie "
-                                       "das Fensterund versuchen es erneut."));
+    // Three lines, as the launcher of the member checks words it.
+    EXPECT_EQ(msg.text, QStringLiteral("Der Profilmanager ist bereits aktiv.\nBitte schließen Sie das "
+                                       "Fenster\nund versuchen es erneut."));
     EXPECT_TRUE(msg.picture);
     EXPECT_TRUE(args().isEmpty());
     EXPECT_STREQ(record->profileName, "HE 100 B");

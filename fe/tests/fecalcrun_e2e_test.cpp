@@ -10,11 +10,13 @@
 #include "model/tests/widgetapp.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/keptpictures.h"
 #include "testdata/support/tempdir.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -270,6 +272,97 @@ TEST_F(EndToEnd, ThreePointSupportsCarryTheReactionsOfStatics)
     d.unitsKNm = 1;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     checkThreePointPlate(0.005);
+}
+
+// The minimal object distance of the calculation settings (20 mm) is read by the net run: a
+// point support 12 mm inside the wall's right edge is named and no net is made; on the edge, 20 mm
+// inside it, or with the distance set to 10 mm the net is made and the analysis runs.
+TEST_F(EndToEnd, NetRunKeepsTheMinimalObjectDistanceFromTheWallEdge)
+{
+    struct Case {
+        double x, femRand;
+        bool refused;
+    };
+    for (const Case &c : {Case{2488, 20, true}, Case{2500, 20, false}, Case{2480, 20, false},
+                          Case{2488, 10, false}}) {
+        SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.femRand));
+        standingWall();
+        qDeleteAll(d.pointSupports);
+        auto *s = new KOLP_POINTSUPPORT(c.x, 0, 1);
+        s->modeX = 0;  // a spring along x only: the foot holds the wall
+        s->modeY = 2;
+        s->kY = 1.0;
+        d.pointSupports = {s};
+        d.wall.femRand = c.femRand;
+        QStringList boxes;
+        kvt::scriptAction([&boxes](QWidget *box) {
+            boxes << kvt::messageText(box);
+            keepPicture(box->grab(), QStringLiteral("objektabstand.png"));
+            return 1;
+        });
+        const int r = d.cal_lastfaelle(false);
+        KVTScriptClear();
+        EXPECT_EQ(r, c.refused ? 0 : 1);
+        if (c.refused) {
+            ASSERT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes[0], QStringLiteral(
+                                    "\"Lagerpunkt 1\" liegt 12.0 mm vom Wandrand entfernt, näher als "
+                                    "der minimale Objektabstand von 20 mm.\nLegen Sie es auf den "
+                                    "Rand oder mindestens 20 mm davon entfernt, oder verkleinern Sie "
+                                    "den minimalen Objektabstand in den Berechnungseinstellungen."));
+            EXPECT_TRUE(d.kolp.netNodes.isEmpty());
+        } else {
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).toStdString();
+            EXPECT_FALSE(d.kolp.netNodes.isEmpty());
+        }
+    }
+}
+
+// The standing wall of 5000 x 2800 mm on two point supports at its foot instead of the line
+// support: A at (-2500, 1400) holds x and y, B at (2500, 1400) holds only its own x, turned by
+// the toolbox. The 10 N/mm down the top edge give P = 50000 N in +y at x = 0. Statics with B's
+// reaction R along its axis e = (cos a, sin a): moments about A, 5000 R sin a + 2500 P = 0, so
+// R = -25000 / sin a; A takes the rest, Ax = -R cos a and Ay = -P - R sin a = -25000.
+// a = 90: R = -25000, Ax = 0. a = 30: R = -50000, Ax = 50000 cos 30 = 43301.27. The reaction sums
+// are -P in y and 0 in x. Held along the panel's x, B would leave the wall free to turn about A.
+TEST_F(EndToEnd, TurnedPointSupportHoldsTheDrawnDirection)
+{
+    for (double a : {90.0, 30.0}) {
+        SCOPED_TRACE(a);
+        standingWall();
+        qDeleteAll(d.lineSupports);
+        d.lineSupports.clear();
+        qDeleteAll(d.pointSupports);
+        auto *A = new KOLP_POINTSUPPORT(-2500, 1400, 1);
+        A->modeY = 1;
+        auto *B = new KOLP_POINTSUPPORT(2500, 1400, 2);
+        ASSERT_EQ(B->modeX, 1);
+        ASSERT_EQ(B->modeY, 0);
+        B->alpha = a;
+        d.pointSupports = {A, B};
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        const double P = 50000.0, rad = a * M_PI / 180.0;
+        const double R = -25000.0 / std::sin(rad);
+        const double expected[2][2] = {{-R * std::cos(rad), -25000.0}, {R, 0.0}};
+        const QList<FePointResult> &points = d.kolp.pointResultList;
+        ASSERT_EQ(points.size(), 2);
+        for (const FePointResult &p : points) {
+            ASSERT_GE(p.supportIndex, 0);
+            ASSERT_LT(p.supportIndex, 2);
+            SCOPED_TRACE(p.supportIndex);
+            ASSERT_EQ(p.inPlane1.size(), 1);
+            ASSERT_EQ(p.inPlane2.size(), 1);
+            const double *e = expected[p.supportIndex];
+            EXPECT_NEAR(p.inPlane1[0], e[0], 1e-6 * P);
+            // B's own y is free: its reaction there is 0.
+            EXPECT_NEAR(p.inPlane2[0], e[1], 1e-6 * P);
+        }
+        ASSERT_EQ(d.kolp.summaries.size(), 1);
+        const FeSummary &sum = d.kolp.summaries[0];
+        EXPECT_NEAR(sum.values[4], -P, 1e-6 * P);  // reactions in y
+        EXPECT_NEAR(sum.values[3], 0.0, 1e-6 * P);  // reactions in x
+        EXPECT_NEAR(sum.values[7], 0.0, 1e-6 * P);  // loads and reactions balance in y
+    }
 }
 
 TEST_F(EndToEnd, OrthotropicPlateHingedOnAllEdges)

@@ -231,6 +231,42 @@ TEST_F(Panel, StiffnessesFollowTheUnitsAndGamma)
               std::string::npos);
 }
 
+// A support turned in the drawing holds its directions turned: it is written as a slanted support
+// with its turn reduced to [0, 360); a whole number of turns stays a plain point support.
+TEST_F(Panel, TurnedPointSupportHoldsItsTurnedDirections)
+{
+    d.emodByGamma = 1;
+    struct Case {
+        double alpha;
+        const char *turn;  // "" for a plain point support
+    };
+    for (const Case &c : {Case{0.0, ""}, Case{360.0, ""}, Case{-720.0, ""}, Case{90.0, "9.000000e+01"},
+                          Case{450.0, "9.000000e+01"}, Case{-90.0, "2.700000e+02"},
+                          Case{30.0, "3.000000e+01"}}) {
+        SCOPED_TRACE(c.alpha);
+        pointSupport->alpha = c.alpha;
+        std::string text = write(FeModel::MODE_SCHEIBE);
+        const std::string p = " " + std::to_string(pointSupport->opt1);
+        const std::string scheibe = " 7.692308e+08 0.000000e+00 0.0 0.0 0.0 7.692308e+14";
+        const std::string plate = " 0.0 0.0 7.692308e+08 7.692308e+14 0.000000e+00 0.0";
+        if (*c.turn == '\0') {
+            EXPECT_EQ(text.find("SLANTSUPPORT"), std::string::npos);
+            EXPECT_EQ(blockLines(text, "POINTSUPPORT"), std::vector<std::string>{p + scheibe});
+            continue;
+        }
+        EXPECT_EQ(text.find("POINTSUPPORT"), std::string::npos);
+        std::string head;
+        EXPECT_EQ(blockLines(text, "SLANTSUPPORT", &head),
+                  std::vector<std::string>{p + " " + c.turn + scheibe});
+        EXPECT_EQ(head, "SLANTSUPPORT 1");
+        text = write(FeModel::MODE_PLATTE);
+        EXPECT_EQ(blockLines(text, "SLANTSUPPORT"),
+                  std::vector<std::string>{p + " " + c.turn + plate});
+        // The net run writes no support at all.
+        EXPECT_EQ(write(FeModel::MODE_NET).find("SUPPORT"), std::string::npos);
+    }
+}
+
 TEST_F(Panel, JointSpringsAndSplitLines)
 {
     std::string head;

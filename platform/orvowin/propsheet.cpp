@@ -3,6 +3,7 @@
 // input queue into the codes of the current sheet's elements.
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/psprivate.h"
+#include "platform/orvowin/psreplay.h"
 
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
@@ -42,6 +43,8 @@ QElapsedTimer g_periodicClock;
 bool g_inPeriodic = false;
 bool g_haveKeptClick = false;
 QPoint g_keptClick;
+// The code Edit_Prop_Sheet returned last came from the kept click (Take_Replayed_Click_PS).
+bool g_replayedClick = false;
 
 // Brings the window to the front (the test platforms cannot and say so).
 void bringToFront(QWidget *w)
@@ -575,6 +578,7 @@ int Undefine_Prop_Sheet(void)
     std::unique_ptr<Sheet> s = std::move(g_stack.back());
     g_stack.pop_back();
     g_haveKeptClick = false;
+    g_replayedClick = false;
     removeControls(*s);
     if (s->window) {
         QImage &img = pxScreenImage();
@@ -746,8 +750,21 @@ int handleClick(Sheet &s, QPoint p)
 
 } // namespace
 
+bool Take_Replayed_Click_PS(int *x, int *y)
+{
+    if (!g_replayedClick)
+        return false;
+    g_replayedClick = false;
+    if (x)
+        *x = g_keptClick.x();
+    if (y)
+        *y = g_keptClick.y();
+    return true;
+}
+
 int Edit_Prop_Sheet(void)
 {
+    g_replayedClick = false;
     Sheet *s = ps::current();
     if (!s)
         return 0;
@@ -773,8 +790,10 @@ int Edit_Prop_Sheet(void)
         if (g_haveKeptClick) {
             g_haveKeptClick = false;
             const int code = handleClick(*s, g_keptClick);
-            if (code != -1)
+            if (code != -1) {
+                g_replayedClick = true;
                 return code;
+            }
             continue;
         }
         KVTMESSAGE m;

@@ -37,16 +37,49 @@ void for_each_point_node(Visit visit)
     for (FEM_NODE *n = fem_model.nodes; n && n->point != 0; n = n->next) visit(n);
 }
 
+// The reactions of a slanted support along its own axes (S0, S1, S2 of SLANTRESULTS); false when
+// the point has none.
+bool slant_reaction(const FEM_NODE *n, int lc, double r[3], double *c, double *s)
+{
+    double angle, k[3];
+    if (!Get_SlantSupport(n->point, &angle, k)) return false;
+    const double a = angle * DEG_TO_RAD;
+    *c = std::cos(a);
+    *s = std::sin(a);
+    const double u0 = Node_Displacement(n, 0, lc), u1 = Node_Displacement(n, 1, lc),
+                 u2 = Node_Displacement(n, 2, lc);
+    if (is_wall()) {
+        r[0] = -(*c * u0 + *s * u1) * k[0];
+        r[1] = -(*c * u1 - *s * u0) * k[1];
+        r[2] = -u2 * k[2];
+    } else {
+        r[0] = -u0 * k[0];
+        r[1] = -(*c * u2 - *s * u1) * k[1];
+        r[2] = (*c * u1 + *s * u2) * k[2];
+    }
+    return true;
+}
+
+// The reaction sums take the point supports and the slanted ones; a slanted support's forces
+// along its axes are turned back into x and y, so that the sums balance the loads.
 void add_point_reactions(int lc)
 {
     for_each_point_node([&](FEM_NODE *n) {
         double k[3];
-        if (!Get_PointSupport(n->point, k)) return;
-        const double u0 = Node_Displacement(n, 0, lc), u1 = Node_Displacement(n, 1, lc);
-        if (is_wall())
-            Add_Summary(1, lc, -u0 * k[0], -u1 * k[1], 0.0);
-        else
-            Add_Summary(1, lc, 0.0, 0.0, -u0 * k[0]);
+        if (Get_PointSupport(n->point, k)) {
+            const double u0 = Node_Displacement(n, 0, lc), u1 = Node_Displacement(n, 1, lc);
+            if (is_wall())
+                Add_Summary(1, lc, -u0 * k[0], -u1 * k[1], 0.0);
+            else
+                Add_Summary(1, lc, 0.0, 0.0, -u0 * k[0]);
+        }
+        double r[3], c, s;
+        if (slant_reaction(n, lc, r, &c, &s)) {
+            if (is_wall())
+                Add_Summary(1, lc, c * r[0] - s * r[1], s * r[0] + c * r[1], 0.0);
+            else
+                Add_Summary(1, lc, 0.0, 0.0, r[0]);
+        }
     });
 }
 
@@ -178,23 +211,8 @@ void write_slant_results(FILE *fp, int lc)
 {
     fprintf(fp, "\nSLANTRESULTS_%d\n", lc);
     for_each_point_node([&](FEM_NODE *n) {
-        double angle, k[3];
-        if (!Get_SlantSupport(n->point, &angle, k)) return;
-        const double a = angle * DEG_TO_RAD;
-        const double c = std::cos(a), s = std::sin(a);
-        const double u0 = Node_Displacement(n, 0, lc), u1 = Node_Displacement(n, 1, lc),
-                     u2 = Node_Displacement(n, 2, lc);
-        double r[3];
-        if (is_wall()) {
-            r[0] = -(c * u0 + s * u1) * k[0];
-            r[1] = -(c * u1 - s * u0) * k[1];
-            r[2] = -u2 * k[2];
-        } else {
-            r[0] = -u0 * k[0];
-            r[1] = -(c * u2 - s * u1) * k[1];
-            r[2] = (c * u1 + s * u2) * k[2];
-        }
-        put_reaction(fp, n->number, r);
+        double r[3], c, s;
+        if (slant_reaction(n, lc, r, &c, &s)) put_reaction(fp, n->number, r);
     });
     fprintf(fp, "0\n");
 }

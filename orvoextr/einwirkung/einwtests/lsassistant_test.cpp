@@ -230,6 +230,61 @@ TEST_F(AssistantTest, ACountTypedIsTakenHoweverTheFieldIsLeft)
   }
 }
 
+// The report's case: 1 typed for "ständige Lasten", then 1 for "Wohn-, Büroräume", each way of
+// reaching the second field (Return or Tab from the first, a click on it straight from the first
+// editor, a click on it after the first editor was left) and each way of leaving it (Return,
+// Tab, the click on "fertig", "zurück" and "weiter" before "fertig"). Every way makes the action
+// "Nutzlasten (1)" with its load case next to "ständige Lasten".
+TEST_F(AssistantTest, ASecondCountTypedIsTakenHoweverItsFieldIsReached)
+{
+  enum Reach { ByReturn, ByTab, ClickFromEditor, ClickAfterReturn };
+  enum Leave { LeaveReturn, LeaveTab, LeaveFertig, LeaveBackAndNext };
+  for (Reach reach : {ByReturn, ByTab, ClickFromEditor, ClickAfterReturn})
+    for (Leave leave : {LeaveReturn, LeaveTab, LeaveFertig, LeaveBackAndNext}) {
+      SCOPED_TRACE(std::to_string(reach) + " " + std::to_string(leave));
+      // A fresh editor for each way: no action left from the one before.
+      TearDown();
+      SetUp();
+      ASSERT_EQ(ed().einwirkungen.count, 0);
+      LastschemaDIN1055Inputs &in = Lastschema_DIN1055_Inputs();
+      in.count[0] = in.count[1] = 0;
+      std::vector<std::function<void()>> steps = {[] { next1(); },
+                                                  [&] { clickField(&in.count[0]); }};
+      steps.push_back([reach] {
+        KVTPostKey('1');
+        if (reach == ByReturn || reach == ClickAfterReturn)
+          KVTPostKey(13);
+        else if (reach == ByTab)
+          KVTPostKey(9);
+        if (reach == ClickAfterReturn)
+          KVTPostKey(27);  // leaves the chained editor of the next field as it was
+      });
+      if (reach == ClickFromEditor || reach == ClickAfterReturn)
+        steps.push_back([&] { clickField(&in.count[1]); });
+      steps.push_back([leave] {
+        KVTPostKey('1');
+        if (leave == LeaveReturn)
+          KVTPostKey(13);
+        else if (leave == LeaveTab)
+          KVTPostKey(9);
+        if (leave == LeaveReturn || leave == LeaveTab)
+          KVTPostKey(27);  // the chained editor of the next field
+      });
+      if (leave == LeaveBackAndNext) {
+        steps.push_back([] { back2(); });
+        steps.push_back([] { next1(); });
+      }
+      steps.push_back([] { finish2(); });
+      steps.push_back([] { cancel2(); });  // reached only when "fertig" did not end it
+      EXPECT_EQ(run(steps), 1);
+      EXPECT_DOUBLE_EQ(in.count[0], 1.0);
+      EXPECT_DOUBLE_EQ(in.count[1], 1.0);
+      ASSERT_EQ(ed().einwirkungen.count, 2);
+      EXPECT_STREQ(actions()[1]->name, "Nutzlasten (1)          ");
+      EXPECT_EQ(ed().lastfaelle.count, 2);
+    }
+}
+
 // A count field takes a whole number from 0 to 999 as typed or refuses the text with a message
 // that names the field and its range, whichever way the field is left (Return, Enter, Tab, the
 // cursor keys, the click on "fertig"); the editor then stays open and Escape keeps the count shown, so that "fertig" builds
