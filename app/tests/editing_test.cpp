@@ -3,6 +3,7 @@
 #include "app/tests/windowfixture.h"
 
 #include "app/editorsseam.h"
+#include "app/startup.h"
 #include "editor/elementitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/linesupportitemdialog.h"
@@ -10,9 +11,11 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "nachweise/nchwedit.h"
+#include "nachweise/nchweinst.h"
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastschema.h"
+#include "platform/orvogrft/treeview.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
@@ -252,6 +255,129 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
     ASSERT_NE(lc, nullptr);
     EXPECT_EQ(lc->rowCount(), 1) << "the load stays in its load case";
     setActionsEditor({});
+}
+
+// A comment on a load case as the user gives it: the program's start-up makes the actions
+// dialog's "benutzerdefinierte Anmerkungen" usable on a load case (and the checks dialog's);
+// the comment typed there with a line break and confirmed reaches the model, marks the component
+// and goes through the data file and back. Opening the comment again and leaving it with Esc, or
+// confirming it unchanged, changes neither the component nor its data file.
+TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
+{
+    writeEditingProject();
+    auto w = open();
+    installEditorsAndCalculation();
+    EXPECT_EQ(Einw_Editor().commentFlags[0], 1);
+    EXPECT_EQ(Einw_Editor().commentFlags[2], 1);
+    Nachweis_Settings settings{};
+    Get_Nachweis_Settings(&settings);
+    EXPECT_EQ(settings.kommentar, 1);
+    auto pressAt = [](QPoint c) {
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    };
+    auto button = [](int code) {
+        QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+        return b ? Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center())
+                 : QPoint();
+    };
+    // The comment sheet's picture button k (0 "abbrechen", 2 "bestätigen") and a point inside its
+    // text editor.
+    auto commentPoint = [](int k) {
+        const QRect r = Prop_Sheet_Window()->screenRect();
+        const int w = r.width() - 10;
+        return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
+                     : r.topLeft() + QPoint(5 + w - 120 + 40 * k + 18, 34 + 15 + 18);
+    };
+    std::string title;
+    bool usable = false;
+    auto runDialog = [&](std::function<void()> inComment) {
+        std::vector<std::function<void()>> steps = {
+            [&] {
+                usable = false;
+                // the tree's click is handled by the dialog's own wait
+                for (int row = 0; row < 4; ++row) {
+                    int x = 0, y = 0;
+                    if (!treeViewRowRects(Einw_Editor().tree, row, &x, &y, nullptr, nullptr))
+                        break;
+                    if (row == 2)
+                        pressAt(QPoint(x, y));
+                }
+            },
+            [&] {
+                usable = Einw_Editor().pageLastfall &&
+                         ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_NOTES)) == 1;
+                keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog-loadcase.png");
+                pressAt(button(EINW_BTN_NOTES));
+            },
+            [&] {
+                title = Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle().toStdString() : "";
+                inComment();
+            },
+            [&] { pressAt(button(EINW_BTN_FINISH)); }};
+        size_t next = 0;
+        KVTSetIdleScript([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        EXPECT_EQ(next, steps.size());
+    };
+
+    auto dataFile = [] {
+        QFile f(data_file_name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+    };
+    ASSERT_TRUE(w->fileSave());
+    w->setWindowModified(false);
+    runDialog([&] {
+        pressAt(commentPoint(-1));
+        for (const char *p = "Zeile 1\nZeile 2 \204"; *p; ++p)
+            KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
+        pressAt(commentPoint(2));
+    });
+    EXPECT_TRUE(usable);
+    EXPECT_EQ(title, "Anmerkungen zum Lastfall 1: LF1");
+    Lastfall *lc = Get_Lastfall(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(lc, nullptr);
+    EXPECT_STREQ(lc->head.text, "Zeile 1\nZeile 2 \204");
+    EXPECT_TRUE(w->isWindowModified());
+    // The first save marks the state saved, which the file keeps: the second is the one to
+    // compare with.
+    ASSERT_TRUE(w->fileSave());
+    ASSERT_TRUE(w->fileSave());
+    const std::string saved = dataFile();
+    EXPECT_NE(saved.find("TXB17\n\256Zeile 1\001Zeile 2 \204\257\n#EOC\n"), std::string::npos);
+
+    // Esc in the comment sheet, and an unchanged confirmation: nothing changes.
+    for (int k : {-1, 2}) {
+        w->setWindowModified(false);
+        runDialog([&] {
+            if (k < 0) {
+                keepPicture(Prop_Sheet_Window()->grab(), "loadcasecomment.png");
+                KVTPostKey(27);
+            }
+            else {
+                pressAt(commentPoint(k));
+            }
+        });
+        EXPECT_FALSE(w->isWindowModified()) << k;
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_EQ(dataFile(), saved) << k;
+    }
+
+    // The data file read anew gives the comment back.
+    w.reset();
+    resetWindowProject();
+    auto again = open();
+    Lastfall *back = Get_Lastfall(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->head.text, "Zeile 1\nZeile 2 \204");
+    Set_Einw_Comment_Flags(0, 0, 0, 0);
+    Set_Nachweis_Comment_Switch(0);
+    setActionsEditor({});
+    setChecksEditor({});
 }
 
 // The user's road for a new panel up to its first load: "Einwirkungsverwaltung" on a panel
