@@ -194,6 +194,9 @@ TEST_F(NchwBerichtTest, TheCheckCommentUnderItsHeading)
     EXPECT_LT(head, logo);
     EXPECT_LT(logo, text);
     EXPECT_LT(text, rules);
+    // laid out and drawn on the page (the PDF kept for a look)
+    savePrintListPicture(b, "nchw-kommentar.png", {"Holzdecke", "Pr\xfc" "fung", "fingenieur"});
+    keepPrintListPdf(b, "nchw-kommentar.pdf");
     KVTFree("t", 0, "null", c->notes);
     c->notes = nullptr;
     EXPECT_FALSE(has(bericht(), "UserCommentLogo.ocm"));
