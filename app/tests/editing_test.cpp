@@ -12,6 +12,7 @@
 #include "model/kolptreeitem.h"
 #include "nachweise/nchwedit.h"
 #include "nachweise/nchweinst.h"
+#include "nachweise/nchwverwaltung.h"
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastschema.h"
@@ -22,6 +23,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "testdata/support/keptpictures.h"
+#include "testdata/support/sheetsteps.h"
 
 #include <cstdlib>
 #include <QAction>
@@ -374,6 +376,70 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
     Lastfall *back = Get_Lastfall(Global_EinwirkungsGruppe, 0);
     ASSERT_NE(back, nullptr);
     EXPECT_STREQ(back->head.text, "Zeile 1\nZeile 2 \204");
+    Set_Einw_Comment_Flags(0, 0, 0, 0);
+    Set_Nachweis_Comment_Switch(0);
+    setActionsEditor({});
+    setChecksEditor({});
+}
+
+// A comment on a check in "Verwaltung der Nachweise": usable after the program's start-up while
+// the check is shown; confirmed, it reaches the check and marks the component; left with Esc, it
+// changes nothing.
+TEST_F(EditingTest, CheckCommentThroughTheChecksDialog)
+{
+    writeEditingProject();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"),
+                            dir.path() + "/nachweis.def"));
+    auto w = open();
+    installEditorsAndCalculation();
+    Global_NachweisGruppe = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0, 1, 1, "Decke", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    ASSERT_NE(check, nullptr);
+    setChecksEditor(
+        [] { return Window_Edit_Nachweise(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)); });
+    auto commentPoint = [](int k) {
+        const QRect r = Prop_Sheet_Window()->screenRect();
+        const int width = r.width() - 10;
+        return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
+                     : r.topLeft() + QPoint(5 + width - 120 + 40 * k + 18, 34 + 15 + 18);
+    };
+    auto pressAt = [](QPoint c) {
+        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+    };
+    int usable = 0;
+    std::string title;
+    auto runWith = [&](std::function<void()> inComment) {
+        runDialog({[&] {
+                       usable = ActivState_of_Button_PS(Nchw_Dialog_Button(NCHW_BTN_ANMERKUNGEN));
+                       clickControl(Nchw_Dialog_Button(NCHW_BTN_ANMERKUNGEN));
+                   },
+                   [&] {
+                       title = Prop_Sheet_Window()->windowTitle().toStdString();
+                       inComment();
+                   },
+                   [] { clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE)); }},
+                  [&] { w->nachweiseAct->trigger(); });
+    };
+    w->setWindowModified(false);
+    runWith([&] {
+        pressAt(commentPoint(-1));
+        for (const char *p = "gepr\201ft\nvon B."; *p; ++p)
+            KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
+        pressAt(commentPoint(2));
+    });
+    EXPECT_EQ(usable, 1);
+    EXPECT_EQ(title, "Anmerkungen zum Nachweis 1: Decke");
+    Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->head.text, "gepr\201ft\nvon B.");
+    EXPECT_TRUE(w->isWindowModified());
+
+    w->setWindowModified(false);
+    runWith([] { KVTPostKey(27); });
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_STREQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)->head.text, "gepr\201ft\nvon B.");
     Set_Einw_Comment_Flags(0, 0, 0, 0);
     Set_Nachweis_Comment_Switch(0);
     setActionsEditor({});
