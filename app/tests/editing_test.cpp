@@ -41,6 +41,23 @@ void triggerOn(QAction *action, QStandardItem *row)
     action->trigger();
 }
 
+// A click at the screen point.
+void clickScreenPoint(QPoint c)
+{
+    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+}
+
+// The current comment sheet's picture button k (0 "abbrechen", 2 "bestätigen"), or for k < 0 a
+// point inside its text editor (the view area from 5, 34 inside the sheet).
+QPoint commentSheetPoint(int k)
+{
+    const QRect r = Prop_Sheet_Window()->screenRect();
+    const int width = r.width() - 10;
+    return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
+                 : r.topLeft() + QPoint(5 + width - 120 + 40 * k + 18, 34 + 15 + 18);
+}
+
 // Installs the editors' fakes for the life of a test.
 struct EditorsInstalled {
     EditorsInstalled(int *actionsCalls, int actionsAnswer, int *checksCalls, int checksAnswer)
@@ -274,22 +291,10 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
     Nachweis_Settings settings{};
     Get_Nachweis_Settings(&settings);
     EXPECT_EQ(settings.kommentar, 1);
-    auto pressAt = [](QPoint c) {
-        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-    };
     auto button = [](int code) {
         QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
         return b ? Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center())
                  : QPoint();
-    };
-    // The comment sheet's picture button k (0 "abbrechen", 2 "bestätigen") and a point inside its
-    // text editor.
-    auto commentPoint = [](int k) {
-        const QRect r = Prop_Sheet_Window()->screenRect();
-        const int w = r.width() - 10;
-        return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
-                     : r.topLeft() + QPoint(5 + w - 120 + 40 * k + 18, 34 + 15 + 18);
     };
     std::string title;
     bool usable = false;
@@ -303,20 +308,20 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
                     if (!treeViewRowRects(Einw_Editor().tree, row, &x, &y, nullptr, nullptr))
                         break;
                     if (row == 2)
-                        pressAt(QPoint(x, y));
+                        clickScreenPoint(QPoint(x, y));
                 }
             },
             [&] {
                 usable = Einw_Editor().pageLastfall &&
                          ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_NOTES)) == 1;
                 keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog-loadcase.png");
-                pressAt(button(EINW_BTN_NOTES));
+                clickScreenPoint(button(EINW_BTN_NOTES));
             },
             [&] {
                 title = Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle().toStdString() : "";
                 inComment();
             },
-            [&] { pressAt(button(EINW_BTN_FINISH)); }};
+            [&] { clickScreenPoint(button(EINW_BTN_FINISH)); }};
         size_t next = 0;
         KVTSetIdleScript([&] {
             if (next < steps.size())
@@ -334,10 +339,10 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
     ASSERT_TRUE(w->fileSave());
     w->setWindowModified(false);
     runDialog([&] {
-        pressAt(commentPoint(-1));
+        clickScreenPoint(commentSheetPoint(-1));
         for (const char *p = "Zeile 1\nZeile 2 \204"; *p; ++p)
             KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
-        pressAt(commentPoint(2));
+        clickScreenPoint(commentSheetPoint(2));
     });
     EXPECT_TRUE(usable);
     EXPECT_EQ(title, "Anmerkungen zum Lastfall 1: LF1");
@@ -361,7 +366,7 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
                 KVTPostKey(27);
             }
             else {
-                pressAt(commentPoint(k));
+                clickScreenPoint(commentSheetPoint(k));
             }
         });
         EXPECT_FALSE(w->isWindowModified()) << k;
@@ -398,16 +403,6 @@ TEST_F(EditingTest, CheckCommentThroughTheChecksDialog)
     ASSERT_NE(check, nullptr);
     setChecksEditor(
         [] { return Window_Edit_Nachweise(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)); });
-    auto commentPoint = [](int k) {
-        const QRect r = Prop_Sheet_Window()->screenRect();
-        const int width = r.width() - 10;
-        return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
-                     : r.topLeft() + QPoint(5 + width - 120 + 40 * k + 18, 34 + 15 + 18);
-    };
-    auto pressAt = [](QPoint c) {
-        KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
-        KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
-    };
     int usable = 0;
     std::string title;
     auto runWith = [&](std::function<void()> inComment) {
@@ -424,10 +419,10 @@ TEST_F(EditingTest, CheckCommentThroughTheChecksDialog)
     };
     w->setWindowModified(false);
     runWith([&] {
-        pressAt(commentPoint(-1));
+        clickScreenPoint(commentSheetPoint(-1));
         for (const char *p = "gepr\201ft\nvon B."; *p; ++p)
             KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
-        pressAt(commentPoint(2));
+        clickScreenPoint(commentSheetPoint(2));
     });
     EXPECT_EQ(usable, 1);
     EXPECT_EQ(title, "Anmerkungen zum Nachweis 1: Decke");
