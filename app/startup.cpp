@@ -17,6 +17,7 @@
 #include "nad/naselectdialog.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
@@ -104,6 +105,10 @@ void installEditorsAndCalculation()
     // The annex prints (load factors, the tables of the Eurocodes) follow the checks the
     // component holds.
     setNadCheckCounter(Count_Active_Group_Nachweise_Of_Typ);
+    // Actions, load cases and checks take the user's comments ("benutzerdefinierte
+    // Anmerkungen"): the data file keeps them and the print list shows them.
+    Set_Einw_Comment_Flags(1, 0, 1, 0);
+    Set_Nachweis_Comment_Switch(1);
 }
 
 std::unique_ptr<QTranslator> installQtBaseTranslator()

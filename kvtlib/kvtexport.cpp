@@ -87,6 +87,29 @@ int Write_KVTExportHead(FILE *fp, const KVTExportHead *head)
     return 1;
 }
 
+namespace {
+
+bool readNote(FILE *fp, KVTExportHead *head)
+{
+    char *text = nullptr;
+    if (Read_Text_Block_Checked(fp, &text) != 1) {
+        std::free(text);
+        return false;
+    }
+    head->text = text;
+    int c;
+    do
+        c = std::getc(fp);
+    while (c != EOF && std::isspace(c));
+    char mark[4] = {};
+    if (c != '#' || std::fread(mark, 1, 3, fp) != 3 || std::memcmp(mark, "EOC", 3) != 0)
+        return false;
+    Skip_Line(fp);
+    return true;
+}
+
+} // namespace
+
 int Read_KVTExportHead(FILE *fp, KVTExportHead *head)
 {
     if (head == nullptr)
@@ -115,9 +138,12 @@ int Read_KVTExportHead(FILE *fp, KVTExportHead *head)
     head->name = Copy_Owned_Text(kSource, name);
     if (head->name == nullptr)
         return 0;
-    if (rest[1] & 1) {
-        head->text = Read_Text_Block(fp);
-        Find_Keyword_Line(fp, "#EOC", 0);
+    // The note is a whole text block closed by its "#EOC" line; a damaged one fails the head (a
+    // search for the next "#EOC" would swallow the records behind it).
+    if ((rest[1] & 1) && !readNote(fp, head)) {
+        Free_KVTExportHead(head);
+        Init_KVTExportHead(head);
+        return 0;
     }
     return 1;
 }

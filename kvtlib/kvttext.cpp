@@ -30,6 +30,19 @@ long remainingBytes(FILE *fp)
     return info.st_size > position ? static_cast<long>(info.st_size - position) : 0;
 }
 
+// The byte a text character is stored as inside a chunk: a line end as the mark; the name bytes
+// and the mark itself, which would end or corrupt the chunk, as the nearest plain characters.
+char storedChar(char c)
+{
+    switch (static_cast<unsigned char>(c)) {
+    case '\n': return kLineEndMark;
+    case KVT_NAME_OPEN:
+    case KVT_NAME_CLOSE: return '"';
+    case static_cast<unsigned char>(kLineEndMark): return ' ';
+    default: return c;
+    }
+}
+
 bool isSpace(char c)
 {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
@@ -47,7 +60,7 @@ void Write_Text_Block(FILE *fp, const char *text)
     for (size_t pos = 0; pos < length; pos += TXB_CHUNK) {
         size_t n = length - pos < TXB_CHUNK ? length - pos : TXB_CHUNK;
         for (size_t i = 0; i < n; ++i)
-            chunk[i] = text[pos + i] == '\n' ? kLineEndMark : text[pos + i];
+            chunk[i] = storedChar(text[pos + i]);
         std::putc(KVT_NAME_OPEN, fp);
         std::fwrite(chunk, 1, n, fp);
         std::putc(KVT_NAME_CLOSE, fp);
@@ -55,41 +68,53 @@ void Write_Text_Block(FILE *fp, const char *text)
     }
 }
 
-char *Read_Text_Block(FILE *fp)
+int Read_Text_Block_Checked(FILE *fp, char **text)
 {
+    if (text == nullptr)
+        return 0;
+    *text = nullptr;
     if (fp == nullptr)
-        return nullptr;
+        return 0;
     int c;
     do
         c = std::getc(fp);
     while (c == ' ' || c == '\n' || c == '\r');
     int length = 0;
-    if (c != 'T' || std::fscanf(fp, "XB%d", &length) != 1 || length <= 0)
-        return nullptr;
+    if (c != 'T' || std::fscanf(fp, "XB%d", &length) != 1 || length < 0)
+        return 0;
+    if (length == 0)
+        return 1;
     // Every character of the text takes at least one byte of the file: a stated length beyond
     // what is left of a regular file is a damaged head line and is refused.
     const long remaining = remainingBytes(fp);
     if (remaining >= 0 && length > remaining)
-        return nullptr;
+        return 0;
     // The text grows with the chunks actually read, so that a stream of unknown length never
     // makes the reader ask for the stated size at once.
-    std::string text;
+    std::string read;
     char chunk[KVT_TEXT_SIZE];
-    for (int chunks = 0; static_cast<int>(text.size()) < length && chunks < kMaxChunks; ++chunks) {
+    for (int chunks = 0; static_cast<int>(read.size()) < length && chunks < kMaxChunks; ++chunks) {
         int n = Read_Bracketed_Text(fp, chunk);
         if (n < 0)
             break;
-        const int room = length - static_cast<int>(text.size());
+        const int room = length - static_cast<int>(read.size());
         if (n > room)
             n = room;
         for (int i = 0; i < n; ++i)
-            text.push_back(chunk[i] == kLineEndMark ? '\n' : chunk[i]);
+            read.push_back(chunk[i] == kLineEndMark ? '\n' : chunk[i]);
     }
-    char *result = static_cast<char *>(std::malloc(text.size() + 1));
-    if (result == nullptr)
-        return nullptr;
-    std::memcpy(result, text.c_str(), text.size() + 1);
-    return result;
+    *text = static_cast<char *>(std::malloc(read.size() + 1));
+    if (*text == nullptr)
+        return 0;
+    std::memcpy(*text, read.c_str(), read.size() + 1);
+    return static_cast<int>(read.size()) == length ? 1 : 2;
+}
+
+char *Read_Text_Block(FILE *fp)
+{
+    char *text = nullptr;
+    Read_Text_Block_Checked(fp, &text);
+    return text;
 }
 
 char *Alloc_Text_Copy(const char *text, int n)

@@ -13,13 +13,19 @@
 const size_t TXB_CHUNK = 100;
 
 // Writes the block; a null text is written as length 0 (head line only). A null stream writes
-// nothing.
+// nothing. The name bytes 0xAE and 0xAF of a text (the code page's guillemets) are stored as '"'
+// and a byte 1 as a blank, so that the block always reads back whole.
 void Write_Text_Block(FILE *fp, const char *text);
 // Reads a block and returns its text, newly allocated with malloc (the caller frees it); null
 // when no block begins here, its length is 0, the stated length is more than the rest of a
 // regular file can hold (a damaged head line), or memory runs out. The text never grows beyond
 // the declared length; the line end after the last chunk stays in the stream.
 char *Read_Text_Block(FILE *fp);
+// The same for readers that must tell a damaged block from an empty one: 1 when a whole block was
+// read (*text null for length 0, else the text), 2 when its chunks ended before the stated length
+// (*text holds what was read), 0 when no block begins here, its head line is damaged or memory
+// runs out (*text null).
+int Read_Text_Block_Checked(FILE *fp, char **text);
 
 // A new zero-filled buffer of n+1 bytes holding the first n characters of text; for a null text
 // the buffer holds a single line end. Null when out of memory or for a negative n.

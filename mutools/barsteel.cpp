@@ -60,7 +60,8 @@ double Edit_Bar_Steel_Area(void)
     int x1 = centre.x - 109, y1 = centre.y - 165, x2 = centre.x + 108, y2 = centre.y + 164;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const int buffering = pxBuff(-1);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Bew.fl\x84" "che Stabstahl", 29, 1)) {
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Bew.fl\x84" "che Stabstahl", 29, 1);
+    if (!sheet.sheetNumber()) {
         pxBuff(buffering);
         return -1;
     }

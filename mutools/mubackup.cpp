@@ -102,9 +102,10 @@ int dataDiffersFrom(const std::string &path)
 bool askRestore()
 {
     // The minimal sheet makes the question the property-sheet engine's foreground window.
-    Define_Prop_Sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
-    Activate_Prop_Sheet();
-    Undefine_Prop_Sheet();
+    {
+        ScopedPropSheet sheet(0, 0, 1, 1, 0, 0, nullptr, 20, -2);
+        Activate_Prop_Sheet();
+    }
     Init_Message();
     Fill_Message("Es existiert noch eine tempor\x84re Sicherung, die w\x84hrend");
     Fill_Message("der letzten Bearbeitung der Position angelegt wurde.");

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -59,8 +60,9 @@ void drawText(int x, int y, const char *text)
     Push_RFont();
 }
 
-// Sizes the sheet at the popup's corner, zooms it open and defines it.
-bool openSheet(const PICTURE_POPUP &p, int width, int height, int *x1, int *y1)
+// Sizes the sheet at the popup's corner, zooms it open and defines it in the caller's guard.
+bool openSheet(const PICTURE_POPUP &p, int width, int height, int *x1, int *y1,
+               std::optional<ScopedPropSheet> &sheet)
 {
     int x2 = p.x + width - 1, y2 = p.y + height - 1;
     *x1 = p.x;
@@ -68,7 +70,8 @@ bool openSheet(const PICTURE_POPUP &p, int width, int height, int *x1, int *y1)
     Check_Prop_Sheet_Frames(x1, y1, &x2, &y2);
     Zoom_Open_Rectangle(p.fromX, p.fromY, p.fromX + width / 2, p.fromY + height / 2, *x1, *y1, x2,
                         y2);
-    if (!Define_Prop_Sheet(*x1, *y1, x2, y2, 0, 0, "", std::max(p.count, 1), 1))
+    sheet.emplace(*x1, *y1, x2, y2, 0, 0, "", std::max(p.count, 1), 1);
+    if (!sheet->sheetNumber())
         return false;
     lastLayout.x1 = *x1;
     lastLayout.y1 = *y1;
@@ -117,7 +120,6 @@ int runPopup(const PICTURE_POPUP &p, int x1, int y1, int *buttons, MouseOffset &
     msStat(&mx, &my);
     offset.dx = mx - x1;
     offset.dy = my - y1;
-    Undefine_Prop_Sheet();
     Safe_Free(&buttons);
     if (result >= 1 && result <= p.count)
         return result;
@@ -181,7 +183,8 @@ int Choose_Picture_Row(PICTURE_POPUP p)
     }
     const int height = m.fontHeight + h + 20;
     int x1, y1;
-    if (!openSheet(p, width, height, &x1, &y1))
+    std::optional<ScopedPropSheet> sheet;
+    if (!openSheet(p, width, height, &x1, &y1, sheet))
         return 0;
     lastLayout.buttonX = start;
     lastLayout.buttonY = m.fontHeight + 12;
@@ -207,7 +210,8 @@ int Choose_Picture_Column(PICTURE_POPUP p)
     const int width = std::max({w + 16, m.titleWidth + 16, n > 0 && p.texts ? w + widest + 21 : 0});
     const int height = m.fontHeight + n * (h + 5) + 15;
     int x1, y1;
-    if (!openSheet(p, width, height, &x1, &y1))
+    std::optional<ScopedPropSheet> sheet;
+    if (!openSheet(p, width, height, &x1, &y1, sheet))
         return 0;
     lastLayout.buttonX = width - w - 8;
     lastLayout.buttonY = m.fontHeight + 12;

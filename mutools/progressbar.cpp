@@ -381,7 +381,8 @@ void Step_Wait_Animation(void)
 void Show_Picture_Box(const char *title, const char *picture, int width, int height)
 {
     const int x1 = NPIXEL_X / 2 - (width + 4) / 2, y1 = NPIXEL_Y / 2 - (height + 66) / 2;
-    if (!Define_Prop_Sheet(x1, y1, x1 + width + 3, y1 + height + 65, 1, 0, title, 3, 1))
+    ScopedPropSheet sheet(x1, y1, x1 + width + 3, y1 + height + 65, 1, 0, title, 3, 1);
+    if (!sheet.sheetNumber())
         return;
     Set_Windows_Break_Button(1);
     Set_KeyboardBreakEvent_to_PS(1);
@@ -394,5 +395,4 @@ void Show_Picture_Box(const char *title, const char *picture, int width, int hei
     pxFlsh();
     msStCu(bx + 10, by + 5);
     Edit_Prop_Sheet();
-    Undefine_Prop_Sheet();
 }

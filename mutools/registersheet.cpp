@@ -351,7 +351,8 @@ int Edit_Page_Sheet(int pageHeight, int pageWidth, const char *title, int n, Reg
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     pagedCentre.x = x1 + W / 2;
     pagedCentre.y = y1 + H / 2;
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 140, 1)) {
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, title, 140, 1);
+    if (!sheet.sheetNumber()) {
         pxBuff(buffer);
         return 0;
     }
@@ -447,7 +448,7 @@ int Edit_Page_Sheet(int pageHeight, int pageWidth, const char *title, int n, Reg
     pagedCentre.y += L->dy;
     lastPageAtLevel[Register_Level()] = shown;
     endSheet(L, 1, shown);
-    Undefine_Prop_Sheet();
+    sheet.undefine();
     Close_Register_Level();
     return result;
 }

@@ -101,7 +101,8 @@ int Fill_Table_Column(void)
     Start_Sheet_Centre(&centre);
     int x1 = centre.x - 163, y1 = centre.y - 119, x2 = centre.x + 163, y2 = centre.y + 119;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Tabellenspalte belegen", 11, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Tabellenspalte belegen", 11, 1);
+    if (!sheet.sheetNumber())
         return 0;
     Set_Windows_Break_Button(2);
     Set_KeyboardBreakEvent_to_PS(2);

@@ -169,7 +169,8 @@ char *Edit_User_Comment(char *comment, const char *title)
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     commentCentre.x = (x1 + x2 + 1) / 2;
     commentCentre.y = y1 + 200;
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 10, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, title, 10, 1);
+    if (!sheet.sheetNumber())
         return comment;
     Set_Windows_Break_Button(2);
 

@@ -509,7 +509,7 @@ void Edit_View_Area_Editor(View_Area_Item *item, int x1, int y1, int x2, int y2)
         if (kind == 0) {
             // nothing can arrive any more: keys left in the key buffer (their queue events were
             // passed over by an earlier wait) are still typed
-            while (hitkey() != -1)
+            while (hitkey() != -1 && hitkey() != 27)
                 editKey(e, getkey());
             break;
         }
@@ -525,6 +525,7 @@ void Edit_View_Area_Editor(View_Area_Item *item, int x1, int y1, int x2, int y2)
             drawCursor(e);
             M_SCROLL = 0;
         } else if (kind & KVT_LEFT_DOWN) {
+            // a click outside ends the editing; the caller hands it on (still pressed)
             if (!inBox(e, M_XPOS, M_YPOS))
                 break;
             eraseCursor(e);
@@ -570,6 +571,9 @@ void Edit_View_Area_Editor(View_Area_Item *item, int x1, int y1, int x2, int y2)
             scrollToCursor(e);
             drawCursor(e);
         } else if (kind & KVT_KEY) {
+            // Esc ends the editing and stays waiting for the sheet (its cancel)
+            if (hitkey() == 27)
+                break;
             if (hitkey() != -1)
                 editKey(e, getkey());
         }

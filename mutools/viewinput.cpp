@@ -349,6 +349,15 @@ int Edit_View_Area(int index)
                 break;
             case VA_EDITOR:
                 Edit_View_Area_Editor(item, g.sx(item), g.sy(item), g.sx2(item), g.sy2(item));
+                // The click outside the text that ended the editing counts as well: inside the
+                // area it is handled here at once (a button it hits is pressed), elsewhere the
+                // sheet handles it next.
+                if (M_LEFT && !hits(g, item, M_XPOS, M_YPOS)) {
+                    if (M_XPOS >= g.x1 && M_XPOS <= g.x2 && M_YPOS >= g.y1 && M_YPOS <= g.y2)
+                        return Edit_View_Area(index);
+                    Keep_Sheet_Click(M_XPOS, M_YPOS);
+                    return 0;
+                }
                 waitRelease();
                 return 0;
             default:

@@ -141,6 +141,8 @@ int Get_Nachweis_Settings(Nachweis_Settings *s)
     return 1;
 }
 
+void Set_Nachweis_Comment_Switch(int on) { kommentarSwitch = on; }
+
 void Set_Nachweis_Settings(const Nachweis_Settings *s)
 {
     if (!s)

@@ -62,6 +62,9 @@ struct Nachweis_Settings {
 };
 int Get_Nachweis_Settings(Nachweis_Settings *s);
 void Set_Nachweis_Settings(const Nachweis_Settings *s);
+// The comment switch alone: 1 or more makes the checks dialog's button "benutzerdefinierte
+// Anmerkungen" usable while a check is shown.
+void Set_Nachweis_Comment_Switch(int on);
 int Write_Nachweise_State(FILE *file, const Nachweis_Settings *s);
 int Read_Nachweise_State(FILE *file, Nachweis_Settings *s);
 

@@ -432,7 +432,8 @@ Faktorliste *Edit_Faktoren(const char *title, Faktorliste *list)
     int x1 = z.centre.x - BREITE / 2, y1 = z.centre.y - HOEHE / 2;
     int x2 = x1 + BREITE - 1, y2 = y1 + HOEHE - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, title ? title : "", 20, 1);
+    if (!sheet.sheetNumber())
         return vorbereitet;
     Set_Windows_Break_Button(CODE_ABBRUCH);
     Set_KeyboardBreakEvent_to_PS(CODE_ABBRUCH);

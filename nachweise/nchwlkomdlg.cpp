@@ -616,7 +616,8 @@ void Edit_Lkom_Generierung(NchwTreeLkomRegel *rule)
     int x1 = centre.x - 258, y1 = centre.y - 202, x2 = centre.x + 257, y2 = centre.y + 200;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     bool taken = false;
-    if (Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Generierung von Lastkollektiven", 60, 1)) {
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Generierung von Lastkollektiven", 60, 1);
+    if (sheet.sheetNumber()) {
         dialogOpen = true;
         d.x1 = x1;
         d.y1 = y1;
@@ -664,6 +665,7 @@ void Edit_Lkom_Generierung(NchwTreeLkomRegel *rule)
         Undefine_View_Area(d.faktorArea);
         End_Sheet_Centre(&centre);
     }
+    sheet.undefine();  // removed: the guard leaves the sheets of the generation alone
     dialogOpen = false;
 
     // the generation's temporary state goes on every way out

@@ -107,7 +107,8 @@ NchwTypDef *listSheet(double *number, char *name)
     Start_Sheet_Centre(&centre);
     int x1 = centre.x - 172, y1 = centre.y - 185, x2 = centre.x + 172, y2 = centre.y + 184;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "einen neuen Nachweis hinzuf\x81gen", 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "einen neuen Nachweis hinzuf\x81gen", 20, 1);
+    if (!sheet.sheetNumber())
         return nullptr;
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);

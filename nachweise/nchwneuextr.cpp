@@ -115,7 +115,8 @@ NchwTreeNachweis *dialog(const Art &a, int *nummer, char name[NCHW_KNOTEN_NAME_L
     Start_Sheet_Centre(&centre);
     int x1 = centre.x - W / 2, y1 = centre.y - H / 2, x2 = x1 + W - 1, y2 = y1 + H - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, a.titel, 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, a.titel, 20, 1);
+    if (!sheet.sheetNumber())
         return nullptr;
     Set_Windows_Break_Button(CODE_ABBRUCH);
     Set_KeyboardBreakEvent_to_PS(CODE_ABBRUCH);

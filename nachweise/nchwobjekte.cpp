@@ -273,7 +273,8 @@ int *Select_Objekte(int kind, const char *name, int *selection)
     int x1 = centre.x - W / 2, y1 = centre.y - H / 2, x2 = x1 + W - 1, y2 = y1 + H - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     const std::string title = std::string("Auswahl der ") + (name ? name : "");
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 20, 1);
+    if (!sheet.sheetNumber())
         return selection;
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);

@@ -286,8 +286,9 @@ void Show_Nachweis_Pruefung(void)
     Start_Sheet_Centre(&centre);
     int x1 = centre.x - w / 2, y1 = centre.y - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0,
-                           "\x9A" "berp\x81" "fung des aktuellen Zustandes", 10, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0,
+                          "\x9A" "berp\x81" "fung des aktuellen Zustandes", 10, 1);
+    if (!sheet.sheetNumber())
         return;
     Set_Windows_Break_Button(1);
     Set_KeyboardBreakEvent_to_PS(1);

@@ -946,7 +946,8 @@ void Show_Lkom_Uebersicht(void)
                       "\x9A" "bersicht \x81" "ber die generierten Lastkollektive entspr. der "
                       "aktuellen Einstellungen");
     }
-    if (!Define_Prop_Sheet(x1, y1, x1 + w - 1, y1 + h - 1, 1, 0, title, 10, 1))
+    ScopedPropSheet sheet(x1, y1, x1 + w - 1, y1 + h - 1, 1, 0, title, 10, 1);
+    if (!sheet.sheetNumber())
         return;
     Set_Windows_Break_Button(1);
     Set_KeyboardBreakEvent_to_PS(1);

@@ -265,8 +265,9 @@ void Edit_Udef_Lkom(const NchwTypDef *typ, NchwTreeLastkollektiv *lkom)
     Start_Sheet_Centre(&centre);
     const int x1 = std::clamp(centre.x - 296, 0, std::max(0, NPIXEL_X - 593));
     const int y1 = std::clamp(centre.y - 172, 0, std::max(0, NPIXEL_Y - 345));
-    if (!Define_Prop_Sheet(x1, y1, x1 + 592, y1 + 344, 1, 0,
-                           "Programmgest\x81tze Erzeugung von Lastkollektiv-Tabellen", 30, 1))
+    ScopedPropSheet sheet(x1, y1, x1 + 592, y1 + 344, 1, 0,
+                          "Programmgest\x81tze Erzeugung von Lastkollektiv-Tabellen", 30, 1);
+    if (!sheet.sheetNumber())
         return;
     Set_Windows_Break_Button(CODE_ABBRUCH);
     Set_KeyboardBreakEvent_to_PS(CODE_ABBRUCH);
@@ -447,8 +448,9 @@ int Edit_Udef_Extremierung(NchwTreeNachweis *check, NchwTreeExtremierung *rule)
     e.x1 = std::clamp(extrCentre.x - 296, 0, std::max(0, NPIXEL_X - 593));
     e.y1 = std::clamp(extrCentre.y - 172, 0, std::max(0, NPIXEL_Y - 345));
     const int x1 = e.x1, y1 = e.y1;
-    if (!Define_Prop_Sheet(x1, y1, x1 + 592, y1 + 344, 1, 0,
-                           "Generierung benutzerdefinierter Extremierungsvorschriften", 30, 1))
+    ScopedPropSheet sheet(x1, y1, x1 + 592, y1 + 344, 1, 0,
+                          "Generierung benutzerdefinierter Extremierungsvorschriften", 30, 1);
+    if (!sheet.sheetNumber())
         return 0;
     Set_Windows_Break_Button(CODE_ABBRUCH);
     Set_KeyboardBreakEvent_to_PS(CODE_ABBRUCH);

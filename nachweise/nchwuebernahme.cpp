@@ -154,7 +154,8 @@ int Nchw_Uebernahmemodus(NchwTreeNachweis *check, NchwTreeLkomRegel *edited, int
     Start_Sheet_Centre(&centre);
     int x1 = centre.x - 214, y1 = centre.y - 190, x2 = centre.x + 213, y2 = centre.y + 189;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "\x9A" "bernahmemodus", 20, 1))
+    ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "\x9A" "bernahmemodus", 20, 1);
+    if (!sheet.sheetNumber())
         return 0;
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);
@@ -249,6 +250,7 @@ int Nchw_Uebernahmemodus(NchwTreeNachweis *check, NchwTreeLkomRegel *edited, int
     behalten = !box;
     liste = loeschen = 0;
     End_Sheet_Centre(&centre);
+    sheet.undefine();  // removed: the guard leaves the sheets of the take-over alone
     if (result)
         Nchw_Lkom_Uebernehmen(check, edited, wahl, behalten);
     return result;

@@ -767,7 +767,8 @@ int checksDialog(Nachweise_Args *args)
     }
     int x2 = x + w - 1, y2 = y + h - 1;
     Check_Prop_Sheet_Frames(&x, &y, &x2, &y2);
-    if (!Define_Prop_Sheet(x, y, x2, y2, 1, 0, "Verwaltung der Nachweise", 99, 1))
+    ScopedPropSheet sheet(x, y, x2, y2, 1, 0, "Verwaltung der Nachweise", 99, 1);
+    if (!sheet.sheetNumber())
         return 0;
     w = x2 - x + 1;
     h = y2 - y + 1;

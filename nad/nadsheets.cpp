@@ -192,7 +192,8 @@ int nadSelectionSheet(void)
   int x1, y1, x2, y2;
   placeAroundCentre(&selectionCentre, W, H, &x1, &y1, &x2, &y2);
   const std::string atEntry = currentNadName();
-  if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 20, 1))
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Nationale Anwendungsdokumente", 20, 1);
+  if (!sheet.sheetNumber())
     return 0;
   Set_Windows_Break_Button(CODE_CANCEL);
   Set_KeyboardBreakEvent_to_PS(CODE_CANCEL);
@@ -293,7 +294,8 @@ int nadWarningSheet(const char *requested, const char *inForce)
   enum { W = 260, H = 224 };
   int x1, y1, x2, y2;
   placeAroundCentre(&warningCentre, W, H, &x1, &y1, &x2, &y2);
-  if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Warnung", 10, 1))
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Warnung", 10, 1);
+  if (!sheet.sheetNumber())
     return 0;
   Set_Windows_OK_Button(2);
   Set_Windows_Break_Button(2);
@@ -410,7 +412,8 @@ int nadDisplayOptionsSheet(void)
     height = NPIXEL_Y;
   int x1, y1, x2, y2;
   placeAroundCentre(&optionsCentre, 320, height, &x1, &y1, &x2, &y2);
-  if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Darstellungsoptionen", 10, 1))
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Darstellungsoptionen", 10, 1);
+  if (!sheet.sheetNumber())
     return 0;
   enum { CODE_UPPER = 1, CODE_LOWER = 2, CODE_CLOSE = 3 };
   Set_Windows_Break_Button(CODE_CLOSE);
@@ -520,7 +523,8 @@ int annexDocumentsSheet(void)
          CODE_CHOICE = 4 };
   int x1, y1, x2, y2;
   placeAroundCentre(&documentsCentre, W, H, &x1, &y1, &x2, &y2);
-  if (!Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Anwendungsdokumente bearbeiten", 10, 1))
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Anwendungsdokumente bearbeiten", 10, 1);
+  if (!sheet.sheetNumber())
     return 0;
   Set_Windows_Break_Button(CODE_CLOSE);
   Set_KeyboardBreakEvent_to_PS(CODE_CLOSE);

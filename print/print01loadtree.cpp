@@ -6,6 +6,8 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "mutools/mupvlwrt.h"
+#include "mutools/usercomment.h"
+#include "orvoextr/einwirkung/lastfall.h"
 #include "platform/text/dostext.h"
 #include "print/print01private.h"
 
@@ -85,6 +87,16 @@ void printBoldName(FILE *fp, const QString &text)
     char *dos = toDosText(text);
     Print_Pvl_Text(fp, "\316b%s", dos ? dos : "");
     std::free(dos);
+}
+
+// The user's comment on an action or load case (the model record of its node), under its name.
+void printNote(FILE *fp, int type, const void *record)
+{
+    if (!record)
+        return;
+    const KVTExportHead &head = type == EinwirkungsType ? static_cast<const Einwirkung *>(record)->head
+                                                        : static_cast<const Lastfall *>(record)->head;
+    Print_User_Comment(fp, head.text);
 }
 
 } // namespace
@@ -398,6 +410,7 @@ void MEBA95_DATA::printLoadTreeLevel(FILE *fp, const QModelIndex &parent, PrintL
         case EinwirkungsType:
         case LastfallType:
             printBoldName(fp, child.data(Qt::DisplayRole).toString());
+            printNote(fp, type, variantPointer(child.data(ModelRecordRole)));
             break;
         case GruppenordnerType:
             printBoldName(fp, child.data(Qt::DisplayRole).toString());

@@ -3,6 +3,7 @@
 #include "app/tests/windowfixture.h"
 
 #include "app/editorsseam.h"
+#include "app/startup.h"
 #include "editor/elementitem.h"
 #include "editor/graphicsscene.h"
 #include "editor/linesupportitemdialog.h"
@@ -10,15 +11,19 @@
 #include "model/kolploads.h"
 #include "model/kolptreeitem.h"
 #include "nachweise/nchwedit.h"
+#include "nachweise/nchweinst.h"
+#include "nachweise/nchwverwaltung.h"
 #include "orvoextr/einwirkung/einwdialog.h"
 #include "orvoextr/einwirkung/einwtree.h"
 #include "orvoextr/einwirkung/lastschema.h"
+#include "platform/orvogrft/treeview.h"
 #include "platform/orvowin/propsheet.h"
 #include "platform/orvowin/px/pxinput.h"
 #include "platform/orvowin/px/pxwindow.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "testdata/support/keptpictures.h"
+#include "testdata/support/sheetsteps.h"
 
 #include <cstdlib>
 #include <QAction>
@@ -34,6 +39,23 @@ void triggerOn(QAction *action, QStandardItem *row)
 {
     action->setData(QVariant::fromValue(row->index()));
     action->trigger();
+}
+
+// A click at the screen point.
+void clickScreenPoint(QPoint c)
+{
+    KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
+    KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
+}
+
+// The current comment sheet's picture button k (0 "abbrechen", 2 "bestätigen"), or for k < 0 a
+// point inside its text editor (the view area from 5, 34 inside the sheet).
+QPoint commentSheetPoint(int k)
+{
+    const QRect r = Prop_Sheet_Window()->screenRect();
+    const int width = r.width() - 10;
+    return k < 0 ? r.topLeft() + QPoint(5 + 100, 34 + 100)
+                 : r.topLeft() + QPoint(5 + width - 120 + 40 * k + 18, 34 + 15 + 18);
 }
 
 // Installs the editors' fakes for the life of a test.
@@ -252,6 +274,171 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
     ASSERT_NE(lc, nullptr);
     EXPECT_EQ(lc->rowCount(), 1) << "the load stays in its load case";
     setActionsEditor({});
+}
+
+// A comment on a load case as the user gives it: the program's start-up makes the actions
+// dialog's "benutzerdefinierte Anmerkungen" usable on a load case (and the checks dialog's);
+// the comment typed there with a line break and confirmed reaches the model, marks the component
+// and goes through the data file and back. Opening the comment again and leaving it with Esc, or
+// confirming it unchanged, changes neither the component nor its data file.
+TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
+{
+    writeEditingProject();
+    auto w = open();
+    installEditorsAndCalculation();
+    EXPECT_EQ(Einw_Editor().commentFlags[0], 1);
+    EXPECT_EQ(Einw_Editor().commentFlags[2], 1);
+    Nachweis_Settings settings{};
+    Get_Nachweis_Settings(&settings);
+    EXPECT_EQ(settings.kommentar, 1);
+    auto button = [](int code) {
+        QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+        return b ? Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center())
+                 : QPoint();
+    };
+    std::string title;
+    bool usable = false;
+    auto runDialog = [&](std::function<void()> inComment) {
+        std::vector<std::function<void()>> steps = {
+            [&] {
+                usable = false;
+                // the tree's click is handled by the dialog's own wait
+                for (int row = 0; row < 4; ++row) {
+                    int x = 0, y = 0;
+                    if (!treeViewRowRects(Einw_Editor().tree, row, &x, &y, nullptr, nullptr))
+                        break;
+                    if (row == 2)
+                        clickScreenPoint(QPoint(x, y));
+                }
+            },
+            [&] {
+                usable = Einw_Editor().pageLastfall &&
+                         ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_NOTES)) == 1;
+                keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog-loadcase.png");
+                clickScreenPoint(button(EINW_BTN_NOTES));
+            },
+            [&] {
+                title = Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle().toStdString() : "";
+                inComment();
+            },
+            [&] { clickScreenPoint(button(EINW_BTN_FINISH)); }};
+        size_t next = 0;
+        KVTSetIdleScript([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        EXPECT_EQ(next, steps.size());
+    };
+
+    auto dataFile = [] {
+        QFile f(data_file_name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string("<missing>");
+    };
+    ASSERT_TRUE(w->fileSave());
+    w->setWindowModified(false);
+    runDialog([&] {
+        clickScreenPoint(commentSheetPoint(-1));
+        for (const char *p = "Zeile 1\nZeile 2 \204"; *p; ++p)
+            KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
+        clickScreenPoint(commentSheetPoint(2));
+    });
+    EXPECT_TRUE(usable);
+    EXPECT_EQ(title, "Anmerkungen zum Lastfall 1: LF1");
+    Lastfall *lc = Get_Lastfall(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(lc, nullptr);
+    EXPECT_STREQ(lc->head.text, "Zeile 1\nZeile 2 \204");
+    EXPECT_TRUE(w->isWindowModified());
+    // The first save marks the state saved, which the file keeps: the second is the one to
+    // compare with.
+    ASSERT_TRUE(w->fileSave());
+    ASSERT_TRUE(w->fileSave());
+    const std::string saved = dataFile();
+    EXPECT_NE(saved.find("TXB17\n\256Zeile 1\001Zeile 2 \204\257\n#EOC\n"), std::string::npos);
+
+    // Esc in the comment sheet, and an unchanged confirmation: nothing changes.
+    for (int k : {-1, 2}) {
+        w->setWindowModified(false);
+        runDialog([&] {
+            if (k < 0) {
+                keepPicture(Prop_Sheet_Window()->grab(), "loadcasecomment.png");
+                KVTPostKey(27);
+            }
+            else {
+                clickScreenPoint(commentSheetPoint(k));
+            }
+        });
+        EXPECT_FALSE(w->isWindowModified()) << k;
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_EQ(dataFile(), saved) << k;
+    }
+
+    // The data file read anew gives the comment back.
+    w.reset();
+    resetWindowProject();
+    auto again = open();
+    Lastfall *back = Get_Lastfall(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->head.text, "Zeile 1\nZeile 2 \204");
+    Set_Einw_Comment_Flags(0, 0, 0, 0);
+    Set_Nachweis_Comment_Switch(0);
+    setActionsEditor({});
+    setChecksEditor({});
+}
+
+// A comment on a check in "Verwaltung der Nachweise": usable after the program's start-up while
+// the check is shown; confirmed, it reaches the check and marks the component; left with Esc, it
+// changes nothing.
+TEST_F(EditingTest, CheckCommentThroughTheChecksDialog)
+{
+    writeEditingProject();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"),
+                            dir.path() + "/nachweis.def"));
+    auto w = open();
+    installEditorsAndCalculation();
+    Global_NachweisGruppe = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0, 1, 1, "Decke", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    ASSERT_NE(check, nullptr);
+    setChecksEditor(
+        [] { return Window_Edit_Nachweise(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)); });
+    int usable = 0;
+    std::string title;
+    auto runWith = [&](std::function<void()> inComment) {
+        runDialog({[&] {
+                       usable = ActivState_of_Button_PS(Nchw_Dialog_Button(NCHW_BTN_ANMERKUNGEN));
+                       clickControl(Nchw_Dialog_Button(NCHW_BTN_ANMERKUNGEN));
+                   },
+                   [&] {
+                       title = Prop_Sheet_Window()->windowTitle().toStdString();
+                       inComment();
+                   },
+                   [] { clickControl(Nchw_Dialog_Button(NCHW_BTN_ENDE)); }},
+                  [&] { w->nachweiseAct->trigger(); });
+    };
+    w->setWindowModified(false);
+    runWith([&] {
+        clickScreenPoint(commentSheetPoint(-1));
+        for (const char *p = "gepr\201ft\nvon B."; *p; ++p)
+            KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
+        clickScreenPoint(commentSheetPoint(2));
+    });
+    EXPECT_EQ(usable, 1);
+    EXPECT_EQ(title, "Anmerkungen zum Nachweis 1: Decke");
+    Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
+    ASSERT_NE(back, nullptr);
+    EXPECT_STREQ(back->head.text, "gepr\201ft\nvon B.");
+    EXPECT_TRUE(w->isWindowModified());
+
+    w->setWindowModified(false);
+    runWith([] { KVTPostKey(27); });
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_STREQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)->head.text, "gepr\201ft\nvon B.");
+    Set_Einw_Comment_Flags(0, 0, 0, 0);
+    Set_Nachweis_Comment_Switch(0);
+    setActionsEditor({});
+    setChecksEditor({});
 }
 
 // The user's road for a new panel up to its first load: "Einwirkungsverwaltung" on a panel

@@ -104,6 +104,59 @@ TEST(KVTExportHeadText, LongNameIsCutAndTheLineStillReads)
     Free_KVTExportHead(&back);
 }
 
+// A user's comment on a record: empty, with the code page's guillemets (the chunk bytes, stored
+// as quotes) and line ends; the record behind it reads on. A damaged comment fails the head
+// instead of swallowing the records behind it up to some later "#EOC".
+TEST(KVTExportHeadText, CommentsReadBackAndADamagedOneFailsTheHead)
+{
+    struct Case {
+        const char *text;
+        const char *back;
+    };
+    const Case cases[] = {{"", nullptr},
+                          {"\xAEZitat\xAF: Zeile 1\nZeile 2\n\n\x01", "\"Zitat\": Zeile 1\nZeile 2\n\n "}};
+    for (const Case &c : cases) {
+        KVTExportHead head{};
+        Set_KVTExportHead(0x2, 1, 5, "Lastfall", &head);
+        char *text = static_cast<char *>(KVTMalloc("test", __LINE__, "null", 64));
+        std::strcpy(text, c.text);
+        Set_KVTExportHead_Text(text, &head);
+        const std::string bytes = writtenBytes([&](FILE *fp) {
+            EXPECT_EQ(Write_KVTExportHead(fp, &head), 1);
+            Set_KVTExportHead_Text(nullptr, &head);
+            Set_KVTExportHead(0x2, 2, 6, "zweiter", &head);
+            EXPECT_EQ(Write_KVTExportHead(fp, &head), 1);
+        });
+        for (const std::string &stored : {bytes, crlf(bytes)}) {
+            TempStream in(stored);
+            KVTExportHead back{}, next{};
+            ASSERT_EQ(Read_KVTExportHead(in, &back), 1) << stored;
+            if (c.back)
+                EXPECT_STREQ(back.text, c.back);
+            else
+                EXPECT_EQ(back.text, nullptr);
+            ASSERT_EQ(Read_KVTExportHead(in, &next), 1) << stored;
+            EXPECT_STREQ(next.name, "zweiter");
+            Free_KVTExportHead(&back);
+            Free_KVTExportHead(&next);
+        }
+        Free_KVTExportHead(&head);
+    }
+    const std::string second = "0x2 2 \xAEzweiter\xAF 6 1\nTXB3\n\xAE" "abc\xAF\n#EOC\n";
+    for (const std::string damaged : {
+             "0x2 1 \xAEL\xAF 5 1\nTXB9\n\xAE" "abc\xAF\n#EOC\n",   // a chunk missing
+             "0x2 1 \xAEL\xAF 5 1\nTXB3\n\xAE" "abc\xAF\nXX\n#EOC\n", // no "#EOC" behind it
+             "0x2 1 \xAEL\xAF 5 1\nTXA3\n\xAE" "abc\xAF\n#EOC\n",   // no block head
+             "0x2 1 \xAEL\xAF 5 1\n#EOC\n"}) {
+        TempStream in(damaged + second);
+        KVTExportHead back{};
+        EXPECT_EQ(Read_KVTExportHead(in, &back), 0) << damaged;
+        EXPECT_EQ(back.name, nullptr);
+        EXPECT_EQ(back.text, nullptr);
+        Free_KVTExportHead(&back);
+    }
+}
+
 TEST(KVTExportHeadText, DamagedHeadsFail)
 {
     for (const char *text : {"", "0x3", "0x3 1 name 4 0\n", "zz 1 \xAEn\xAF 1 0\n"}) {

@@ -109,6 +109,49 @@ TEST(TextBlock, NullEmptyAndBrokenBlocks)
     EXPECT_EQ(Read_Text_Block(nullptr), nullptr);
 }
 
+// The chunk bytes 0xAE and 0xAF (the guillemets of the code page) and the line-end mark inside a
+// text are stored as quotes and a blank: the block keeps its stated length and reads back whole.
+TEST(TextBlock, ChunkBytesInTheTextAreStoredAsPlainCharacters)
+{
+    const std::string text = "\xAEwichtig\xAF\x01" + pattern(120);
+    const std::string bytes = writtenBytes([&](FILE *fp) { Write_Text_Block(fp, text.c_str()); });
+    TempStream s(bytes + "NEXT\n");
+    char *back = nullptr;
+    EXPECT_EQ(Read_Text_Block_Checked(s, &back), 1);
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(std::string(back), "\"wichtig\" " + pattern(120));
+    std::free(back);
+    EXPECT_EQ(s.rest(), "\nNEXT\n");
+}
+
+// The checked reader tells an empty block (1, no text) from a short one (2, the text read) and
+// from a damaged head (0).
+TEST(TextBlock, CheckedReaderNamesDamage)
+{
+    struct Case {
+        std::string bytes;
+        int result;
+        const char *text;
+    };
+    const Case cases[] = {{"TXB0\n", 1, nullptr},
+                          {"TXB3\n\xAE" "abc\xAF\n", 1, "abc"},
+                          {"TXB9\n\xAE" "abc\xAF\n#EOC\n", 2, "abc"},
+                          {"TXB-2\n", 0, nullptr},
+                          {"TXBx\n", 0, nullptr},
+                          {"XYZ", 0, nullptr},
+                          {"TXB2000000000\n\xAE" "abc\xAF\n", 0, nullptr}};
+    for (const Case &c : cases) {
+        TempStream s(c.bytes);
+        char *text = nullptr;
+        EXPECT_EQ(Read_Text_Block_Checked(s, &text), c.result) << c.bytes;
+        if (c.text)
+            EXPECT_STREQ(text, c.text) << c.bytes;
+        else
+            EXPECT_EQ(text, nullptr) << c.bytes;
+        std::free(text);
+    }
+}
+
 TEST(TextBlock, StatedLengthBeyondTheFileIsRefused)
 {
     // A damaged head line states two gigabytes; the file holds a few bytes.

@@ -1705,6 +1705,51 @@ struct TwoActions {
     }
 };
 
+// The user's comments of actions, load cases and checks in the data file: a comment with line
+// breaks, umlauts and the code page's guillemets (stored as quotes) reads back; an emptied one
+// reads back as none. A damaged comment record refuses the file with the reader's message.
+TEST_F(DataFile, CommentsRoundTripAndADamagedOneRefusesTheFile)
+{
+    {
+        const TwoActions actions;
+        NachweisGruppe *checks = Create_NachweisGruppe(0, 1, 1, "Nachweise", 0, nullptr);
+        Nachweis *n = New_NachweisGruppe_Nachweis(checks, 0, 1, 1, "Tragf\204higkeit", 221, nullptr);
+        Global_NachweisGruppe = checks;
+        auto note = [](const char *text, KVTExportHead *head) {
+            Set_KVTExportHead_Text(KVTStrdup(__FILE__, __LINE__, "null", text), head);
+        };
+        note("Zeile 1\n\256Gr\201n\257", &actions.a->head);
+        note("", &actions.lf1->head);
+        note("Pr\201fer", &n->head);
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        Free_NachweisGruppe(checks);
+        Free_EinwirkungsGruppe(actions.g);
+        Global_NachweisGruppe = nullptr;
+        Global_EinwirkungsGruppe = nullptr;
+    }
+    const QByteArray good = readAll(data_file_name);
+    EXPECT_EQ(meba95_data.read_data(), 52);
+    ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
+    Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_STREQ(a->head.text, "Zeile 1\n\"Gr\201n\"");
+    EXPECT_EQ(Get_Einwirkung_Lastfall(a, 0)->head.text, nullptr);
+    ASSERT_NE(Global_NachweisGruppe, nullptr);
+    EXPECT_STREQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)->head.text, "Pr\201fer");
+
+    // the action's comment states more characters than its chunks hold
+    QByteArray damaged = good;
+    const int at = damaged.indexOf("TXB14\n");
+    ASSERT_GT(at, 0);
+    damaged.replace(at, 6, "TXB19\n");
+    writeAll(data_file_name, damaged);
+    const EinwirkungsGruppe *before = Global_EinwirkungsGruppe;
+    std::string out;
+    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
+    EXPECT_EQ(Global_EinwirkungsGruppe, before) << "the refused file leaves the project as it was";
+}
+
 TEST_F(DataFile, CheckGroupRoundTrips)
 {
     const TwoActions actions;

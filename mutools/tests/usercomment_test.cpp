@@ -7,9 +7,11 @@
 #include "kvtlib/kvtpvl.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/px/pxfont.h"
+#include "platform/orvowin/px/pxinput.h"
 #include "testdata/support/keptpictures.h"
 
 #include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <string>
 
@@ -151,6 +153,47 @@ TEST_F(CommentDialogTest, CancelKeepsThePointerConfirmGivesANewCopy)
     EXPECT_NE(confirmed, comment);  // the old one was freed
     EXPECT_STREQ(confirmed, "alt");
     std::free(confirmed);
+}
+
+// The user's gestures: typing in the text with Return between two lines, then "bestätigen" (one
+// click, which also ends the typing) gives the text with its line break; Esc while typing, Esc
+// on the sheet and "abbrechen" after typing give back the very comment passed in, unchanged.
+TEST_F(CommentDialogTest, TypingReturnConfirmAndTheWaysToCancel)
+{
+    const int x1 = NPIXEL_X / 2 - 300, y1 = NPIXEL_Y / 2 - 200;
+    const int tx = x1 + 5 + 100, ty = y1 + 34 + 100;  // inside the text editor
+    auto typeInto = [tx, ty](const char *text) {
+        click(tx, ty);
+        for (const char *p = text; *p; ++p)
+            KVTPostKey(*p == '\n' ? 13 : static_cast<unsigned char>(*p));
+    };
+    int ox, oy, cx, cy;
+    buttonPoint(2, &ox, &oy);
+    buttonPoint(0, &cx, &cy);
+    char *typed = run(nullptr, [&] {
+        typeInto("Zeile 1\nZeile 2");
+        click(ox, oy);
+    });
+    ASSERT_NE(typed, nullptr);
+    EXPECT_STREQ(typed, "Zeile 1\nZeile 2");
+    EXPECT_EQ(Count_Prop_Sheets(), 0);
+
+    struct Cancel {
+        const char *name;
+        std::function<void()> script;
+    };
+    const Cancel cancels[] = {
+        {"Esc beim Tippen", [&] { typeInto("xyz"); KVTPostKey(27); }},
+        {"Esc", [&] { KVTPostKey(27); }},
+        {"abbrechen nach dem Tippen", [&] { typeInto("xyz"); click(cx, cy); }},
+    };
+    for (const Cancel &c : cancels) {
+        char *result = run(typed, c.script);
+        EXPECT_EQ(result, typed) << c.name;
+        EXPECT_STREQ(typed, "Zeile 1\nZeile 2") << c.name;
+        EXPECT_EQ(Count_Prop_Sheets(), 0) << c.name;
+    }
+    std::free(typed);
 }
 
 TEST_F(CommentDialogTest, PictureOfTheDialogAndHelp)

@@ -179,6 +179,29 @@ TEST_F(NchwBerichtTest, DeflectionCollectivesShowTheFactorsTheRunTakes)
     keepPrintListPdf(gruppen + bericht(), "nchw-bericht-wfin.pdf");
 }
 
+// The check's comment stands under its type line, beside the comment logo, before the rules; a
+// check without one prints no comment block.
+TEST_F(NchwBerichtTest, TheCheckCommentUnderItsHeading)
+{
+    NchwTreeNachweis *c = holzdecke();
+    c->notes = KVTStrdup("t", 0, "null", "Pr\201fung durch\nden Pr\201fingenieur");
+    const std::string b = bericht();
+    const size_t head = b.find(" Nachweis 1: Holzdecke\n");
+    const size_t logo = b.find("UserCommentLogo.ocm");
+    const size_t text = b.find(" Pr\201fung durch\n den Pr\201fingenieur\n");
+    const size_t rules = b.find("Extremalbildungsvorschrift zum Nachweis 1");
+    ASSERT_NE(head, std::string::npos) << b;
+    EXPECT_LT(head, logo);
+    EXPECT_LT(logo, text);
+    EXPECT_LT(text, rules);
+    // laid out and drawn on the page (the PDF kept for a look)
+    savePrintListPicture(b, "nchw-kommentar.png", {"Holzdecke", "Pr\xfc" "fung", "fingenieur"});
+    keepPrintListPdf(b, "nchw-kommentar.pdf");
+    KVTFree("t", 0, "null", c->notes);
+    c->notes = nullptr;
+    EXPECT_FALSE(has(bericht(), "UserCommentLogo.ocm"));
+}
+
 TEST_F(NchwBerichtTest, NothingWithoutChecksOrSections)
 {
     EXPECT_EQ(bericht(), "");

@@ -514,11 +514,10 @@ bool skipGroupNames(FILE *f)
   }
 }
 
-// The record of a note's kind and index (counted as the model-side writer counts them).
-KVTExportHead *noteTarget(EinwirkungsGruppe *g, int kind, int index)
+// The records that notes of the kind address, in the order of their indices (counted as the
+// model-side writer counts them).
+std::vector<KVTExportHead *> noteHeads(EinwirkungsGruppe *g, int kind)
 {
-  if (index < 0)
-    return nullptr;
   std::vector<KVTExportHead *> heads;
   if (kind == 1) {
     for (int i = 0; i < Count_EinwirkungsGruppe_Einwirkungen(g); ++i)
@@ -531,11 +530,16 @@ KVTExportHead *noteTarget(EinwirkungsGruppe *g, int kind, int index)
     for (Lastfall *x : loadCasesOf(actionsOf(g, kind == 4)))
       heads.push_back(&x->head);
   }
-  return size_t(index) < heads.size() ? heads[size_t(index)] : nullptr;
+  return heads;
 }
 
+// The notes section: a block of this version carries every note its writer's records have, so a
+// record the section leaves out has none (a note removed in the editor goes from the model).
 bool readModelNotes(FILE *f, EinwirkungsGruppe *g)
 {
+  for (int kind = 1; kind <= 4; ++kind)
+    for (KVTExportHead *h : noteHeads(g, kind))
+      Set_KVTExportHead_Text(nullptr, h);
   for (;;) {
     int kind = 0, index = 0;
     if (!readInt(f, &kind))
@@ -544,11 +548,14 @@ bool readModelNotes(FILE *f, EinwirkungsGruppe *g)
       return true;
     if (!readInt(f, &index))
       return false;
-    char *text = Read_Text_Block(f);
-    if (!text)
-      continue;
-    if (KVTExportHead *h = noteTarget(g, kind, index))
-      Set_KVTExportHead_Text(text, h);
+    char *text = nullptr;
+    if (Read_Text_Block_Checked(f, &text) != 1) {
+      std::free(text);
+      return false;
+    }
+    const std::vector<KVTExportHead *> heads = noteHeads(g, kind);
+    if (text && index >= 0 && size_t(index) < heads.size())
+      Set_KVTExportHead_Text(text, heads[size_t(index)]);
     else
       std::free(text);
   }

@@ -289,8 +289,9 @@ int Check_Einw_All(int area, int *y)
 void Check_Einw_Zustand(void)
 {
   int x, y;
+  std::optional<ScopedPropSheet> sheet;
   Define_Einw_Sheet(&g_checkCentre.x, &g_checkCentre.y, 550, 350,
-                    "\232berpr\201fung des aktuellen Zustandes", &x, &y);
+                    "\232berpr\201fung des aktuellen Zustandes", &x, &y, sheet);
   int w = std::min(550, NPIXEL_X - 15), h = std::min(350, NPIXEL_Y - 15);
   const int area = Define_View_Area(x + 8, y + 40, x + w - 8, y + h - 8, 0, 1);
   Set_View_Area_Back_Color(area, Nearest_Color_Index(255, 251, 240));
@@ -392,8 +393,9 @@ void Show_Lastfall_Overview(void)
   const int h = Einw_Overview_Height(Einw_Editor().lastfaelle.count);
   const int w = std::min(700, NPIXEL_X - 15);
   int x, y;
+  std::optional<ScopedPropSheet> sheet;
   Define_Einw_Sheet(&g_overviewCentre.x, &g_overviewCentre.y, w, h,
-                    "\232bersicht \201ber alle definierten Lastf\204lle", &x, &y);
+                    "\232bersicht \201ber alle definierten Lastf\204lle", &x, &y, sheet);
   const int area = Define_View_Area(x + 8, y + 40, x + w - 8, y + h - 8, 0, 1);
   Set_View_Area_Back_Color(area, Nearest_Color_Index(255, 251, 240));
   Fill_Lastfall_Overview(area);
@@ -451,8 +453,9 @@ int Renumber_Einw_Objects(void)
   int on[3], activity[3];
   Einw_Renumber_Boxes(on, activity);
   int x, y;
+  std::optional<ScopedPropSheet> sheet;
   Define_Einw_Sheet(&g_renumberCentre.x, &g_renumberCentre.y, 330, 240, "Objekte neu durchnumerieren",
-                    &x, &y);
+                    &x, &y, sheet);
   static const char *const intro[4] = {"Bei Best\204tigung des Eigenschaftsblattes werden",
                                        "die unten ausgew\204hlten Objekttypen in der",
                                        "Reihenfolge ihres Auftretens im Baumfenster",
@@ -506,7 +509,8 @@ int Set_Einw_View_Norm(void)
 {
   EinwEditorState &s = Einw_Editor();
   int x, y;
-  Define_Einw_Sheet(&g_viewCentre.x, &g_viewCentre.y, 300, 250, "Darstellungsoptionen", &x, &y);
+  std::optional<ScopedPropSheet> sheet;
+  Define_Einw_Sheet(&g_viewCentre.x, &g_viewCentre.y, 300, 250, "Darstellungsoptionen", &x, &y, sheet);
   int position = 0;
   for (int i = 0; i < s.normCount; ++i)
     if (s.normList[i] == s.norm)
@@ -608,7 +612,8 @@ void Free_Einwirkungen_Args(Einw_Dialog_Options *options) { KVTFree(__FILE__, __
 
 // ---- sheets ---------------------------------------------------------------------------------------
 
-void Define_Einw_Sheet(int *cx, int *cy, int w, int h, const char *title, int *x, int *y)
+void Define_Einw_Sheet(int *cx, int *cy, int w, int h, const char *title, int *x, int *y,
+                       std::optional<ScopedPropSheet> &sheet)
 {
   if (*cx < 0) {
     *cx = NPIXEL_X / 2;
@@ -618,7 +623,7 @@ void Define_Einw_Sheet(int *cx, int *cy, int w, int h, const char *title, int *x
   h = std::min(h, NPIXEL_Y - 15);
   int x1 = *cx - w / 2, y1 = *cy - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title, 20, 1);
+  sheet.emplace(x1, y1, x2, y2, 1, 0, title, 20, 1);
   *x = x1;
   *y = y1;
 }

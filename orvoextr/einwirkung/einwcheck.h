@@ -12,7 +12,10 @@
 // the protected ones, then one "%d\n" per list value.
 #pragma once
 
+#include "platform/orvowin/propsheet.h"
+
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,8 +98,10 @@ void Free_Einwirkungen_Args(Einw_Dialog_Options *options);
 
 // ---- sheets of the editor ----------------------------------------------------------------------
 // Defines a sheet of the size centred on the remembered point (*cx < 0: the screen centre),
-// fitted to the screen (each side at most the screen less 15); the top-left corner in *x, *y.
-void Define_Einw_Sheet(int *cx, int *cy, int w, int h, const char *title, int *x, int *y);
+// fitted to the screen (each side at most the screen less 15), in the caller's guard, which
+// removes it should the caller leave before Close_Einw_Sheet; the top-left corner in *x, *y.
+void Define_Einw_Sheet(int *cx, int *cy, int w, int h, const char *title, int *x, int *y,
+                       std::optional<ScopedPropSheet> &sheet);
 // Moves the remembered point by the user's displacement of the current sheet and removes it.
 void Close_Einw_Sheet(int *cx, int *cy);
 // Cancel (code 2), help with the topic and OK (code 1) in a row from (x, y); the window's close

@@ -610,12 +610,13 @@ int actionsDialog(Einw_Dialog_Options *options)
   takeOptions(options);
 
   int x = 0, y = 0, w = EINW_DIALOG_WIDTH, h = EINW_DIALOG_HEIGHT;
+  std::optional<ScopedPropSheet> sheet;
   if (d.flags & F_FULL_SCREEN) {
     w = NPIXEL_X;
     h = NPIXEL_Y;
-    Define_Prop_Sheet(0, 0, w - 1, h - 1, 1, 0, "Verwaltung der Einwirkungen", 20, 1);
+    sheet.emplace(0, 0, w - 1, h - 1, 1, 0, "Verwaltung der Einwirkungen", 20, 1);
   } else {
-    Define_Einw_Sheet(&g_cx, &g_cy, w, h, "Verwaltung der Einwirkungen", &x, &y);
+    Define_Einw_Sheet(&g_cx, &g_cy, w, h, "Verwaltung der Einwirkungen", &x, &y, sheet);
     w = std::min(w, NPIXEL_X - 15);
     h = std::min(h, NPIXEL_Y - 15);
   }

@@ -1242,7 +1242,9 @@ void Store_Alt_Group_Names(const char *const names[10])
 int Edit_Alt_Group_Names(void)
 {
   int x, y;
-  Define_Einw_Sheet(&g_groupX, &g_groupY, 400, 290, "Bezeichnungen der alternativen Gruppen", &x, &y);
+  std::optional<ScopedPropSheet> sheet;
+  Define_Einw_Sheet(&g_groupX, &g_groupY, 400, 290, "Bezeichnungen der alternativen Gruppen", &x, &y,
+                    sheet);
   static const PS_TABLE_COLUMN columns[2] = {{nullptr, 1, -2, nullptr}, {nullptr, 40, 1, nullptr}};
   const int table = Add_Table_to_PS(x + 20, y + 50, 1, 3, 2, columns, 10, 10);
   for (int i = 0; i < 10; ++i) {

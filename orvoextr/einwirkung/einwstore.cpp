@@ -430,7 +430,8 @@ void Manage_Einwirkung_Definitions(void)
   if (s.count > 0)
     std::snprintf(s.renameName, sizeof s.renameName, "%.28s", s.entries[0].name);
   int x, y;
-  Define_Einw_Sheet(&g_cx, &g_cy, 310, 256, "Import / Export", &x, &y);
+  std::optional<ScopedPropSheet> sheet;
+  Define_Einw_Sheet(&g_cx, &g_cy, 310, 256, "Import / Export", &x, &y, sheet);
   s.x = x;
   s.y = y;
   s.open = true;

@@ -135,7 +135,7 @@ int pageOne()
   int x1, y1, x2, y2;
   placeSheet(x1, y1, x2, y2);
   const int buffered = pxBuff(-1);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
   Set_Windows_Break_Button(1);
   Set_KeyboardBreakEvent_to_PS(1);
   static const struct {
@@ -196,7 +196,7 @@ int pageOne()
       code = 3;
   } while (code != 1 && code != 2);
   closeSheet();
-  Undefine_Prop_Sheet();
+  sheet.undefine();
   pxBuff(buffered);
   if (code == 2)
     a.current = slotOfLine(a.selectedLine);
@@ -215,7 +215,7 @@ int pageTwo()
   int x1, y1, x2, y2;
   placeSheet(x1, y1, x2, y2);
   const int buffered = pxBuff(-1);
-  Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
+  ScopedPropSheet sheet(x1, y1, x2, y2, 1, 0, "Assistent zur Laststrukturierung", 8, 1);
   Set_Windows_Break_Button(1);
   Set_KeyboardBreakEvent_to_PS(1);
   const int *r = kPageTwoArea;
@@ -240,7 +240,7 @@ int pageTwo()
   }
   closeSheet();
   Undefine_View_Area(area);
-  Undefine_Prop_Sheet();
+  sheet.undefine();
   pxBuff(buffered);
   return code;
 }

@@ -598,6 +598,12 @@ int Undefine_Prop_Sheet(void)
 
 int Count_Prop_Sheets(void) { return int(g_stack.size()); }
 
+void Keep_Sheet_Click(int x, int y)
+{
+    if (!g_stack.empty())
+        ps::keepClick(x, y);
+}
+
 ScopedPropSheet::ScopedPropSheet(int x1, int y1, int x2, int y2, int frame, int flag,
                                  const char *title, int reserve, int mode)
     : number(Define_Prop_Sheet(x1, y1, x2, y2, frame, flag, title, reserve, mode))

@@ -78,6 +78,10 @@ private:
 // answer (offscreen, nothing queued, no idle script) ends at once with the break code (the close
 // box's code, else the Esc code, else 0) and one line on standard error.
 int Edit_Prop_Sheet(void);
+// The click at (x, y) that ended an editor of the caller's own (a view area's text editor) is
+// handled by the next Edit_Prop_Sheet of the current sheet before any new input, as if it came
+// now: a click on a button ends the editing and presses the button at once.
+void Keep_Sheet_Click(int x, int y);
 
 // Codes of the current sheet (each sheet starts without them):
 void Set_Windows_Break_Button(int code);     // the close box of the title band

@@ -2,7 +2,9 @@
 // per load case, the corner tables of polygonal partial loads and the load plots.
 #include "print/tests/printfixture.h"
 
+#include "kvtlib/kvtmem.h"
 #include "model/kolptreeitem.h"
+#include "orvoextr/einwirkung/lastfall.h"
 
 #include <QFile>
 #include <QStandardItemModel>
@@ -117,6 +119,32 @@ TEST_F(LoadTree, TreeShapeNamesAndOwnTablesPerLoadCase)
     QFile::remove(QString::fromStdString(spf()));
     meba95_data.printLoadTree(nullptr);  // no list file: nothing, no plot-view file
     EXPECT_FALSE(QFile::exists(QString::fromStdString(spf())));
+}
+
+// The user's comment on an action or load case (its model record's note) follows its name in a
+// comment block; a record without one, and a node without a record, print only the name.
+TEST_F(LoadTree, CommentsOfActionsAndLoadCasesFollowTheirNames)
+{
+    EinwirkungsGruppe *group = Create_EinwirkungsGruppe();
+    Einwirkung *g = New_Einwirkung(group, 0, 1, 1, 1, 1, "St\204ndig", 0, nullptr);
+    Lastfall *lf1 = New_Lastfall(g, 1, 1, 1, "LF 1", 0, nullptr, nullptr);
+    Lastfall *lf2 = New_Lastfall(g, 1, 2, 2, "LF 2", 0, nullptr, nullptr);
+    Set_KVTExportHead_Text(KVTStrdup(__FILE__, __LINE__, "null", "nach Herstellerangabe\n\nZeile 3"), &g->head);
+    Set_KVTExportHead_Text(KVTStrdup(__FILE__, __LINE__, "null", "Schnee \204hnlich"), &lf1->head);
+    KOLP_TreeItem *action = node(nullptr, QString::fromUtf8("St\u00e4ndig"), EinwirkungsType);
+    action->setData(pointerVariant(g), ModelRecordRole);
+    KOLP_TreeItem *n1 = loadCase(action, "LF 1");
+    n1->setData(pointerVariant(lf1), ModelRecordRole);
+    loadCase(action, "LF 2")->setData(pointerVariant(lf2), ModelRecordRole);
+    loadCase(action, "LF 3");
+    const std::string b = print();
+    EXPECT_NE(inOrder(b, {"\316bSt\204ndig", "UserCommentLogo.ocm", " nach Herstellerangabe\n", " \n",
+                          "Zeile 3\n", "\316bLF 1", "UserCommentLogo.ocm", "Schnee \204hnlich\n",
+                          "\316bLF 2", "\316bLF 3"}),
+              std::string::npos)
+        << b;
+    EXPECT_EQ(countOf(b, "UserCommentLogo.ocm"), 2u);
+    Free_EinwirkungsGruppe(group);
 }
 
 TEST_F(LoadTree, AreaLoadColumnsByMode)

@@ -2,8 +2,10 @@
 // that cannot be written, and handing it to the viewer and the printer.
 #include "print/tests/resultfixture.h"
 
+#include "kvtlib/kvtmem.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
+#include "model/kolptrees.h"
 #include "model/programfolders.h"
 #include "mutools/mumessage.h"
 #include "nad/nadset.h"
@@ -18,6 +20,7 @@
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QMessageBox>
@@ -492,6 +495,48 @@ TEST_F(ResultList, SummaryOfWhatIsNotCheckedStaysOnThePage)
     EXPECT_NE(text.find("Stab 1 (HE100B): von keinem Nachweis erfasst"), std::string::npos) << text;
     EXPECT_NE(text.find("Nachweispunkte Scheibe)"), std::string::npos) << text;
     calc_mode = savedMode;
+}
+
+// The user's comments as the list gives them: an action's and a load case's under their names in
+// the load listing; in the PDF every line of them whole, beside the comment logo inside the text
+// width.
+TEST_F(ResultList, CommentsOfActionsAndLoadCases)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    Lastfall *lc = loadCase(1, "Dach");
+    Set_KVTExportHead_Text(KVTStrdup(__FILE__, __LINE__, "null", "Eigengewicht laut Hersteller"), &action->head);
+    Set_KVTExportHead_Text(KVTStrdup(__FILE__, __LINE__, "null", "Schnee zweite Zeile\nmit Verwehung"), &lc->head);
+    QStandardItemModel tree;
+    ASSERT_EQ(buildEinwirkungTree(tree.invisibleRootItem()), 1);
+    ASSERT_EQ(meba95_data.printAll(&tree), 0);
+    const std::string b = fileBytes(QFile::encodeName(pvl_file_name).toStdString());
+    EXPECT_NE(inOrder(b, {heading("Einwirkungen / Lasten"), "St\204ndig", "Eigengewicht laut Hersteller",
+                          "\316bDach", "Schnee zweite Zeile\n", "mit Verwehung\n", heading("Nachweise")}),
+              std::string::npos)
+        << b;
+
+    const QString pdf = QString::fromStdString(dir.file("kommentare.pdf"));
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+              1);
+    if (!keptPicturePath(QStringLiteral("comments.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("comments.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("comments.pdf")));
+    }
+    double pageWidth = 0;
+    const std::vector<PdfWord> words = pdfWords(pdf, &pageWidth);
+    ASSERT_GT(pageWidth, 500.0);
+    const double cm = 72.0 / 2.54, left = 2.5 * cm - 2.0, right = 19.5 * cm + 2.0;
+    std::string text, outside;
+    for (const PdfWord &w : words) {
+        text += w.text + " ";
+        if (w.x1 < left || w.x2 > right)
+            outside += w.text + " ";
+    }
+    EXPECT_EQ(outside, "");
+    for (const char *line : {"Eigengewicht laut Hersteller", "Schnee zweite Zeile mit Verwehung"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 // The notes are broken at blanks inside the text width: each line at most the width, the first

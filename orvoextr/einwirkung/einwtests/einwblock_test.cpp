@@ -173,6 +173,42 @@ TEST_F(BlockTest, ModelWriterNumbersAndWritesTheFixture)
   EXPECT_EQ(Write_Einwirkungen_Block(nullptr), 0);
 }
 
+// Comments edited in the editor reach the model: a removed or emptied one goes (the block
+// carries every comment its writer has), a changed one replaces the old; a damaged comment in
+// the block fails the read.
+TEST_F(BlockTest, EditedCommentsReachTheModel)
+{
+  fixture();
+  FILE *f = fileWith(modelBlock());
+  readActionsBlock(f);
+  std::fclose(f);
+  EinwTreeEinwirkung *a = ed().einwirkungen.first;
+  EinwTreeLastfall *l2 = ed().lastfaelle.first->next;
+  KVTFree(__FILE__, __LINE__, "null", a->notes);
+  a->notes = nullptr;
+  KVTFree(__FILE__, __LINE__, "null", l2->notes);
+  l2->notes = heapText("");
+  KVTFree(__FILE__, __LINE__, "null", ed().gruppen.last->notes);
+  ed().gruppen.last->notes = heapText("neu\nzweite Zeile");
+  FILE *back = std::tmpfile();
+  EXPECT_EQ(writeActionsBlock(back), 1);
+  std::rewind(back);
+  EXPECT_EQ(Read_Einwirkungen_Block(back), 1);
+  std::fclose(back);
+  EXPECT_EQ(A->head.text, nullptr);
+  EXPECT_EQ(L2->head.text, nullptr);
+  EXPECT_STREQ(Get_Einwirkung_LastfallGruppe(B, 1)->head.text, "neu\nzweite Zeile");
+  EXPECT_STREQ(M1->head.text, "Imp");
+
+  std::string damaged = modelBlock();
+  const size_t at = damaged.find(" 4 0 TXB3\n");
+  ASSERT_NE(at, std::string::npos);
+  damaged.replace(at, 10, " 4 0 TXB9\n");
+  f = fileWith(damaged);
+  EXPECT_EQ(Read_Einwirkungen_Block(f), 0);
+  std::fclose(f);
+}
+
 TEST_F(BlockTest, ModelReadsItsOwnBlockBackWhole)
 {
   fixture();
