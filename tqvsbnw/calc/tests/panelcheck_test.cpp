@@ -1153,6 +1153,17 @@ TEST_F(PlatePoint, LoadBearingRowProgressAndMaximum)
         v = 7.0;
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_FIRE, 2, values, &row, LDC_MITTEL, 0), 0);
     EXPECT_EQ(row.value[0], 7.0);
+
+    // The wall's load-bearing checks switched off: neither the plate nor the folded plate is
+    // rated, in the load-bearing or the fire check; the row stays.
+    meba95_data.wall.brndNchw = 1;
+    meba95_data.wall.nwTragfaehigkeit = 0;
+    for (int type : {int(PANEL_CHECK_ULS), int(PANEL_CHECK_FIRE)}) {
+        EXPECT_EQ(checkPlatePoint(type, 2, values, &row, LDC_MITTEL, 0), 0) << type;
+        EXPECT_EQ(checkFoldedPlatePoint(type, 2, values, &row, LDC_MITTEL, 0), 0) << type;
+    }
+    for (double v : row.value)
+        EXPECT_EQ(v, 7.0);
 }
 
 TEST_F(PlatePoint, DeflectionRowOfThePlatePoint)
