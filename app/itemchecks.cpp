@@ -6,6 +6,7 @@
 #include "editor/lineelementitem.h"
 #include "editor/lochrectitem.h"
 #include "editor/pointelementitem.h"
+#include "fe/feloaddist.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -14,6 +15,7 @@
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
 
 #include <QMessageBox>
 #include <QPixmap>
@@ -264,6 +266,19 @@ int MainWindow::checkItemsInsideWand()
             auto *line = dynamic_cast<LineElementItem *>(item);
             if (line && (outside(line->mapToScene(line->line.p1())) || outside(line->mapToScene(line->line.p2()))))
                 found << reported(item);
+        } else if (type == FugeItemType) {
+            // A joint the net does not cut at the edges must lie on the wall; one wholly outside
+            // is left out of the analysis even when it is cut (nothing of it remains), while its
+            // check would rate it.
+            auto *line = dynamic_cast<LineElementItem *>(item);
+            if (!line)
+                continue;
+            const QPointF a = line->mapToScene(line->line.p1()), b = line->mapToScene(line->line.p2());
+            const bool endOutside = outside(a) || outside(b);
+            const bool wholly = outside(a) && outside(b)
+                                && lineOutlineIntersections(wallOutline, QLineF(a, b)).isEmpty();
+            if ((endOutside && !autoCut(item)) || wholly)
+                found << reported(item);
         }
     }
     setShapeMode(0);
@@ -276,4 +291,45 @@ int MainWindow::checkItemsInsideWand()
         showFaultList(QStringLiteral("Fehler: %1 Objekt(e) außerhalb der Wand").arg(n), text);
     }
     return n;
+}
+
+bool MainWindow::partialLoadsOnPanelAccepted()
+{
+    // Partial area loads act across the panel: the in-plane calculation has no place for them,
+    // and the plate calculation loads only the net, which has no triangles over an opening or
+    // beyond the wall's edges.
+    auto number = [](double v) { return QString::number(v, 'f', 2); };
+    QString text;
+    int n = 0;
+    for (KOLP_PARTLOAD *l : meba95_data.partLoads) {
+        if (l == nullptr)
+            continue;
+        const QString head = QStringLiteral("Teilflächenlast ") + fromDosText(l->name) + QStringLiteral(": ");
+        if (calc_mode == CALC_SCHEIBE) {
+            text += head + QStringLiteral("wirkt quer zur Wand und wird in der Berechnungsart Scheibe nicht "
+                                          "angesetzt\n");
+            ++n;
+            continue;
+        }
+        const PartialLoadOnPanel p = partialLoadOnPanel(*l, meba95_data);
+        const double off = p.area - p.areaOnPanel;
+        // Less than a square millimetre is the rounding of the outlines, not a part left out.
+        if (!(p.area > 0.0) || off < 1.0)
+            continue;
+        ++n;
+        const QString loads = QStringLiteral("angesetzt werden %1 von %2 kN")
+                                  .arg(number(p.resultantOnPanel), number(p.resultant));
+        if (p.areaOnPanel < 1.0)
+            text += head + QStringLiteral("liegt ganz über einer Öffnung oder außerhalb der Wand (%1 m²), %2\n")
+                               .arg(number(p.area * 1e-6), loads);
+        else
+            text += head + QStringLiteral("%1 von %2 m² liegen über einer Öffnung oder außerhalb der Wand, %3\n")
+                               .arg(number(off * 1e-6), number(p.area * 1e-6), loads);
+    }
+    if (n == 0)
+        return true;
+    QMessageBox box(QMessageBox::Warning,
+                    QStringLiteral("Hinweis: %1 Teilflächenlast(en) nicht wie eingegeben angesetzt").arg(n),
+                    text + QStringLiteral("\nBerechnung trotzdem starten?"), QMessageBox::Yes | QMessageBox::No);
+    return kvt::execModal(&box, QMessageBox::Yes, "Pruefung vor der Berechnung") == QMessageBox::Yes;
 }

@@ -393,6 +393,10 @@ public slots:
     void sync_selections_tree();
     void sync_selections_scene(QItemSelection selected, QItemSelection deselected);
     int checkItemsInsideWand();
+    // Names the partial area loads the analysis does not take as entered (over an opening,
+    // beyond the wall, or in the in-plane calculation) with the share it does take, and asks
+    // whether to calculate all the same; true when there is none or the answer is "Ja".
+    bool partialLoadsOnPanelAccepted();
     int CutLineEinstellungen(KOLP_CUTLINE *q);
     int CutLineEinstellungen();
     void editCutLine(QTableWidgetItem *item);

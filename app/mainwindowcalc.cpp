@@ -123,7 +123,7 @@ bool MainWindow::startCalulation()
         return true;
     meba95_data.statusLabel = statusLabel;
     meba95_data.progressBar = progressBar;
-    if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0)
+    if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0 || !partialLoadsOnPanelAccepted())
         return false;
     // The analysis files, results and print pictures beside a data file the last read refused
     // are that file's: the run (and the print after it) writes over them only once the window's

@@ -113,7 +113,9 @@ void Ui_KolpDinDialog::setupUi(QDialog *dialog)
 
 void Ui_KolpDinDialog::setupLoadBearing(QDialog *dialog)
 {
-    gb_Tragfaehigkeit = groupBox(dialog, "gb_Tragfaehigkeit", false);
+    // Checkable like the fire and deflection groups: its title box switches the panel's
+    // load-bearing checks.
+    gb_Tragfaehigkeit = groupBox(dialog, "gb_Tragfaehigkeit", true);
     QWidget *gb = gb_Tragfaehigkeit;
     verticalLayout = makeNamed<QVBoxLayout>(gb, "verticalLayout");
     verticalLayout->setSpacing(4);

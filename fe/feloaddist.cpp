@@ -10,6 +10,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
+#include "model/kolprecords.h"
 
 #include <boost/geometry/algorithms/intersection.hpp>
 #include <boost/geometry/algorithms/within.hpp>
@@ -201,4 +202,64 @@ QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load, const MEBA95_KOL
 QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load)
 {
     return distributePartialLoad(load, meba95_data.kolp);
+}
+
+namespace {
+
+// Area and resultant of the pieces: each piece's area times the load at its centroid.
+void addPieces(const std::vector<QPolygonF> &rings, const KOLP_PARTLOAD &load, double sign,
+               double *area, double *resultant)
+{
+    for (const QPolygonF &ring : rings) {
+        if (ring.size() < 4)
+            continue;
+        const double a = std::fabs(clockwiseArea(ring));
+        if (bg::math::equals(a, 0.0))
+            continue;
+        // The centroid of the closed ring: sum (p_i + p_i+1) cross_i / (6 A) with the signed A.
+        double cx = 0.0, cy = 0.0, twiceA = 0.0;
+        for (int i = 0; i + 1 < ring.size(); ++i) {
+            const double cr = ring[i].x() * ring[i + 1].y() - ring[i + 1].x() * ring[i].y();
+            cx += (ring[i].x() + ring[i + 1].x()) * cr;
+            cy += (ring[i].y() + ring[i + 1].y()) * cr;
+            twiceA += cr;
+        }
+        const QPointF c(cx / (3.0 * twiceA), cy / (3.0 * twiceA));
+        *area += sign * a;
+        *resultant += sign * load.valueAt(c.x(), c.y()) * a * 1e-6;
+    }
+}
+
+}  // namespace
+
+PartialLoadOnPanel partialLoadOnPanel(const KOLP_PARTLOAD &load, MEBA95_DATA &data)
+{
+    PartialLoadOnPanel r;
+    QPolygonF loadRing = partLoadOutlinePolygon(&load, false);
+    closeClockwise(loadRing);
+    if (loadRing.size() < 4)
+        return r;
+    addPieces({loadRing}, load, 1.0, &r.area, &r.resultant);
+    QPolygonF wall = wallOutlinePolygon(data);
+    closeClockwise(wall);
+    std::vector<QPolygonF> onWall;
+    if (wall.size() >= 4)
+        bg::intersection(loadRing, wall, onWall);
+    addPieces(onWall, load, 1.0, &r.areaOnPanel, &r.resultantOnPanel);
+    // Less what lies over an opening (openings do not overlap: the net has none of them).
+    for (const KOLP_LOCH *opening : data.openings) {
+        if (opening == nullptr)
+            continue;
+        QPolygonF hole = openingOutlinePolygon(opening, false);
+        closeClockwise(hole);
+        if (hole.size() < 4)
+            continue;
+        for (const QPolygonF &piece : onWall) {
+            std::vector<QPolygonF> over;
+            bg::intersection(piece, hole, over);
+            addPieces(over, load, -1.0, &r.areaOnPanel, &r.resultantOnPanel);
+        }
+    }
+    r.areaOnPanel = std::max(0.0, r.areaOnPanel);
+    return r;
 }

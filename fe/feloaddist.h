@@ -4,6 +4,7 @@
 #include <QList>
 
 struct KOLP_PARTLOAD;
+class MEBA95_DATA;
 class MEBA95_KOLP;
 
 // One loaded triangle: a whole net triangle or a piece of one.
@@ -24,3 +25,15 @@ struct FeElementLoad {
 // missing corner node are skipped.
 QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load, const MEBA95_KOLP &kolp);
 QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load);
+
+// What of a partial load the panel carries, before any net exists: the load's outline against the
+// wall outline less the openings. Areas in mm2, normal resultants in kN (load in kN/m2 times
+// area in mm2 times 1e-6), the resultant of a varying load from the value at each piece's
+// centroid (exact for its plane).
+struct PartialLoadOnPanel {
+    double area = 0.0;             // of the whole outline
+    double areaOnPanel = 0.0;      // of the part on the wall and not over an opening
+    double resultant = 0.0;        // of the whole outline, as entered
+    double resultantOnPanel = 0.0; // of the part on the panel, what the net can take
+};
+PartialLoadOnPanel partialLoadOnPanel(const KOLP_PARTLOAD &load, MEBA95_DATA &data);

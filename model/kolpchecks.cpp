@@ -98,6 +98,8 @@ void fillWandNachweisInput(WandNachweisInput *in)
     in->fibreAngle = w.faserwinkel();
     in->layup = &w.layup;
     in->fireLayup = &w.checkLayup;
+    in->shearCheck = w.nwSchub != 0;
+    in->torsionCheck = w.nwTorsionSchub != 0;
     double tm = 0.0;
     in->tStar = cltEffectiveThickness(w.aufbau(), &tm);
     in->tM = tm;

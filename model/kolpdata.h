@@ -107,7 +107,7 @@ struct KOLP_WAND {
     KOLP_AUFBAU checkLayup{};  // layup record of the design-check run
 
     // Check settings.
-    int nwTragfaehigkeit = 0;
+    int nwTragfaehigkeit = 1;  // the panel's load-bearing checks ("Tragfähigkeitsnachweise")
     int nwNormalVertikal = 1;
     int nwNormalKnick = 1;
     int nwSchub = 1;

@@ -57,7 +57,7 @@ int dataFileVersion = 0;
 
 namespace {
 
-enum { DATA_FILE_VERSION = 52 };
+enum { DATA_FILE_VERSION = 53 };
 
 void showBox(const char *title, int symbol, const std::string &text,
              const std::string &second = std::string())
@@ -1329,6 +1329,11 @@ bool DataFileReader::wall()
         w.defaultFemRand = fresh.defaultFemRand;
         w.verfNchw = fresh.verfNchw;
         w.durchbEc5Standard = fresh.durchbEc5Standard;
+    }
+    if (v < 53) {
+        // The switch of the load-bearing checks could not be cleared before version 53, so an
+        // older file's 0 never meant "off": the checks stay on, as they always ran.
+        w.nwTragfaehigkeit = 1;
     }
     if (v <= 22) {
         w.brndTime = 30;

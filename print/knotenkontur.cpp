@@ -331,12 +331,21 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
             add(pictures, setExtremeContourCaptions, {2, 18});
     }
     const int type = check ? Get_Nachweis_Typ(check) : 0;
-    if ((f & 0x20) && (type == 221 || type == 224)) {
-        add(pictures, setExtremeContourCaptions, {38, 39, 40, 41, 47, 48});
-        if (print01::inPlaneMode())
+    // What the wall's check settings switch off has no values: no picture of it (the list names
+    // it as not made). The shear pictures are the in-plane check's only in the mode Scheibe.
+    const KOLP_WAND &wall = meba95_data.wall;
+    if ((f & 0x20) && (type == 221 || type == 224) && wall.nwTragfaehigkeit) {
+        const bool shear = wall.nwSchub || calc_mode != CALC_SCHEIBE;
+        const bool torsion = print01::inPlaneMode() && wall.nwTorsionSchub;
+        add(pictures, setExtremeContourCaptions, {38, 39, 40, 41});
+        if (shear)
+            add(pictures, setExtremeContourCaptions, {47, 48});
+        if (torsion)
             add(pictures, setExtremeContourCaptions, {43});
-        add(pictures, setExtremeContourCaptions, {51, 52, 53, 54});
-        if (print01::inPlaneMode())
+        add(pictures, setExtremeContourCaptions, {51, 52});
+        if (shear)
+            add(pictures, setExtremeContourCaptions, {53, 54});
+        if (torsion)
             add(pictures, setExtremeContourCaptions, {55});
         add(pictures, setExtremeContourCaptions, {36});
     } else if ((f & 0x20) && type == 222) {

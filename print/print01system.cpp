@@ -739,6 +739,15 @@ void MEBA95_DATA::printSystemDescription(FILE *fp)
                                "t\316\\m\316r = %.1lf mm\n",
                                tStar, tm);
         }
+        // What the check settings switch off of the panel's load-bearing checks.
+        if (!w.nwTragfaehigkeit)
+            Print_Pvl_Text(fp, "Tragf\204higkeitsnachweise der Wand: nicht gef\201hrt (deaktiviert)\n");
+        else if (inPlaneMode()) {
+            if (!w.nwSchub)
+                Print_Pvl_Text(fp, "Scheibenschubspannungen: nicht gef\201hrt (deaktiviert)\n");
+            if (!w.nwTorsionSchub)
+                Print_Pvl_Text(fp, "Torsionsschubspannungen im Kreuzungspunkt: nicht gef\201hrt (deaktiviert)\n");
+        }
         Print_Pvl_Heading(fp, 2, "%s", "Festigkeiten");
         // The means over the layers running in the wall's y direction, kN/m2 to N/mm2.
         const int o = coverInY ? 0 : 1;

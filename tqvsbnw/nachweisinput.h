@@ -27,6 +27,11 @@ struct WandNachweisInput {
     double fibreAngle = 0.0;      // additional fibre rotation of the wall, clockwise
     KOLP_AUFBAU *layup = nullptr;      // always the wall's own layup record
     KOLP_AUFBAU *fireLayup = nullptr;  // residual layup after charring, set up by the check run
+    // The parts of the in-plane check the wall's check settings ask for: the shear of the boards
+    // ("Scheibenschubspannungen") and the torsion in the glued crossings ("Torsionsschubspannungen
+    // im Kreuzungspunkt"); a part switched off is not made and is named where it would stand.
+    int32_t shearCheck = 1;
+    int32_t torsionCheck = 1;
 };
 
 // Input of the checks at one check point.

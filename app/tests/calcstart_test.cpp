@@ -4,12 +4,14 @@
 
 #include "app/cheatform.h"
 #include "editor/graphicsscene.h"
+#include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTimer>
@@ -266,6 +268,33 @@ TEST_F(CalcStartTest, CollisionOrElementOutsideStopsBeforeTheAnalysis)
     EXPECT_EQ(analyses, 0);
     EXPECT_EQ(designRuns, 0);
     EXPECT_EQ(meba95_data.calc_state & 0x18, 0);
+}
+
+// A partial load beyond the wall in the plate calculation: the start names it and asks; "Nein"
+// starts nothing, "Ja" runs the analysis.
+TEST_F(CalcStartTest, PartialLoadOffThePanelAsksBeforeTheAnalysis)
+{
+    openCalculable();
+    calc_mode = CALC_PLATTE;
+    auto *l = new KOLP_PARTLOAD(2600.0, 0.0, 400.0, 400.0, 0, 0, 1);
+    setRecordName(l->name, QStringLiteral("T"));
+    l->qz1 = 5.0;
+    meba95_data.partLoads << l;
+    const QString title = QStringLiteral("Hinweis: 1 Teilflächenlast(en) nicht wie eingegeben angesetzt");
+    recordBoxes(1, QMessageBox::No);
+    EXPECT_FALSE(w->startCalulation());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, title);
+    EXPECT_EQ(analyses, 0);
+    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);
+    clearBoxes();
+    recordBoxes(1, QMessageBox::Yes);
+    EXPECT_TRUE(w->startCalulation());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, title);
+    EXPECT_EQ(analyses, 1);
+    clearBoxes();
+    calc_mode = CALC_SCHEIBE;
 }
 
 TEST_F(CalcStartTest, ExpertOptionsDialog)

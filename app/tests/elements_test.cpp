@@ -14,6 +14,7 @@
 #include "editor/graphicsview.h"
 #include "editor/griddialog.h"
 #include "editor/kolpdindialog.h"
+#include "editor/kolpdindialogform.h"
 #include "editor/kolpitem.h"
 #include "editor/lineloaditem.h"
 #include "editor/linesupportitem.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsSceneMouseEvent>
@@ -561,6 +563,49 @@ TEST_F(ElementsTest, CheckSettingsWithoutBeamsAreTheWalls)
     // Closed with 1 but nothing changed: the results stay.
     EXPECT_EQ(meba95_data.calc_state & 0x10, 0x10);
     EXPECT_FALSE(w->isWindowModified());
+
+    // Open + OK without a change leaves the data file as it was; "Tragfähigkeitsnachweise"
+    // unticked and OK marks the component and stores 0 in the wall's check line (its eleventh
+    // value); the rest of the file stays but for the calculation state of the first print
+    // settings line (line 53 here), which the change clears of its results and saved bits.
+    auto fileText = [] {
+        QFile f(data_file_name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // (A save sets the saved bit of the calculation state, which the next save writes.)
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray before = fileText();
+    kvt::scriptAction([](QWidget *box) {
+        qobject_cast<KolpDinDialog *>(box)->accept();
+        return 1;
+    });
+    w->DinEinstellungen();
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(fileText(), before);
+    kvt::scriptAction([](QWidget *box) {
+        auto *d = qobject_cast<KolpDinDialog *>(box);
+        d->ui->gb_Tragfaehigkeit->setChecked(false);
+        d->accept();
+        return 1;
+    });
+    EXPECT_EQ(w->DinEinstellungen(), 1);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.wall.nwTragfaehigkeit, 0);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    QList<QByteArray> was = before.split('\n'), now = fileText().split('\n');
+    ASSERT_EQ(was.size(), now.size());
+    ASSERT_GT(now.size(), 5);
+    QList<QByteArray> check = now[4].simplified().split(' ');
+    ASSERT_GT(check.size(), 10);
+    EXPECT_EQ(check[10], QByteArray("0"));
+    check[10] = "1";
+    EXPECT_EQ(check.join(' '), was[4].simplified());
+    for (int i = 0; i < now.size(); ++i) {
+        if (i != 4 && i != 52) {
+            EXPECT_EQ(now[i], was[i]) << "line " << i + 1;
+        }
+    }
 }
 
 TEST_F(ElementsTest, BeamsDetailPointsAndCheckPointsAppearInSceneAndTree)

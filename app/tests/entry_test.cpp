@@ -427,7 +427,7 @@ TEST_F(WindowTest, ShippedExampleOpensWithoutMessage)
         boxShown = true;
         return 0;
     });
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_EQ(meba95_data.openings.size(), 1);
     EXPECT_EQ(meba95_data.lineSupports.size(), 1);
@@ -477,7 +477,7 @@ TEST_F(WindowTest, ShippedExamplePrintsTheTimberAnnexTables)
     setComponentFromArguments(4, argv.data());
     resetNadModule();
     setNadCheckCounter(nullptr);
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     EXPECT_EQ(countEc5Checks(), 0);  // nothing counts before the start installs the counter
 
     installEditorsAndCalculation();

@@ -404,7 +404,7 @@ TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
     EXPECT_TRUE(w->fileSave());
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_FALSE(w->isWindowModified());
-    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
     EXPECT_EQ(fileBytes(bak), earlier);
     EXPECT_EQ(fileBytes(copy), refused);
 }
@@ -529,7 +529,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
         KVTScriptAnswer(1);
         EXPECT_TRUE(w->fileSave());
         EXPECT_EQ(KVTScriptPending(), 0);
-        EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+        EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
         // (The result buffer file is the new component's: no check results.)
         for (const QString &f : beside)
             EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
@@ -577,7 +577,7 @@ TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
     w->saveAct->trigger();
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_FALSE(w->isWindowModified());
-    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
     EXPECT_EQ(fileBytes(moved), QByteArray(" 53\n Neuer\n"));
     for (const QString &f : beside)
         EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
@@ -647,7 +647,7 @@ TEST_F(ExitTest, RefusedFileIsCalculatedOverOnlyOnTheUsersWord)
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(analyses, 1);
     EXPECT_FALSE(meba95_data.holdsRefusedFile());
-    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 52\n"));
+    EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
     EXPECT_EQ(fileBytes(data_file_name + QStringLiteral(".bak")), refused);
     for (const char *suffix : {".inp", ".net", ".fem"})
         EXPECT_EQ(fileBytes(fem_base_name + QLatin1String(suffix)), QByteArray("neu")) << suffix;

@@ -11,6 +11,7 @@
 #include "testdata/support/keptpictures.h"
 
 #include <QGraphicsItem>
+#include <QMessageBox>
 
 #include <functional>
 
@@ -303,15 +304,96 @@ TEST_F(ItemChecksTest, LineElementsAndWhatIsNotTested)
         beam("Stab 2", -2000, 0, 2000, 0);
         lineSupport("LL", -2600, 1000, -2600, 1200);
         lineLoad("LLast", 2600, 500, 2700, 500, 1);
+        // Joints: one wholly beyond the edge (left out of the net whether cut or not), one not
+        // cut at the edges reaching beyond them, one cut at the edges reaching beyond them (the
+        // net takes its part on the wall, not reported) and one on the wall.
         joint("F", 3000, 0, 3500, 0);
+        joint("F geschnitten", 3000, 300, 3500, 300, 1);
+        joint("F halb", 2000, -600, 3000, -600);
+        joint("F halb geschnitten", 2000, 600, 3000, 600, 1);
+        joint("F innen", -2000, 900, 2000, 900);
     });
-    EXPECT_EQ(outside(), 2);
+    EXPECT_EQ(outside(), 5);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 2 Objekt(e) außerhalb der Wand"));
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 5 Objekt(e) außerhalb der Wand"));
     QStringList lines = boxes[0].text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.sort();
-    EXPECT_EQ(lines, QStringList({QStringLiteral("Linienlager: LL"), QStringLiteral("Stab: Stab 1")}));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("Fuge: F"), QStringLiteral("Fuge: F geschnitten"),
+                                  QStringLiteral("Fuge: F halb"), QStringLiteral("Linienlager: LL"),
+                                  QStringLiteral("Stab: Stab 1")}));
     EXPECT_TRUE(boxes[0].text.endsWith(QLatin1Char('\n')));
+}
+
+namespace {
+
+// A partial load of 5 kN/m2 over the rectangle from (x, y), b x h mm, in load case 11.
+void partLoad(const char *name, double x, double y, double b, double h)
+{
+    auto *l = new KOLP_PARTLOAD(x, y, b, h, 0, 0, meba95_data.partLoads.size() + 1);
+    setRecordName(l->name, QString::fromLatin1(name));
+    l->qz1 = l->qz2 = l->qz3 = 5.0;
+    l->loadCase = 11;
+    meba95_data.partLoads << l;
+}
+
+} // namespace
+
+// The partial loads the analysis does not take as entered are named before it runs, with the
+// share it takes, and the user answers whether to calculate all the same. By hand, 5 kN/m2:
+// "T1" 800 x 400 mm (0.32 m2, 1.60 kN) with the opening L1 (600 x 400 mm, 0.24 m2) over its
+// left part: 0.08 m2 and 0.40 kN on the panel; "T2" 400 x 400 mm beyond the right edge
+// (x = 2500): 0.16 m2, 0.80 kN, nothing on the panel; "T3" on the wall: not named.
+TEST_F(ItemChecksTest, PartialLoadsOffThePanelAreNamedBeforeTheCalculation)
+{
+    openScene([] {
+        opening();
+        partLoad("T1", -1000, -500, 800, 400);
+        partLoad("T2", 2600, 0, 400, 400);
+        partLoad("T3", 0, 0, 1000, 1000);
+    });
+    calc_mode = CALC_PLATTE;
+    const QString title = QStringLiteral("Hinweis: 2 Teilflächenlast(en) nicht wie eingegeben angesetzt");
+    const QString text = QStringLiteral(
+        "Teilflächenlast T1: 0.24 von 0.32 m² liegen über einer Öffnung oder außerhalb der Wand, "
+        "angesetzt werden 0.40 von 1.60 kN\n"
+        "Teilflächenlast T2: liegt ganz über einer Öffnung oder außerhalb der Wand (0.16 m²), "
+        "angesetzt werden 0.00 von 0.80 kN\n"
+        "\nBerechnung trotzdem starten?");
+    for (const int answer : {int(QMessageBox::Yes), int(QMessageBox::No)}) {
+        SCOPED_TRACE(answer);
+        clearBoxes();
+        kvt::scriptAction([this, answer](QWidget *box) {
+            auto *m = qobject_cast<QMessageBox *>(box);
+            boxes.push_back({box->windowTitle(), m ? m->text() : QString()});
+            if (answer == QMessageBox::Yes)
+                keepPicture(box->grab(), "teilflaechenlasten_hinweis.png");
+            return answer;
+        });
+        EXPECT_EQ(w->partialLoadsOnPanelAccepted(), answer == QMessageBox::Yes);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, title);
+        EXPECT_EQ(boxes[0].text, text);
+    }
+    // In the in-plane calculation no partial load is taken: each named.
+    calc_mode = CALC_SCHEIBE;
+    clearBoxes();
+    recordBoxes(1, QMessageBox::Yes);
+    EXPECT_TRUE(w->partialLoadsOnPanelAccepted());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Hinweis: 3 Teilflächenlast(en) nicht wie eingegeben angesetzt"));
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QStringLiteral("Teilflächenlast T1: wirkt quer zur Wand und wird in der Berechnungsart Scheibe "
+                       "nicht angesetzt\n")));
+    // Every load on the wall: no box, the calculation goes on.
+    calc_mode = CALC_PLATTE;
+    for (KOLP_PARTLOAD *l : meba95_data.partLoads)
+        l->x = 0.0, l->y = 0.0;
+    clearBoxes();
+    recordBoxes(1);
+    EXPECT_TRUE(w->partialLoadsOnPanelAccepted());
+    EXPECT_TRUE(boxes.empty());
+    clearBoxes();
+    calc_mode = CALC_SCHEIBE;
 }
 
 TEST(ItemCheckHelpers, OutlineIntersectionsInEdgeOrder)

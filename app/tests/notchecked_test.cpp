@@ -58,6 +58,15 @@ void printedText(const QString &folder, const QString &name, std::string *text, 
     pdfText(pdf, text, outside);
 }
 
+// Ticks every chapter of the print settings and calculates: the check results are there.
+void calculateForEveryChapter(MainWindow &w)
+{
+    tickEveryPrintChapter(w);
+    ASSERT_EQ(KVTScriptPending(), 0);
+    w.calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+}
+
 } // namespace
 
 TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
@@ -115,6 +124,58 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     dropExampleChecks();
 }
 
+// The example with "Scheibenschubspannungen" and "Torsionsschubspannungen im Kreuzungspunkt"
+// unticked in its check settings: neither part is made, the status counts them as parts not made,
+// the summary of the print list names each, and the example's detail point names them where
+// their lines stood, every word inside the text width.
+TEST_F(WindowTest, ExampleNamesTheShearPartsSwitchedOff)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    auto w = open();
+    meba95_data.wall.nwSchub = 0;
+    meba95_data.wall.nwTorsionSchub = 0;
+    ASSERT_NO_FATAL_FAILURE(calculateForEveryChapter(*w));
+    EXPECT_EQ(meba95_data.statusLabel->text(),
+              QString::fromUtf8("Berechnung der Nachweise abgeschlossen, 2 Nachweisteile nicht geführt"));
+    w->startPrint();
+
+    std::string text, outside;
+    printedText(dir.path(), QStringLiteral("schubteile_aus.pdf"), &text, &outside);
+    const std::string shear = "Scheibenschub: nicht geführt: deaktiviert (Nachweiseinstellungen > "
+                              "Scheibenschubspannungen)";
+    const std::string torsion = "Torsionsschub im Kreuzungspunkt: nicht geführt: deaktiviert "
+                                "(Nachweiseinstellungen > Torsionsschubspannungen im Kreuzungspunkt)";
+    // The component's input says so beside the shear method.
+    EXPECT_NE(text.find("Scheibenschubspannungen: nicht geführt (deaktiviert) Torsionsschubspannungen im "
+                        "Kreuzungspunkt: nicht geführt (deaktiviert)"),
+              std::string::npos)
+        << text;
+    // No contour pictures of the parts not made (their values would all read 0).
+    for (const char *caption : {"Schubspannungen τxy", "Schubspannungen τyx", "Torsionsschubspannungen τtor",
+                                "Ausnutzung Uτxy", "Ausnutzung Uτyx", "Ausnutzung Uτtor"})
+        EXPECT_EQ(text.find(caption), std::string::npos) << caption;
+    EXPECT_NE(text.find("Normalspannungen σ xx,max"), std::string::npos) << text;
+    // Nor values of them in the detail point's summary of its extremes.
+    for (const char *value : {"τ xy =", "τ yx =", "τ tor =", "U τ =", "U tor ="})
+        EXPECT_EQ(text.find(value), std::string::npos) << value;
+    // At the detail point, in place of the values.
+    const size_t summary = text.rfind("Zusammenfassung");
+    ASSERT_NE(summary, std::string::npos) << text;
+    EXPECT_NE(text.substr(0, summary).find(shear), std::string::npos) << text;
+    EXPECT_NE(text.substr(0, summary).find(torsion), std::string::npos) << text;
+    const std::string tail = text.substr(summary);
+    EXPECT_NE(tail.find("Bauteil \"Wand\", " + shear), std::string::npos) << tail;
+    EXPECT_NE(tail.find("Bauteil \"Wand\", " + torsion), std::string::npos) << tail;
+    EXPECT_EQ(outside, "");
+
+    w.reset();
+    dropExampleChecks();
+}
+
 // The example with a steel column (HE100B, web in the wall plane) and a glulam post standing in
 // the wall from its top edge to the foot, each with a detail point in the middle: under the top
 // load both are compressed. The column's settings ask for buckling out of the plane only (the
@@ -150,10 +211,7 @@ TEST_F(WindowTest, ExampleColumnAndPostNameTheirStability)
         meba95_data.beams.append(b);
     }
     ASSERT_NE(newExampleCheck(1, "Stahl", 211), nullptr);
-    tickEveryPrintChapter(*w);
-    ASSERT_EQ(KVTScriptPending(), 0);
-    w->calcAct->trigger();
-    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    ASSERT_NO_FATAL_FAILURE(calculateForEveryChapter(*w));
     w->startPrint();
     std::string text, outside;
     printedText(dir.path(), QStringLiteral("stability.pdf"), &text, &outside);
@@ -189,10 +247,7 @@ TEST_F(WindowTest, ExampleWithoutAnyCheckMadeSaysSo)
     Set_Nachweis_Aktiv(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0), 0);
     Nachweis *fire = newExampleCheck(1, "Brandschutz", 224);
     Free_Lastkollektiv(Remove_Nachweis_Lastkollektiv(fire, 0));
-    tickEveryPrintChapter(*w);
-    ASSERT_EQ(KVTScriptPending(), 0);
-    w->calcAct->trigger();
-    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    ASSERT_NO_FATAL_FAILURE(calculateForEveryChapter(*w));
     EXPECT_EQ(meba95_data.statusLabel->text(),
               QString::fromUtf8("Berechnung der Nachweise abgeschlossen, kein Nachweis geführt"));
     w->startPrint();

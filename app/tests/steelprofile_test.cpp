@@ -41,7 +41,7 @@ protected:
         // The example as the run command opens it, with a steel beam HE100B added below its
         // top edge.
         ASSERT_TRUE(startShippedExample(dir.path()));
-        ASSERT_EQ(meba95_data.read_data(), 52);
+        ASSERT_EQ(meba95_data.read_data(), 53);
         auto *steel = new KOLP_BEAM(-1800, -1000, 1800, -1000, 1, -99, nullptr);
         steel->materialType = MAT_STAHLBLECH;
         steel->setProfile(QStringLiteral("HE100B"));

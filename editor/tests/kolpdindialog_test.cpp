@@ -159,7 +159,7 @@ TEST(KolpDinDialogForm, WidgetsTextsRangesAndPlaces)
         {"KolpDinDialog", "QDialog", "windowTitle", "Nachweiseinstellungen Brettsperrholz [*]"},
         {"verticalLayout_6", "QVBoxLayout", nullptr, {}},
         {"gb_Tragfaehigkeit", "QGroupBox", "title", QString::fromUtf8("Tragfähigkeitsnachweise")},
-        {"gb_Tragfaehigkeit", "QGroupBox", "checkable", false},
+        {"gb_Tragfaehigkeit", "QGroupBox", "checkable", true},
         {"gb_Tragfaehigkeit", "QGroupBox", "flat", true},
         {"cb_NwNormalVertikal", "QCheckBox", "text", "verikale Scheibennormalspannungen"},
         {"cb_NwNormalKnick", "QCheckBox", "text", "mit Knicksicherheit"},
@@ -396,8 +396,8 @@ TEST_F(KolpDinDialogTest, BoardSpacingFollowsTheWidth)
     EXPECT_EQ(wall().brettBreite, 120);
     EXPECT_EQ(wall().brettAchs, 200);
     EXPECT_EQ(wall().eBrettEqualBBrett, 0);
-    // The load-bearing group cannot be switched off on the form; it is stored as 0.
-    EXPECT_EQ(wall().nwTragfaehigkeit, 0);
+    // The load-bearing group stays ticked as it opened.
+    EXPECT_EQ(wall().nwTragfaehigkeit, 1);
 }
 
 TEST_F(KolpDinDialogTest, FireTableEnablingBySideProtectionFailureAndDepth)
@@ -947,6 +947,26 @@ TEST_F(KolpDinDialogTest, StoresTheCheckSwitches)
     EXPECT_EQ(wall().nwTorsionSchub, 0);
     EXPECT_EQ(wall().verfNchw, 0);
     EXPECT_EQ(wall().brndNchw, 1);
+    EXPECT_EQ(wall().nwTragfaehigkeit, 1);
+
+    // The group "Tragfähigkeitsnachweise" is unticked by its title box like the fire and the
+    // deflection groups: its switches go grey, OK stores 0, the dialog opens again with it
+    // unticked, and ticking it again stores 1.
+    auto off = open();
+    ASSERT_TRUE(off->ui->gb_Tragfaehigkeit->isCheckable());
+    EXPECT_TRUE(off->ui->gb_Tragfaehigkeit->isChecked());
+    off->ui->gb_Tragfaehigkeit->setChecked(false);
+    EXPECT_FALSE(off->ui->cb_NwSchub->isEnabled());
+    EXPECT_FALSE(off->ui->cb_NwTorsionSchub->isEnabled());
+    off->accept();
+    EXPECT_EQ(wall().nwTragfaehigkeit, 0);
+    auto again = open();
+    EXPECT_FALSE(again->ui->gb_Tragfaehigkeit->isChecked());
+    EXPECT_FALSE(again->ui->cb_NwSchub->isEnabled());
+    saveDialogPicture(*again, "kolpdindialog_tragfaehigkeit_aus.png");
+    again->ui->gb_Tragfaehigkeit->setChecked(true);
+    again->accept();
+    EXPECT_EQ(wall().nwTragfaehigkeit, 1);
 }
 
 TEST_F(KolpDinDialogTest, Picture)

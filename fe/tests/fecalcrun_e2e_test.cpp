@@ -6,6 +6,7 @@
 // divided by gamma, shear-rigid, plate theory "automatisch".
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
+#include "fe/feloaddist.h"
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
 #include "platform/orvowin/message.h"
@@ -523,6 +524,73 @@ TEST_F(EndToEnd, JointAcrossThePanel)
     const double D = 11000.0 * 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
     const double w = 5.0 * 0.001 * std::pow(4000.0, 4) / (384.0 * D);
     EXPECT_GT(std::fabs(nodeAt(0, 0).plateResults.value(0).value(0)), 0.98 * w);
+}
+
+// A partial load half over an opening and one beyond the wall's edge: the net loads only what
+// lies on the panel, and the load and reaction sums agree with each other but not with what was
+// entered. partialLoadOnPanel, which the check before the calculation names them by, gives the
+// share the net takes. By hand: 3 kN/m2 over 2000 x 500 mm (1 m2, 3 kN entered), the opening
+// 1000 x 500 mm over its right half: 0.5 m2 and 1.5 kN on the panel; 3 kN/m2 over 500 x 500 mm
+// beyond the edge x = 2000: 0.25 m2 and 0.75 kN entered, nothing on the panel. Load sum 1500 N,
+// reactions -1500 N, against the 3750 N entered.
+TEST_F(EndToEnd, PartialLoadsOverAnOpeningAndBeyondTheWall)
+{
+    plateStrip();
+    d.areaLoads[0]->qz = 0.0;
+    d.openings = {new KOLP_LOCH(0, -250, 1000, 500, 1)};
+    auto *half = new KOLP_PARTLOAD(-1000, -250, 2000, 500, 0, 0, 1);
+    auto *beyond = new KOLP_PARTLOAD(2500, -250, 500, 500, 0, 0, 2);
+    for (KOLP_PARTLOAD *l : {half, beyond}) {
+        l->qz1 = l->qz2 = l->qz3 = 3.0;
+        l->loadCase = 1;
+    }
+    d.partLoads = {half, beyond};
+    calc_mode = CALC_PLATTE;
+    d.unitsKNm = 0;
+
+    const PartialLoadOnPanel h = partialLoadOnPanel(*half, d);
+    EXPECT_NEAR(h.area, 1.0e6, 1e-3);
+    EXPECT_NEAR(h.areaOnPanel, 0.5e6, 1e-3);
+    EXPECT_NEAR(h.resultant, 3.0, 1e-9);
+    EXPECT_NEAR(h.resultantOnPanel, 1.5, 1e-9);
+    const PartialLoadOnPanel b = partialLoadOnPanel(*beyond, d);
+    EXPECT_NEAR(b.area, 0.25e6, 1e-3);
+    EXPECT_NEAR(b.areaOnPanel, 0.0, 1e-3);
+    EXPECT_NEAR(b.resultant, 0.75, 1e-9);
+    EXPECT_NEAR(b.resultantOnPanel, 0.0, 1e-9);
+
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_NEAR(half->resultant[2], 1.5, 1.5e-3);
+    EXPECT_NEAR(beyond->resultant[2], 0.0, 1e-9);
+    ASSERT_EQ(d.kolp.summaries.size(), 1);
+    EXPECT_NEAR(d.kolp.summaries[0].values[2], 1500.0, 1.5);
+    EXPECT_NEAR(d.kolp.summaries[0].values[5], -1500.0, 1.5);
+}
+
+// A varying partial load (the plane 0 kN/m2 at x = -1000 to 4 kN/m2 at x = 1000, constant in y)
+// over the same opening: entered 2 kN/m2 mean over 1 m2 = 2 kN; the part on the panel
+// (x -1000..0) has the mean 1 kN/m2 over 0.5 m2 = 0.5 kN, as the net takes it.
+TEST_F(EndToEnd, VaryingPartialLoadOverAnOpeningKeepsItsPlane)
+{
+    plateStrip();
+    d.areaLoads[0]->qz = 0.0;
+    d.openings = {new KOLP_LOCH(0, -250, 1000, 500, 1)};
+    auto *l = new KOLP_PARTLOAD(-1000, -250, 2000, 500, 0, 0, 1);
+    l->constant = 0;
+    l->qz1 = 0.0;  // P1 (-1000, -250)
+    l->qz2 = 4.0;  // P2 (1000, -250)
+    l->qz3 = 4.0;  // P3 (1000, 250)
+    l->loadCase = 1;
+    d.partLoads = {l};
+    calc_mode = CALC_PLATTE;
+    d.unitsKNm = 0;
+    const PartialLoadOnPanel p = partialLoadOnPanel(*l, d);
+    EXPECT_NEAR(p.resultant, 2.0, 1e-9);
+    EXPECT_NEAR(p.resultantOnPanel, 0.5, 1e-9);
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_NEAR(l->resultant[2], 0.5, 0.5e-3);
+    ASSERT_EQ(d.kolp.summaries.size(), 1);
+    EXPECT_NEAR(d.kolp.summaries[0].values[2], 500.0, 0.5);
 }
 
 }  // namespace

@@ -131,11 +131,11 @@ protected:
 };
 
 const std::vector<std::string> FRESH_FILE = {
-    " 52",
+    " 53",
     " Wand",
     " 1 1 11 0 0 1",
     " 5000.00 20.00 0.00 2800.00 140.00",
-    " 0 0 1 1  1 1  1 100  185 185 0 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.000000 0.000000 0.000000 "
+    " 0 0 1 1  1 1  1 100  185 185 1 0  0 0  0 0 0 0  0 0  0 0 0 0 0 0.000000 0.000000 0.000000 "
     "0.000000 0.000000 0.000000 0",
     " 1 0 10.000000 2.000000 1 1 1 0.000000 1 0.000000 2.000000 0 2.000000 30 0 0.700000 5 6 "
     "0.000 0.000 0 1 1 1 0 0",
@@ -163,9 +163,9 @@ TEST_F(DataFile, NewComponentIsWrittenLineByLine)
     EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("P_01.inp"), QStringLiteral("P_01.nad")}));
     QObject::disconnect(&meba95_data, &MEBA95_DATA::data_saved, nullptr, nullptr);
 
-    // And it reads back as a complete, not new, component of version 52.
+    // And it reads back as a complete, not new, component of version 53.
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     EXPECT_EQ(meba95_data.newProject, 0);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.wall.layup.name[0], '\0');
@@ -262,7 +262,7 @@ TEST_F(DataFile, CrLfLines)
     crlf.replace("\n", "\r\n");
     writeAll(data_file_name, crlf);
     resetProject();
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     EXPECT_STREQ(meba95_data.wall.name, "Wand");
     EXPECT_EQ(meba95_data.druckEinData.remarksText, QString());
 }
@@ -272,7 +272,7 @@ TEST_F(DataFile, CrLfLines)
 // unreadable file is, before a save could go over it).
 TEST_F(DataFile, NewerVersionIsRefusedAndLeftAlone)
 {
-    for (int version : {53, 2147483647}) {
+    for (int version : {54, 2147483647}) {
         SCOPED_TRACE(version);
         std::vector<std::string> l = FRESH_FILE;
         l[0] = " " + std::to_string(version);
@@ -281,7 +281,7 @@ TEST_F(DataFile, NewerVersionIsRefusedAndLeftAlone)
         writeAll(data_file_name, newer);
         QFile::remove(data_file_name + QStringLiteral(".bak"));
         resetProject();
-        dataFileVersion = 52;
+        dataFileVersion = 53;
         std::strcpy(meba95_data.wall.name, "Wand");
         meba95_data.wall.width = 1.0;
         std::string out;
@@ -291,14 +291,14 @@ TEST_F(DataFile, NewerVersionIsRefusedAndLeftAlone)
         const std::string file = QFile::encodeName(data_file_name).toStdString();
         EXPECT_NE(out.find("Die Datei " + file + " wurde von einer neueren Programmversion "
                            "geschrieben (Dateiversion " + std::to_string(version) +
-                           "). Dieses Programm liest Dateien bis Version 52; die Datei wird "
+                           "). Dieses Programm liest Dateien bis Version 53; die Datei wird "
                            "nicht gelesen."),
                   std::string::npos)
             << out;
         EXPECT_EQ(meba95_data.newProject, 1);
         EXPECT_STREQ(meba95_data.wall.name, "Wand");
         EXPECT_DOUBLE_EQ(meba95_data.wall.width, 1.0);
-        EXPECT_EQ(dataFileVersion, 52);
+        EXPECT_EQ(dataFileVersion, 53);
         EXPECT_EQ(readAll(data_file_name), newer);
         EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), newer);
     }
@@ -351,12 +351,12 @@ TEST_F(DataFile, VersionTokenIsAWholeNumber)
         EXPECT_EQ(readAll(data_file_name + QStringLiteral(".bak")), damaged);
     }
     // Whole numbers with a sign or leading zeros are versions as they read.
-    for (const char *token : {"+52", "052", "0000000000000000000000000000000000000052"}) {
+    for (const char *token : {"+53", "053", "0000000000000000000000000000000000000053"}) {
         std::vector<std::string> l = FRESH_FILE;
         l[0] = std::string(" ") + token;
         writeAll(data_file_name, lines(l));
         resetProject();
-        EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 52); }), 0) << token;
+        EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 53); }), 0) << token;
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(DataFile, VersionTokenIsAWholeNumber)
 TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
 {
     std::vector<std::string> newerLines = FRESH_FILE;
-    newerLines[0] = " 53";
+    newerLines[0] = " 54";
     std::vector<std::string> damagedLines(FRESH_FILE.begin(), FRESH_FILE.begin() + 5);
     const QString bak = data_file_name + QStringLiteral(".bak");
     const QString bak2 = data_file_name + QStringLiteral(".bak2");
@@ -410,7 +410,7 @@ TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
         EXPECT_EQ(meba95_data.write_data(), 0);
         EXPECT_EQ(KVTScriptPending(), 0);
         EXPECT_EQ(saved, 1);
-        EXPECT_TRUE(readAll(data_file_name).startsWith(" 52\n"));
+        EXPECT_TRUE(readAll(data_file_name).startsWith(" 53\n"));
         EXPECT_EQ(readAll(bak), "Sicherung einer früheren Fassung\n");
         EXPECT_EQ(readAll(bak2), refused);
         // Written once on the user's word, the file is the component's own again.
@@ -422,7 +422,7 @@ TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
     resetProject();
     countBoxes([] { meba95_data.read_data(); });
     writeAll(data_file_name, lines(FRESH_FILE));
-    countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 52); });
+    countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 53); });
     EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.write_data(), 0); }), 0);
 }
 
@@ -432,9 +432,9 @@ TEST_F(DataFile, NamesStayOneToken)
     std::strcpy(meba95_data.wall.name, "Wand \xfd\tB");
     std::strcpy(meba95_data.wall.layup.name, "");
     ASSERT_EQ(meba95_data.write_data(), 0);
-    EXPECT_TRUE(readAll(data_file_name).startsWith(" 52\n Wand\xfe" "2\xfe" "B\n"));
+    EXPECT_TRUE(readAll(data_file_name).startsWith(" 53\n Wand\xfe" "2\xfe" "B\n"));
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     EXPECT_STREQ(meba95_data.wall.name, "Wand 2 B");
     EXPECT_STREQ(meba95_data.wall.layup.name, "");
 }
@@ -451,7 +451,7 @@ TEST_F(DataFile, ToleranceIsNormalisedOnReading)
         l[5].replace(l[5].find("10.000000"), 9, c.stored);
         writeAll(data_file_name, lines(l));
         resetProject();
-        ASSERT_EQ(meba95_data.read_data(), 52);
+        ASSERT_EQ(meba95_data.read_data(), 53);
         EXPECT_DOUBLE_EQ(meba95_data.feModel.tolerance, c.read) << c.stored;
     }
 }
@@ -1488,7 +1488,7 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     KOLP_FUGE marker(0, 0, 0, 0, -1, nullptr);  // draws one id, as any editing would
     meba95_data.lastId = 0;
 
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     MEBA95_DATA &d = meba95_data;
     EXPECT_EQ(d.newProject, 0);
     // The records' read ids replace the numbers they drew while made: the file's counter stays
@@ -1563,7 +1563,7 @@ TEST_F(DataFile, PrintOptionsComeBackFieldByField)
     const DRUCKEIN_DATA written = p;
     ASSERT_EQ(meba95_data.write_data(), 0);
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     expectSamePrintOptions(p, written);
     EXPECT_EQ(p.remarksText, written.remarksText);
 
@@ -1575,7 +1575,7 @@ TEST_F(DataFile, PrintOptionsComeBackFieldByField)
     p.ulsPointSupportFlags = 0x01;
     ASSERT_EQ(meba95_data.write_data(), 0);
     resetProject();
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     EXPECT_EQ(p.printForceResults, 1);
     EXPECT_EQ(p.ulsAreaFlags, 0x29);
     EXPECT_EQ(p.ulsPointSupportFlags, 0x01);
@@ -1641,7 +1641,7 @@ TEST_F(DataFile, WallSettingsComeBackFieldByField)
         const KOLP_WAND written = w;
         ASSERT_EQ(meba95_data.write_data(), 0);
         resetProject();
-        ASSERT_EQ(meba95_data.read_data(), 52);
+        ASSERT_EQ(meba95_data.read_data(), 53);
         for (const WallField &f : wallFields()) {
             if (f.word)
                 EXPECT_EQ(w.*f.word, written.*f.word) << f.name;
@@ -1673,7 +1673,7 @@ TEST_F(DataFile, LoadStructureRoundTrips)
     Free_EinwirkungsGruppe(g);
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
     EXPECT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
     Lastfall *lf1 = Find_Lastfall_ById(Global_EinwirkungsGruppe, 11);
@@ -1791,7 +1791,7 @@ TEST_F(DataFile, CheckGroupRoundTrips)
     Global_NachweisGruppe = nullptr;
     Global_EinwirkungsGruppe = nullptr;
 
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     ASSERT_NE(Global_NachweisGruppe, nullptr);
     Nachweis *back = Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0);
     ASSERT_NE(back, nullptr);
@@ -1858,7 +1858,7 @@ TEST_F(DataFile, DamagedGroupsAreNeverDroppedInSilence)
         writeAll(data_file_name, damaged);
         resetProject();
         EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }, &out), 0);
-        EXPECT_EQ(result, 52);
+        EXPECT_EQ(result, 53);
         EXPECT_NE(out.find("Datei " + file + ", Zeile " + std::to_string(rowLine) +
                            ", Extremierung \u201eE\u201c, 1. Zeile, " + c.what +
                            ", der Satz wird \u00fcbergangen"),
@@ -2104,7 +2104,7 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
     Global_NachweisGruppe = nullptr;
     setGroupPersistence(&fake);
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     EXPECT_EQ(meba95_data.actionsPresent, 0);
     EXPECT_EQ(meba95_data.checksPresent, 1);
     EXPECT_EQ(Global_EinwirkungsGruppe, nullptr);
@@ -2118,7 +2118,7 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     Global_NachweisGruppe = nullptr;
     int result = -1;
     EXPECT_EQ(countBoxes([&result] { result = meba95_data.read_data(); }), 0);
-    EXPECT_EQ(result, 52);
+    EXPECT_EQ(result, 53);
     EXPECT_EQ(meba95_data.checksPresent, 1);
     EXPECT_EQ(Global_NachweisGruppe, nullptr);
     const QByteArray checksOnly = " 0 1 0 0.000";
@@ -2374,6 +2374,16 @@ TEST_F(DataFile, OlderVersions)
         EXPECT_EQ(w.verfNchw, v >= 52 ? 0 : 1);
         EXPECT_EQ(w.durchbEc5Standard, v >= 52 ? 0 : 1);
     }
+    // The switch of the load-bearing checks ("Tragfähigkeitsnachweise") from version 53 on: an
+    // older writer stored 0 there whatever was set, as the group could not be unticked, and the
+    // checks always ran; such a file keeps them on. From 53 on the 0 is the user's "off".
+    for (int v : {3, 51, 52, 53}) {
+        SCOPED_TRACE(v);
+        resetProject();
+        writeAll(data_file_name, oldFile(v));
+        ASSERT_EQ(meba95_data.read_data(), v);
+        EXPECT_EQ(meba95_data.wall.nwTragfaehigkeit, v >= 53 ? 0 : 1);
+    }
 }
 
 // A refused file leaves what its read would have changed outside the component as it was: the
@@ -2522,7 +2532,7 @@ TEST_F(DataFile, OldVersionResultsGoOnlyAfterACompleteRead)
     } cases[] = {
         {oldLines.mid(0, 7).join('\n') + '\n', 0, false},  // cut inside the layup
         {old, 21, true},
-        {lines(FRESH_FILE), 52, false},
+        {lines(FRESH_FILE), 53, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.version);
@@ -2597,7 +2607,7 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
         std::string out;
         int version = 0;
         countBoxes([&version] { version = meba95_data.read_data(); }, &out);
-        ASSERT_EQ(version, 52) << c.h;
+        ASSERT_EQ(version, 53) << c.h;
         EXPECT_NE(out.find("Datei " + QFile::encodeName(data_file_name).toStdString() + c.message),
                   std::string::npos)
             << out;
@@ -2624,7 +2634,7 @@ TEST_F(DataFile, DamagedWallAndIdCounter)
     records[3].replace(0, 2, " 40");
     writeAll(data_file_name, withOpenings(records, 1, l));
     std::string out;
-    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 52); }, &out);
+    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 53); }, &out);
     const std::string file = "Datei " + QFile::encodeName(data_file_name).toStdString();
     EXPECT_NE(out.find(file + ", Zeile 4, Zahl 1: nan ungültig, es gilt 0"), std::string::npos)
         << out;
@@ -2809,7 +2819,7 @@ TEST_F(DataFile, FileEndsWhereItsLastGroupEnds)
         resetProject();
         int version = -1;
         EXPECT_TRUE(readBoxes(&version).isEmpty());
-        EXPECT_EQ(version, 52);
+        EXPECT_EQ(version, 53);
         EXPECT_TRUE(meba95_data.skippedRows.empty());
         EXPECT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
         freeGroups();
@@ -2830,7 +2840,7 @@ TEST_F(DataFile, SkippedRowsAreLeftForTheWindow)
     resetProject();
     int version = -1;
     EXPECT_TRUE(readBoxes(&version).isEmpty());
-    EXPECT_EQ(version, 52);
+    EXPECT_EQ(version, 53);
     ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
     EXPECT_EQ(meba95_data.skippedReported, 1);
     EXPECT_EQ(meba95_data.skippedRows[0],
@@ -2899,7 +2909,7 @@ TEST_F(DataFile, AnnexChoiceGoesWithTheComponent)
         resetProject();
         int version = -1;
         EXPECT_TRUE(readBoxes(&version).isEmpty());
-        EXPECT_EQ(version, 52);
+        EXPECT_EQ(version, 53);
         EXPECT_STREQ(currentNadName(), c.inForce);
         EXPECT_EQ(activeNadSet.nationalRules, c.nationalRules);
         EXPECT_EQ(meba95_data.skippedRows,
@@ -3037,7 +3047,7 @@ TEST_F(DataFile, BeamSectionOfAnOldVersionUnderTheReadersRule)
     ASSERT_EQ(meba95_data.write_data(), 0);
     resetProject();
     EXPECT_TRUE(readBoxes(&version).isEmpty());
-    EXPECT_EQ(version, 52);
+    EXPECT_EQ(version, 53);
     EXPECT_TRUE(meba95_data.skippedRows.empty());
     freeGroups();
 }
@@ -3055,7 +3065,7 @@ TEST_F(DataFile, LengthsOutsideTheirRangeAreRefused)
         zeros += " 0";
     l.insert(l.begin() + 8, {" 0 0 5 9e19", zeros});
     writeAll(data_file_name, lines(l));
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     ASSERT_EQ(meba95_data.wall.layup.anz_schichten, 1);
     EXPECT_EQ(meba95_data.wall.layup.schicht[0].d, KOLP_WAND().layup.schicht[0].d);
     ASSERT_EQ(meba95_data.skippedRows.size(), 1u);
@@ -3067,7 +3077,7 @@ TEST_F(DataFile, LengthsOutsideTheirRangeAreRefused)
         ASSERT_EQ(e[12], QByteArray(" 1200.000 1200.000 1.000 1.000"));
         e[12] = " -5 1200.000 1.000 1.000";
     });
-    ASSERT_EQ(meba95_data.read_data(), 52);
+    ASSERT_EQ(meba95_data.read_data(), 53);
     EXPECT_TRUE(meba95_data.openings.isEmpty());
     ASSERT_FALSE(meba95_data.skippedRows.empty());
     EXPECT_NE(meba95_data.skippedRows[0].find("Zeile 13, Öffnung Höhe"), std::string::npos)

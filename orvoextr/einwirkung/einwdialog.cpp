@@ -31,7 +31,10 @@ enum {
   F_PROTECTED = 1 << 9, F_NO_ORDNER = 1 << 10, F_ORDNERTYPEN = 1 << 11, F_FULL_SCREEN = 1 << 12
 };
 
-// The buttons in the order of the strip picture, with their comments.
+// The buttons in the order of the strip picture, with their comments. The names of the
+// alternative groups A..J are not offered: the model's load structure, as the project data file
+// keeps it, has no place for them, so that a name typed here would be gone when the editor opens
+// again, and it would never be printed.
 using ButtonDef = PS_PictureButton;
 const ButtonDef kButtons[] = {
     {EINW_BTN_STORE, "speichern und laden"},
@@ -44,7 +47,6 @@ const ButtonDef kButtons[] = {
     {EINW_BTN_VIEW, "Darstellungseigenschaften\nder Einwirkungsattribute"},
     {EINW_BTN_OVERVIEW, "aktuelle\nLastfalleigenschaften\nim \232berblick"},
     {EINW_BTN_RENUMBER, "Objekte neu\ndurchnumerieren"},
-    {EINW_BTN_GROUPS, "Bezeichnungen der\nalternativen\nLastfallgruppen\nbearbeiten"},
     {EINW_BTN_CHECK, "Zustand \201berpr\201fen"},
     {EINW_BTN_CANCEL, "Bearbeitung\nabbrechen"},
     {EINW_BTN_HELP, "Hilfe"},
@@ -440,7 +442,6 @@ int run()
     case EINW_BTN_CANCEL: return 0;
     case EINW_BTN_HELP: Helpview(s.helpKey); break;
     case EINW_BTN_FINISH: return 1;
-    case EINW_BTN_GROUPS: Edit_Alt_Group_Names(); break;
     case EINW_BTN_MOVED:
       if (s.tree)
         redrawTreeView(s.tree);

@@ -72,7 +72,7 @@ TEST_F(Example, InputGraphicsReadLikeTheScreen)
     const QString source = QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp");
     ASSERT_TRUE(QFile::copy(source, QString::fromStdString(dir.file("wand_00.inp"))));
     MEBA95_DATA &d = meba95_data;
-    ASSERT_EQ(d.read_data(), 52);
+    ASSERT_EQ(d.read_data(), 53);
     ASSERT_EQ(d.openings.size(), 1);
     ASSERT_EQ(d.lineSupports.size(), 1);
     ASSERT_EQ(d.lineLoads.size(), 2);
@@ -128,7 +128,7 @@ TEST_F(Example, InputChapterAndLoadListing)
     const QString source = QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp");
     ASSERT_TRUE(QFile::copy(source, QString::fromStdString(dir.file("wand_00.inp"))));
     MEBA95_DATA &d = meba95_data;
-    ASSERT_EQ(d.read_data(), 52);
+    ASSERT_EQ(d.read_data(), 53);
     calc_mode = CALC_SCHEIBE;
     d.druckEinData.systemPlotFlags = 0x01;
     d.druckEinData.singleLoadPlotFlags = 0;

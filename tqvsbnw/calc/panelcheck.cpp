@@ -164,11 +164,23 @@ void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
     // t* and t_m of the layup rated: the residual one in fire, as d_x and d_y.
     r->torsion.tStar = layupEffectiveThickness(layup, in, &r->torsion.tM);
     directionThicknesses(layup, in, &s.dX, &s.dY);
+    // A part switched off in the wall's settings is not made: its values stay 0 and it does not
+    // enter U; the detail lines and the notes name it.
+    s.made = in.shearCheck != 0;
+    r->torsion.made = in.torsionCheck != 0;
+    if (!s.made) {
+        const double dX = s.dX, dY = s.dY;
+        s = PanelDesignResult::Shear();
+        s.dX = dX;
+        s.dY = dY;
+        s.made = false;
+    }
     s.b = in.boardWidth;
     s.a = in.boardSpacing;
     s.fvk = layup ? layup->f_v : 0.0;
     s.fvd = strengthFactor(*r) * s.fvk;
-    if (in.shearMethod == 0) {
+    if (!s.made) {
+    } else if (in.shearMethod == 0) {
         const double tau = 2.0 * nxy / r->torsion.tStar;
         s.Uxy = s.Uyx = s.U = utilisation(tau, s.fvd);
         s.tauXY = s.tauYX = finiteOr(tau, 0.0);
@@ -184,7 +196,16 @@ void shearAndTorsion(const KOLP_AUFBAU *layup, const WandNachweisInput &in,
     }
     s.fvd = finiteOr(s.fvd, 0.0);
 
-    panelTorsion(layup, &in, &forces, r);
+    if (r->torsion.made) {
+        panelTorsion(layup, &in, &forces, r);
+    } else {
+        PanelDesignResult::Torsion &t = r->torsion;
+        const double tStar = t.tStar, tM = t.tM;
+        t = PanelDesignResult::Torsion();
+        t.tStar = tStar;
+        t.tM = tM;
+        t.made = false;
+    }
     r->U = std::max({r->shear.U, r->torsion.U, r->normal.U});
 }
 
@@ -195,6 +216,19 @@ void writeInternalForces(FILE *f, const PanelForces &forces, const std::string &
     std::fprintf(f,
                  "%sSchnittgr\224\341en:  nxx = %.2f N/mm, nyy = %.2f N/mm, nxy = %.2f N/mm, %s\n",
                  INDENT, forces.nxx, forces.nyy, forces.nxy, factors.c_str());
+}
+
+// "=> U = ..." of the point.
+void writeTotal(FILE *f, const PanelDesignResult &r)
+{
+    std::fprintf(f, "%s\210 \316bU \316b= %.3lf\316r\n", INDENT, r.U);
+}
+
+// The line of a part the wall's settings switch off, in place of its values.
+void writeSwitchedOff(FILE *f, PanelSwitchedOff part)
+{
+    std::fprintf(f, "%s%s: nicht gef\201hrt: %s\n", INDENT, panelSwitchedOffPart(part),
+                 panelSwitchedOffReason(part).c_str());
 }
 
 void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &r, bool fire)
@@ -213,15 +247,21 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
                  "%sU\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                  "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
                  INDENT, n.Ux, n.Uy, n.U);
-    std::fprintf(f,
-                 "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
-                 "f\316\\v,d\316r = %.3lf N/mm\375\n",
-                 INDENT, s.tauXY, s.tauYX, s.fvd);
-    std::fprintf(f,
-                 "%sU\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
-                 "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
-                 INDENT, s.Uxy, s.Uyx, s.U);
-    if (in.shearMethod == 1) {
+    if (s.made) {
+        std::fprintf(f,
+                     "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
+                     "f\316\\v,d\316r = %.3lf N/mm\375\n",
+                     INDENT, s.tauXY, s.tauYX, s.fvd);
+        std::fprintf(f,
+                     "%sU\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
+                     "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
+                     INDENT, s.Uxy, s.Uyx, s.U);
+    } else {
+        writeSwitchedOff(f, PANEL_OFF_SHEAR);
+    }
+    if (!t.made) {
+        writeSwitchedOff(f, PANEL_OFF_TORSION);
+    } else if (in.shearMethod == 1) {
         // tau_tor = M_phi b / (2 I_p n_K) with M_phi = a^2 |n_xy| and I_p = b^4 / 6 of one square
         // crossing area: every quantity with its value, each formula one word (no blank inside,
         // so that a line break never falls into a quotient), products with the sign x.
@@ -245,7 +285,7 @@ void writeLevel2(FILE *f, const WandNachweisInput &in, const PanelDesignResult &
                    "f\316\\tor,d\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\n";
         std::fprintf(f, format, INDENT, t.nxy, t.tau, t.ftord, t.U);
     }
-    std::fprintf(f, "%s\210 \316bU \316b= %.3lf\316r\n", INDENT, r.U);
+    writeTotal(f, r);
 }
 
 void writeLevel1(FILE *f, const PanelDesignResult &r, bool fire)
@@ -258,11 +298,19 @@ void writeLevel1(FILE *f, const PanelDesignResult &r, bool fire)
                  "U\316\\\314x\316r = %.3lf, U\316\\\314y\316r = %.3lf \210 "
                  "\316bU\316\\\314\316r \316b= %.3lf\316r\n",
                  INDENT, n.sigmaXX, n.sigmaYY, n.Ux, n.Uy, n.U);
-    std::fprintf(f,
-                 "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
-                 "U\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
-                 "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
-                 INDENT, s.tauXY, s.tauYX, s.Uxy, s.Uyx, s.U);
+    if (s.made)
+        std::fprintf(f,
+                     "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375, "
+                     "U\316\\\326xy\316r = %.3lf, U\316\\\326yx\316r = %.3lf \210 "
+                     "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
+                     INDENT, s.tauXY, s.tauYX, s.Uxy, s.Uyx, s.U);
+    else
+        writeSwitchedOff(f, PANEL_OFF_SHEAR);
+    if (!t.made) {
+        writeSwitchedOff(f, PANEL_OFF_TORSION);
+        writeTotal(f, r);
+        return;
+    }
     const char *format =
         fire ? "%sn\316\\xy\316r = %.3lf N/mm, \326\316\\tor\316r = %.3lf N/mm\375, "
                "\316bU\316\\\326,tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n"
@@ -287,7 +335,26 @@ void writeLevel0(FILE *f, const PanelDesignResult &r, bool fire)
              : "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375 \210 "
                "\316bU\316\\\326\316r \316b= %.3lf\316r, \326\316\\tor\316r = %.3lf N/mm\375, "
                "\316bU\316\\tor\316r \316b= %.3lf \210 \316bU \316b= %.3lf\316r\n";
-    std::fprintf(f, format, INDENT, s.tauXY, s.tauYX, s.U, t.tau, t.U, r.U);
+    if (s.made && t.made) {
+        std::fprintf(f, format, INDENT, s.tauXY, s.tauYX, s.U, t.tau, t.U, r.U);
+        return;
+    }
+    // A part switched off: each part on its own line, then the total.
+    if (s.made)
+        std::fprintf(f,
+                     "%s\326\316\\xy\316r = %.3lf N/mm\375, \326\316\\yx\316r = %.3lf N/mm\375 \210 "
+                     "\316bU\316\\\326\316r \316b= %.3lf\316r\n",
+                     INDENT, s.tauXY, s.tauYX, s.U);
+    else
+        writeSwitchedOff(f, PANEL_OFF_SHEAR);
+    if (t.made)
+        std::fprintf(f,
+                     fire ? "%s\326\316\\tor\316r = %.3lf N/mm\375, \316bU\316\\\326,tor\316r \316b= %.3lf\316r\n"
+                          : "%s\326\316\\tor\316r = %.3lf N/mm\375, \316bU\316\\tor\316r \316b= %.3lf\316r\n",
+                     INDENT, t.tau, t.U);
+    else
+        writeSwitchedOff(f, PANEL_OFF_TORSION);
+    writeTotal(f, r);
 }
 
 }  // namespace
@@ -598,6 +665,46 @@ std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
     return notes;
 }
 
+bool panelSwitchedOff(PanelSwitchedOff part)
+{
+    const KOLP_WAND &w = meba95_data.wall;
+    switch (part) {
+    case PANEL_OFF_ULS: return !w.nwTragfaehigkeit;
+    case PANEL_OFF_SHEAR: return !w.nwSchub;
+    case PANEL_OFF_TORSION: return !w.nwTorsionSchub;
+    }
+    return false;
+}
+
+const char *panelSwitchedOffPart(PanelSwitchedOff part)
+{
+    switch (part) {
+    case PANEL_OFF_ULS: return "";
+    case PANEL_OFF_SHEAR: return "Scheibenschub";
+    case PANEL_OFF_TORSION: return "Torsionsschub im Kreuzungspunkt";
+    }
+    return "";
+}
+
+std::string panelSwitchedOffReason(PanelSwitchedOff part)
+{
+    const char *caption = part == PANEL_OFF_ULS     ? "Tragf\204higkeitsnachweise"
+                          : part == PANEL_OFF_SHEAR ? "Scheibenschubspannungen"
+                                                    : "Torsionsschubspannungen im Kreuzungspunkt";
+    return std::string("deaktiviert (Nachweiseinstellungen > ") + caption + ")";
+}
+
+namespace panelcheck {
+
+void writePanelSwitchedOffAtPoint(FILE *detailFile, const DetailPunkt *detail)
+{
+    if (detailFile != nullptr && detail != nullptr)
+        std::fprintf(detailFile, "%sBauteil \"%s\": nicht gef\201hrt: %s\n", INDENT, meba95_data.wall.name,
+                     panelSwitchedOffReason(PANEL_OFF_ULS).c_str());
+}
+
+}  // namespace panelcheck
+
 double rectPolarMoment(double b, double h)
 {
     return b * h * (b * b + h * h) / 12.0;
@@ -742,13 +849,16 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
         return checkDeflection(point, forces, row, deflectionFlags);
 
     PanelDesignResult r;
-    if (fire) {
-        if (!meba95_data.wall.brndNchw)
-            return 0;
-        panelFireDesignValues(&in, &forces, &r);
-    } else {
-        panelDesignValues(&in, &forces, &r);
+    if (fire && !meba95_data.wall.brndNchw)
+        return 0;
+    if (panelSwitchedOff(PANEL_OFF_ULS)) {
+        writePanelSwitchedOffAtPoint(detailFile, detail);
+        return 0;
     }
+    if (fire)
+        panelFireDesignValues(&in, &forces, &r);
+    else
+        panelDesignValues(&in, &forces, &r);
     raiseComponentMaximum(r.U, point);
     if (detailFile != nullptr && detail != nullptr)
         writeInPlaneDetailLines(detailFile, detail->level, in, r, fire);
@@ -758,5 +868,7 @@ int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow
     showProgressText(checkType, point, texts);
     showProgress(point);
     fillInPlaneRow(row, r, kmod);
-    return PANEL_RESULT_NORMAL | PANEL_RESULT_SHEAR | PANEL_RESULT_TORSION;
+    // A part not made has no values to list at the point.
+    return PANEL_RESULT_NORMAL | (r.shear.made ? PANEL_RESULT_SHEAR : 0) |
+           (r.torsion.made ? PANEL_RESULT_TORSION : 0);
 }

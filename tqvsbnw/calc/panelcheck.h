@@ -87,6 +87,7 @@ struct PanelDesignResult {
         double b = 0.0, a = 0.0;  // board width and axis spacing of the boards
         double fvk = 0.0, fvd = 0.0;
         double U = 0.0, Uxy = 0.0, Uyx = 0.0;
+        bool made = true;  // false: switched off in the wall's check settings, all values 0
     } shear;
 
     struct Torsion {
@@ -100,6 +101,7 @@ struct PanelDesignResult {
         double tStar = 0.0, tM = 0.0;  // t* and t_m of the layup rated (method 0), mm
         double ftork = 0.0, ftord = 0.0;
         double U = 0.0;
+        bool made = true;  // false: switched off in the wall's check settings, all values 0
     } torsion;
 
     // The plate part, filled by the plate checks.
@@ -157,8 +159,9 @@ struct AreaCheckRow {
 
 // Checks point (0-based net node index) for the check type with the point's 18 extremized
 // components (0..2 u_x, u_y, u_z; 6..8 n_xx, n_yy, n_xy are read). Returns the result flags:
-// 0x700000 for 221 and 224, 0x100000 for 222, 0 when nothing was checked (another type, the
-// deflection or fire check switched off, or a deflection without a span; the row then stays
+// 0x700000 for 221 and 224 (less the shear or torsion group that the wall's settings switch
+// off), 0x100000 for 222, 0 when nothing was checked (another type, the deflection, fire or
+// load-bearing checks switched off, or a deflection without a span; the row then stays
 // untouched).
 int checkPanelPoint(int checkType, int point, const double *values, AreaCheckRow *row,
                     int loadDurationClass, int deflectionFlags);
@@ -238,6 +241,19 @@ std::vector<std::string> deflectionNotMadeNotes(const NachweisGruppe *checks,
 // text without markup ("Verformung Platte: nicht geführt: keine Stützweite (...)"); empty when
 // it is made or the calculation mode has no such part.
 std::string deflectionPartNotMadeReason(const Nachweis *check, int part, const void *combination);
+
+// What the wall's check settings ("Nachweiseinstellungen Brettsperrholz") switch off of the panel's
+// load-bearing checks: the whole group "Tragfähigkeitsnachweise" (221 and 224 leave the panel
+// out), or one part of the in-plane check (calculation modes Scheibe and Faltwerk).
+enum PanelSwitchedOff { PANEL_OFF_ULS, PANEL_OFF_SHEAR, PANEL_OFF_TORSION };
+// Whether the wall's settings switch the part off.
+bool panelSwitchedOff(PanelSwitchedOff part);
+// The part as a note names it, in 8-bit text: "" for the whole panel, "Scheibenschub",
+// "Torsionsschub im Kreuzungspunkt".
+const char *panelSwitchedOffPart(PanelSwitchedOff part);
+// Why it is not made, in 8-bit text: "deaktiviert (Nachweiseinstellungen > <caption>)" with the
+// caption of the dialog's switch.
+std::string panelSwitchedOffReason(PanelSwitchedOff part);
 
 // Polar second moment of a b x h rectangle: b h (b^2 + h^2) / 12.
 double rectPolarMoment(double b, double h);

@@ -62,6 +62,9 @@ double strengthFactor(const PanelDesignResult &r);
 
 // Raises the overall utilisation to U of panel node point (raiseOverallUtilisation).
 void raiseComponentMaximum(double U, int point);
+// At a detail point (detail not null) of a panel whose load-bearing checks the wall's settings
+// switch off: "Bauteil "<wall>": nicht geführt: deaktiviert (...)" in place of the values.
+void writePanelSwitchedOffAtPoint(FILE *detailFile, const DetailPunkt *detail);
 void showProgress(int point);
 // The progress label of a point check (UTF-8 texts of the load-bearing and the fire check): the
 // running text with the node number + 1 and a blank, or at the last net node the finished text.

@@ -245,9 +245,13 @@ int checkPlatePoint(int checkType, int point, const double *values, AreaCheckRow
     }
 
     PanelDesignResult r;
+    if (fire && !meba95_data.wall.brndNchw)
+        return 0;
+    if (panelSwitchedOff(PANEL_OFF_ULS)) {
+        writePanelSwitchedOffAtPoint(detailFile, detail);
+        return 0;
+    }
     if (fire) {
-        if (!meba95_data.wall.brndNchw)
-            return 0;
         plateFireDesignValues(&in, &forces, &r);
     } else {
         plateDesignValues(&in, &forces, &r);
@@ -290,9 +294,13 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
     }
 
     PanelDesignResult r;
+    if (fire && !meba95_data.wall.brndNchw)
+        return 0;
+    if (panelSwitchedOff(PANEL_OFF_ULS)) {
+        writePanelSwitchedOffAtPoint(detailFile, detail);
+        return 0;
+    }
     if (fire) {
-        if (!meba95_data.wall.brndNchw)
-            return 0;
         panelFireDesignValues(&in, &forces, &r);
         raiseComponentMaximum(r.U, point);
         plateFireDesignValues(&in, &forces, &r);
@@ -310,5 +318,6 @@ int checkFoldedPlatePoint(int checkType, int point, const double *values, AreaCh
     showProgressText(checkType, point, PLATE_PROGRESS);
     showProgress(point);
     fillFoldedPlateRow(row, r, kmod, U);
-    return PANEL_RESULT_NORMAL | PANEL_RESULT_SHEAR | PANEL_RESULT_TORSION;
+    // The shear group holds the plate's shear too; the torsion is the in-plane check's alone.
+    return PANEL_RESULT_NORMAL | PANEL_RESULT_SHEAR | (r.torsion.made ? PANEL_RESULT_TORSION : 0);
 }

@@ -475,6 +475,41 @@ bool timberBeamWithFireCheck()
     return false;
 }
 
+// Whether the component has a timber beam (the timber checks 221 and 224 rate it).
+bool timberBeamExists()
+{
+    for (const KOLP_BEAM *beam : meba95_data.beams)
+        if (beam && !isMetalPlate(beam->materialType))
+            return true;
+    return false;
+}
+
+// ": nicht geführt: deaktiviert (Nachweiseinstellungen > <caption>)" of a part the wall's check
+// settings switch off.
+std::string switchedOffText(PanelSwitchedOff part)
+{
+    return ": nicht gef\201hrt: " + panelSwitchedOffReason(part);
+}
+
+// The panel's parts of a made load-bearing check (221, or 224 with the panel's fire check on)
+// that the wall's check settings switch off: the whole panel, or the in-plane shear or torsion
+// (modes Scheibe and Faltwerk).
+void panelPartsSwitchedOff(const std::string &name, std::vector<UncheckedNote> *notes)
+{
+    const std::string panel = name + ", Bauteil \"" + meba95_data.wall.name + "\"";
+    if (panelSwitchedOff(PANEL_OFF_ULS)) {
+        notes->push_back({UncheckedNote::Part, panel, panel + switchedOffText(PANEL_OFF_ULS)});
+        return;
+    }
+    if (calc_mode == CALC_PLATTE)
+        return;
+    for (PanelSwitchedOff part : {PANEL_OFF_SHEAR, PANEL_OFF_TORSION})
+        if (panelSwitchedOff(part)) {
+            const std::string subject = panel + ", " + panelSwitchedOffPart(part);
+            notes->push_back({UncheckedNote::Part, subject, subject + switchedOffText(part)});
+        }
+}
+
 const char *const FIRE_SWITCHED_OFF =
     ": nicht gef\201hrt: Brandschutznachweis ausgeschaltet (Nachweiseinstellungen > Brandschutz)";
 
@@ -501,10 +536,14 @@ void partsNotMade(const NachweisGruppe *checks, std::vector<UncheckedNote> *note
         if (!check || !checkMadeInRun(check))
             continue;
         const std::string name = check->head.name ? check->head.name : "";
+        if (check->typ == PANEL_CHECK_ULS)
+            panelPartsSwitchedOff(name, notes);
         if (check->typ == PANEL_CHECK_FIRE) {
             if (!meba95_data.wall.brndNchw) {
                 const std::string part = name + ", Bauteil \"" + meba95_data.wall.name + "\"";
                 notes->push_back({UncheckedNote::Part, part, part + FIRE_SWITCHED_OFF});
+            } else {
+                panelPartsSwitchedOff(name, notes);
             }
             if (!meba95_data.joints.isEmpty())
                 notes->push_back({UncheckedNote::Part, name + ", Fugen",
@@ -539,9 +578,13 @@ bool checkMadeInRun(const Nachweis *check)
 {
     if (!check || !Is_Nachweis_Aktiv(check) || !checkHasCombinations(check))
         return false;
-    // A fire check whose panel fire check is switched off rates only the beams that ask for one.
+    // A fire check whose panel fire check, or whose panel's load-bearing checks, are switched off
+    // rates only the beams that ask for one.
     if (check->typ == PANEL_CHECK_FIRE)
-        return meba95_data.wall.brndNchw || timberBeamWithFireCheck();
+        return (meba95_data.wall.brndNchw && !panelSwitchedOff(PANEL_OFF_ULS)) || timberBeamWithFireCheck();
+    // The load-bearing check with the panel's switched off rates the joints and timber beams.
+    if (check->typ == PANEL_CHECK_ULS)
+        return !panelSwitchedOff(PANEL_OFF_ULS) || !meba95_data.joints.isEmpty() || timberBeamExists();
     if (check->typ != PANEL_CHECK_DEFLECTION)
         return true;
     for (int part : {DEFLECTION_IN_PLANE, DEFLECTION_PLATE})
@@ -756,14 +799,18 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
     areaDetailPointNotes(&notes);
     memberDetailPointNotes(&notes, timber, metal);
     checksWithoutCombinations(checks, &notes);
-    // A fire check with combinations whose fire check is switched off everywhere.
+    // A fire check with combinations whose fire check is switched off everywhere, and a
+    // load-bearing or fire check whose only subject, the panel, has its load-bearing checks
+    // switched off.
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
-        if (check && check->typ == PANEL_CHECK_FIRE && Is_Nachweis_Aktiv(check) &&
-            checkHasCombinations(check) && !checkMadeInRun(check)) {
+        if (check && (check->typ == PANEL_CHECK_FIRE || check->typ == PANEL_CHECK_ULS) &&
+            Is_Nachweis_Aktiv(check) && checkHasCombinations(check) && !checkMadeInRun(check)) {
             const std::string name = check->head.name ? check->head.name : "";
-            notes.push_back({UncheckedNote::Check, name, name + FIRE_SWITCHED_OFF});
+            const bool fireOff = check->typ == PANEL_CHECK_FIRE && !meba95_data.wall.brndNchw;
+            notes.push_back({UncheckedNote::Check, name,
+                             name + (fireOff ? std::string(FIRE_SWITCHED_OFF) : switchedOffText(PANEL_OFF_ULS))});
         }
     }
     // A deflection note of a check made elsewhere (a part, "<check>, Verformung Scheibe: ...", or

@@ -196,6 +196,29 @@ TEST_F(DialogTest, NewObjectsTakeTheirDefaultsAndTheSelection)
   EXPECT_EQ(o.einwirkungId, second->id) << "a new folder selects its action";
 }
 
+// The names of the alternative groups are not offered: the project data file has no place for
+// them (a name typed in would be gone when the editor opens again). The strip holds the fourteen
+// other buttons, the last one "Bearbeitung beenden" in the fourteenth cell of 34 pixels.
+TEST_F(DialogTest, NoFieldForTheNamesOfTheAlternativeGroups)
+{
+  structure();
+  Einw_Dialog_Options o = record(0);
+  int first = 0, last = 0;
+  EXPECT_EQ(run({[&] {
+                   EXPECT_EQ(Einw_Dialog_Button(EINW_BTN_GROUPS), 0);
+                   QWidget *store = Prop_Sheet_Control_Widget(Einw_Dialog_Button(EINW_BTN_STORE));
+                   QWidget *finish = Prop_Sheet_Control_Widget(Einw_Dialog_Button(EINW_BTN_FINISH));
+                   ASSERT_TRUE(store && finish);
+                   first = store->mapTo(store->window(), QPoint()).x();
+                   last = finish->mapTo(finish->window(), QPoint()).x();
+                   grab("einwdialog_ohne_gruppennamen.png");
+                   press(EINW_BTN_FINISH);
+                 }},
+                &o),
+            1);
+  EXPECT_EQ(last - first, 13 * 34);
+}
+
 TEST_F(DialogTest, DeletionAndKeys)
 {
   structure();

@@ -1,5 +1,5 @@
 // Writes the pictures of the actions dialog into the data folder given as argument, on the grey
-// 192 that the dialog draws transparent: "Einwbuts.bmp" (the strip of its fifteen buttons, cells
+// 192 that the dialog draws transparent: "Einwbuts.bmp" (the strip of its fourteen buttons, cells
 // of 34 pixels, each face 32 x 32), "infospot.bmp" (32 x 32, the hint of existing checks) and
 // "copysave.bmp" (290 x 32, the head of the definitions store).
 #include <QApplication>
@@ -84,7 +84,7 @@ void disk(QPainter &p, int x, int y, int size)
 
 QImage strip()
 {
-  QImage img(15 * 34, 32, QImage::Format_RGB32);
+  QImage img(14 * 34, 32, QImage::Format_RGB32);
   img.fill(kGrey);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
@@ -117,14 +117,15 @@ QImage strip()
     p.drawLine(cell(8) + 4, 5 + 6 * k, cell(8) + 28, 5 + 6 * k);
   p.drawLine(cell(8) + 12, 5, cell(8) + 12, 27);
   text(p, cell(9), 0, "123", QColor(0, 70, 200), 11);                 // 6 renumber
-  text(p, cell(10), 0, "AB", QColor(150, 0, 150), 14);                // 14 group names
-  check(p, cell(11), 0, QColor(0, 70, 200));                          // 9 check
+  // No button for the names of the alternative groups: the project data file has no place
+  // for them, so a name typed there would be lost when the editor closes.
+  check(p, cell(10), 0, QColor(0, 70, 200));                          // 9 check
   p.setPen(QPen(QColor(200, 0, 0), 2));                               // 10 cancel
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPoint(cell(12) + 16, 16), 13, 13);
-  cross(p, cell(12), 0, QColor(200, 0, 0));
-  text(p, cell(13), 0, "?", QColor(0, 70, 200), 24);                  // 11 help
-  check(p, cell(14), 0, QColor(0, 150, 0));                           // 12 finish
+  p.drawEllipse(QPoint(cell(11) + 16, 16), 13, 13);
+  cross(p, cell(11), 0, QColor(200, 0, 0));
+  text(p, cell(12), 0, "?", QColor(0, 70, 200), 24);                  // 11 help
+  check(p, cell(13), 0, QColor(0, 150, 0));                           // 12 finish
   return img;
 }
 

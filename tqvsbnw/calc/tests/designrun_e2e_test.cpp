@@ -1595,6 +1595,53 @@ TEST_F(DesignRunEndToEnd, ChecksWithoutRowsOrSwitchedOffAreNotMade)
     EXPECT_GT(d.checkValue, 0.0);
 }
 
+// The wall's check settings switch the panel's load-bearing checks off: the parts
+// "Scheibenschubspannungen" and "Torsionsschubspannungen im Kreuzungspunkt" are then not made and
+// named as parts of the made check (messages, block "Nicht nachgewiesen", status), and the group
+// "Tragfähigkeitsnachweise" leaves the load-bearing check of the tension wall nothing to rate: the
+// check is named as not made, the panel as covered by none.
+TEST_F(DesignRunEndToEnd, PanelChecksSwitchedOffInTheWallSettingsAreNamed)
+{
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunUncheckedNotes().empty());
+    const double all = d.checkValue;
+    EXPECT_GT(all, 0.0);
+
+    d.wall.nwSchub = 0;
+    d.wall.nwTorsionSchub = 0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    const std::string panel = std::string("Tragfaehigkeit, Bauteil \"") + d.wall.name + "\"";
+    const std::vector<std::string> parts = {
+        panel + ", Scheibenschub: nicht gef\201hrt: deaktiviert (Nachweiseinstellungen > "
+                "Scheibenschubspannungen)",
+        panel + ", Torsionsschub im Kreuzungspunkt: nicht gef\201hrt: deaktiviert (Nachweiseinstellungen "
+                "> Torsionsschubspannungen im Kreuzungspunkt)"};
+    EXPECT_EQ(designRunUncheckedNotes(), parts);
+    EXPECT_EQ(designRunUncheckedText(), "2 Nachweisteile nicht gef\u00fchrt");
+    const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+    const std::string head = "\n#SHOWTABLE\n1 0 0\n Nicht nachgewiesen\n0 0 -1 -1\n";
+    const size_t block = list.rfind(head);
+    ASSERT_NE(block, std::string::npos);
+    EXPECT_EQ(list.substr(block + head.size()), "   " + parts[0] + "\n   " + parts[1] + "\n#END_OF_TEXT\n");
+    // Only the normal stresses rate the panel now: never more than all three parts.
+    EXPECT_GT(d.checkValue, 0.0);
+    EXPECT_LE(d.checkValue, all);
+
+    d.wall.nwTragfaehigkeit = 0;
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(designRunUncheckedNotes(),
+              (std::vector<std::string>{std::string("Bauteil \"") + d.wall.name + "\": von keinem Nachweis erfasst",
+                                        "Tragfaehigkeit: nicht gef\201hrt: deaktiviert (Nachweiseinstellungen > "
+                                        "Tragf\204higkeitsnachweise)"}));
+    EXPECT_EQ(designRunUncheckedText(), "kein Nachweis gef\u00fchrt");
+    EXPECT_EQ(d.checkValue, 0.0);
+}
+
 // The plate strip as a folded plate whose in-plane check points give no span while its plate
 // point has one (l = 4000 mm): the deflection check is made for the plate part. The status counts
 // the in-plane part once, as a part, not as a check; the detail point names it once where the

@@ -135,6 +135,7 @@ TEST_F(PanelValues, HandCalculatedCases)
         int method;
         double angle, nxx, nyy, nxy;
         double sxx, syy, ux, uy, txy, tyx, ut, ttor, mphi;
+        int shear = 1, torsion = 1;  // the wall's switches of the two parts
     };
     const Case cases[] = {
         // Compression in x against f_c,0,d, tension in y against f_t,0,d; method 0:
@@ -151,12 +152,27 @@ TEST_F(PanelValues, HandCalculatedCases)
         // 90 degrees exchange n_xx and n_yy (n_xy reversed, only its magnitude counts).
         {"90 degrees", 1, 90.0, 10.0, 20.0, 5.0, 20.0 / 80, 10.0 / 40, 0.25 / FT0D, 0.25 / FT0D,
          5.0 / 80, 5.0 / 40, 0.125 / FVD, 22500.0 * 5 / Ip * 150 * 0.5 / 2, 22500.0 * 5},
+        // The shear switched off: no shear values, U of the torsion tau_tor = 22500 * 30 * 150
+        // / (2 * 84375000 * 2) = 0.3 N/mm2 against f_tor,d 1.6: 0.1875 in place of the shear's
+        // 0.75 / 1.6 = 0.469.
+        {"method 1, shear off", 1, 0.0, -100.0, 50.0, 30.0, -1.25, 1.25, 1.25 / FC0D, 1.25 / FT0D,
+         0, 0, 0, 0.3, 22500.0 * 30, 0, 1},
+        // The torsion switched off: the shear alone, U 0.469.
+        {"method 1, torsion off", 1, 0.0, -100.0, 50.0, 30.0, -1.25, 1.25, 1.25 / FC0D,
+         1.25 / FT0D, 30.0 / 80, 30.0 / 40, 0.75 / FVD, 0, 0, 1, 0},
+        // Both off (method 0): only the normal stresses, U = 1.25 / 8.96 = 0.1395.
+        {"method 0, both off", 0, 0.0, -100.0, 50.0, 30.0, -1.25, 1.25, 1.25 / FC0D, 1.25 / FT0D,
+         0, 0, 0, 0, 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         in.shearMethod = c.method;
         in.fibreAngle = c.angle;
+        in.shearCheck = c.shear;
+        in.torsionCheck = c.torsion;
         const PanelDesignResult r = design(c.nxx, c.nyy, c.nxy);
+        EXPECT_EQ(r.shear.made, c.shear != 0);
+        EXPECT_EQ(r.torsion.made, c.torsion != 0);
         EXPECT_NEAR(r.kmod, 0.8, EPS);
         EXPECT_NEAR(r.gammaM, 1.25, EPS);
         for (const PanelDesignResult::Normal::Strengths *f : {&r.normal.x, &r.normal.y}) {
@@ -180,6 +196,7 @@ TEST_F(PanelValues, HandCalculatedCases)
         EXPECT_NEAR(r.U, std::max({c.ux, c.uy, c.ut, utor}), EPS);
     }
     // The rotated shear force keeps its sign: -n_xy at 90 degrees.
+    in.shearCheck = in.torsionCheck = 1;
     in.fibreAngle = 90.0;
     EXPECT_NEAR(design(10.0, 20.0, 5.0).torsion.nxy, -5.0, EPS);
 }
@@ -635,6 +652,37 @@ const char *const FORCES_221 =
     "   Schnittgr\224\341en:  nxx = -100.00 N/mm, nyy = 50.00 N/mm, nxy = 32.00 N/mm, "
     "k\316\\mod\316r = 0.80\n";
 
+// The detail lines of the forces of FORCES_221 that the tests of the levels share: level 2's
+// normal-stress lines and torsion lines (method 1), level 1's normal and shear lines, level 0's
+// normal line.
+const char *const NORMAL_LINES_2 =
+    "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
+    "\300\316\\M\316r = 1.25, f\316\\c0,d,x\316r = 13.440 N/mm\375, f\316\\t0,d,x\316r = 8.960 "
+    "N/mm\375, f\316\\c0,d,y\316r = 13.440 N/mm\375, f\316\\t0,d,y\316r = 8.960 "
+    "N/mm\375\n"
+    "   U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
+    "\316bU\316\\\314\316r \316b= 0.140\316r\n";
+
+const char *const TORSION_LINES_2 =
+    "   n\316\\xy\316r = 32.000 N/mm, a = 150 mm, "
+    "M\316\\\332\316r = a\375\236|n\316\\xy\316r| = 720000.000 Nmm\n"
+    "   b = 150 mm, I\316\\p\316r = b\316/4\316r/6 = 84375000 mm\316/4\316r, "
+    "n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = "
+    "M\316\\\332\316r\236b/(2\236I\316\\p\316r\236n\316\\K\316r) = 0.320 N/mm\375\n"
+    "   f\316\\tor,d\316r = 1.600 N/mm\375, \316bU\316\\tor\316r \316b= 0.200\n";
+
+const char *const NORMAL_SHEAR_LINES_1 =
+    "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
+    "U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
+    "\316bU\316\\\314\316r \316b= 0.140\316r\n"
+    "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375, "
+    "U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
+    "\316bU\316\\\326\316r \316b= 0.500\316r\n";
+
+const char *const NORMAL_LINE_0 =
+    "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375 "
+    "\210 \316bU\316\\\314\316r \316b= 0.140\316r\n";
+
 TEST_F(PanelPoint, DetailLinesOfTheLevels)
 {
     openDetailSection();
@@ -645,47 +693,93 @@ TEST_F(PanelPoint, DetailLinesOfTheLevels)
     addDetailPoint(1, 2);
     EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
               std::string(FORCES_221) +
-                  "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
-                  "\300\316\\M\316r = 1.25, f\316\\c0,d,x\316r = 13.440 N/mm\375, f\316\\t0,d,x\316r = 8.960 "
-                  "N/mm\375, f\316\\c0,d,y\316r = 13.440 N/mm\375, f\316\\t0,d,y\316r = 8.960 "
-                  "N/mm\375\n"
-                  "   U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
-                  "\316bU\316\\\314\316r \316b= 0.140\316r\n"
+                  std::string(NORMAL_LINES_2) +
                   "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375, "
                   "f\316\\v,d\316r = 1.600 N/mm\375\n"
                   "   U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
-                  "\316bU\316\\\326\316r \316b= 0.500\316r\n"
+                  "\316bU\316\\\326\316r \316b= 0.500\316r\n" +
                   // Method 1: tau_tor = M_phi b / (2 I_p n_K) with M_phi = 150^2 * 32 = 720000 Nmm
                   // and I_p = 150^4 / 6 = 84375000 mm4, over the two glued interfaces of the
                   // three layers: 720000 * 150 / (2 * 84375000 * 2) = 0.320 N/mm2.
-                  "   n\316\\xy\316r = 32.000 N/mm, a = 150 mm, "
-                  "M\316\\\332\316r = a\375\236|n\316\\xy\316r| = 720000.000 Nmm\n"
-                  "   b = 150 mm, I\316\\p\316r = b\316/4\316r/6 = 84375000 mm\316/4\316r, "
-                  "n\316\\K\316r = 2 Klebefugen, \326\316\\tor\316r = "
-                  "M\316\\\332\316r\236b/(2\236I\316\\p\316r\236n\316\\K\316r) = 0.320 N/mm\375\n"
-                  "   f\316\\tor,d\316r = 1.600 N/mm\375, \316bU\316\\tor\316r \316b= 0.200\n"
+                  std::string(TORSION_LINES_2) +
                   "   \210 \316bU \316b= 0.500\316r\n");
 
     meba95_data.detailPoints[0]->level = 1;
     EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
               std::string(FORCES_221) +
-                  "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375, "
-                  "U\316\\\314x\316r = 0.093, U\316\\\314y\316r = 0.140 \210 "
-                  "\316bU\316\\\314\316r \316b= 0.140\316r\n"
-                  "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375, "
-                  "U\316\\\326xy\316r = 0.250, U\316\\\326yx\316r = 0.500 \210 "
-                  "\316bU\316\\\326\316r \316b= 0.500\316r\n"
+                  std::string(NORMAL_SHEAR_LINES_1) +
                   "   n\316\\xy\316r = 32.000 N/mm, \326\316\\tor\316r = 0.320 N/mm\375, "
                   "\316bU\316\\tor\316r \316b= 0.200 \210 \316bU \316b= 0.500\316r\n");
 
     meba95_data.detailPoints[0]->level = 0;
     EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
               std::string(FORCES_221) +
-                  "   \314\316\\xx\316r = -1.250 N/mm\375, \314\316\\yy\316r = 1.250 N/mm\375 "
-                  "\210 \316bU\316\\\314\316r \316b= 0.140\316r\n"
+                  std::string(NORMAL_LINE_0) +
                   "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375 "
                   "\210 \316bU\316\\\326\316r \316b= 0.500\316r, \326\316\\tor\316r = 0.320 "
                   "N/mm\375, \316bU\316\\tor\316r \316b= 0.200 \210 \316bU \316b= 0.500\316r\n");
+}
+
+// The switches of the wall's check settings: a part switched off is named at the detail point
+// in place of its values and leaves U and its row columns; the panel's load-bearing checks
+// switched off leave the row untouched, in the load-bearing and in the fire check, and are named
+// at the point.
+TEST_F(PanelPoint, SwitchedOffPartsAreNamedAtTheirPoint)
+{
+    const std::string shearOff = "   Scheibenschub: nicht gef\201hrt: deaktiviert (Nachweiseinstellungen > "
+                                 "Scheibenschubspannungen)\n";
+    const std::string torsionOff = "   Torsionsschub im Kreuzungspunkt: nicht gef\201hrt: deaktiviert "
+                                   "(Nachweiseinstellungen > Torsionsschubspannungen im Kreuzungspunkt)\n";
+    std::snprintf(meba95_data.wall.name, sizeof meba95_data.wall.name, "%s", "Wand");
+    openDetailSection();
+    addDetailPoint(1, 2);
+    meba95_data.wall.nwSchub = 0;
+    // sigma as in DetailLinesOfTheLevels (U 0.140), the torsion 0.32 / 1.6 = 0.200 governs.
+    EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
+              std::string(FORCES_221) +
+                  std::string(NORMAL_LINES_2) +
+                  shearOff +
+                  std::string(TORSION_LINES_2) +
+                  "   \210 \316bU \316b= 0.200\316r\n");
+    EXPECT_NEAR(row.value[AREA_U], 0.2, EPS);
+    // The shear group is not among the result flags: the point lists no shear values.
+    EXPECT_EQ(checkPanelPoint(PANEL_CHECK_ULS, 2, values, &row, LDC_MITTEL, 0), 0x500000);
+    EXPECT_EQ(row.value[AREA_U_TAU], 0.0);
+    EXPECT_EQ(row.value[AREA_TAU], 0.0);
+    EXPECT_NEAR(row.value[AREA_U_TOR], 0.2, EPS);
+
+    // Level 1 and level 0 with the torsion off and the shear on: U of the shear, 0.500.
+    meba95_data.wall.nwSchub = 1;
+    meba95_data.wall.nwTorsionSchub = 0;
+    meba95_data.detailPoints[0]->level = 1;
+    EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
+              std::string(FORCES_221) +
+                  std::string(NORMAL_SHEAR_LINES_1) +
+                  torsionOff + "   \210 \316bU \316b= 0.500\316r\n");
+    EXPECT_EQ(row.value[AREA_U_TOR], 0.0);
+    EXPECT_EQ(row.value[AREA_TAU_TOR], 0.0);
+    meba95_data.detailPoints[0]->level = 0;
+    EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1),
+              std::string(FORCES_221) +
+                  std::string(NORMAL_LINE_0) +
+                  "   \326\316\\xy\316r = 0.400 N/mm\375, \326\316\\yx\316r = 0.800 N/mm\375 "
+                  "\210 \316bU\316\\\326\316r \316b= 0.500\316r\n" +
+                  torsionOff + "   \210 \316bU \316b= 0.500\316r\n");
+
+    // The group "Tragfähigkeitsnachweise" off: no result in either check, named at the point.
+    meba95_data.wall.nwTragfaehigkeit = 0;
+    meba95_data.checkValue = 0.0;
+    for (double &v : row.value)
+        v = 7.0;
+    const std::string panelOff = "   Bauteil \"Wand\": nicht gef\201hrt: deaktiviert "
+                                 "(Nachweiseinstellungen > Tragf\204higkeitsnachweise)\n";
+    EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 1), std::string(FORCES_221) + panelOff);
+    EXPECT_EQ(checkPanelPoint(PANEL_CHECK_FIRE, 1, values, &row, LDC_MITTEL, 0), 0);
+    for (double v : row.value)
+        EXPECT_EQ(v, 7.0);
+    EXPECT_EQ(meba95_data.checkValue, 0.0);
+    // Without a detail point nothing beyond the forces.
+    EXPECT_EQ(detailLines(PANEL_CHECK_ULS, 2), std::string(FORCES_221));
 }
 
 TEST_F(PanelPoint, FireDetailLinesNameTheTorsionShear)
@@ -1059,6 +1153,17 @@ TEST_F(PlatePoint, LoadBearingRowProgressAndMaximum)
         v = 7.0;
     EXPECT_EQ(checkPlatePoint(PANEL_CHECK_FIRE, 2, values, &row, LDC_MITTEL, 0), 0);
     EXPECT_EQ(row.value[0], 7.0);
+
+    // The wall's load-bearing checks switched off: neither the plate nor the folded plate is
+    // rated, in the load-bearing or the fire check; the row stays.
+    meba95_data.wall.brndNchw = 1;
+    meba95_data.wall.nwTragfaehigkeit = 0;
+    for (int type : {int(PANEL_CHECK_ULS), int(PANEL_CHECK_FIRE)}) {
+        EXPECT_EQ(checkPlatePoint(type, 2, values, &row, LDC_MITTEL, 0), 0) << type;
+        EXPECT_EQ(checkFoldedPlatePoint(type, 2, values, &row, LDC_MITTEL, 0), 0) << type;
+    }
+    for (double v : row.value)
+        EXPECT_EQ(v, 7.0);
 }
 
 TEST_F(PlatePoint, DeflectionRowOfThePlatePoint)
