@@ -296,6 +296,10 @@ void MainWindow::set_DruScreens_ptr_resultSubTyp()
         }
         if (mode >= 0)
             modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
+        // The entry positions of the screen's own source (by its ids); a screen whose source is
+        // gone takes no other entry's record.
+        if (bindScreenSource(s) != ScreenSourcePresent)
+            continue;
         if (s->view) {
             resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
             loadCaseCombo->setCurrentIndex(s->view->viewOpt2);
