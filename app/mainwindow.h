@@ -500,6 +500,10 @@ private:
 // The scene rectangle that the view's viewport shows now (null rectangle without view).
 QRectF visibleSceneRect(QGraphicsView *view);
 
+// The view mode that shows a print screen's results: 1 contours (also the cut lines), 2 the
+// deformed net, 7 the line diagrams; -1 for a kind bound to no result.
+int screenViewMode(int kind);
+
 // The name of the component kind of a calculation mode: "Wand", "Platte", "Faltwerk".
 const char *componentWord(int mode);
 

@@ -135,10 +135,6 @@ void MainWindow::bindScreenToCombos(DRUCKSCREEN_DATA *s)
     }
 }
 
-namespace {
-
-// The view mode that shows a screen's results: 1 contours (also the cut lines), 2 the deformed
-// net, 7 the line diagrams; -1 for a kind bound to no result.
 int screenViewMode(int kind)
 {
     switch (kind) {
@@ -154,8 +150,6 @@ int screenViewMode(int kind)
         return -1;
     }
 }
-
-} // namespace
 
 int MainWindow::bindScreenSource(DRUCKSCREEN_DATA *s)
 {
