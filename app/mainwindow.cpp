@@ -599,21 +599,10 @@ void MainWindow::rebindStoredScreens()
         meba95_data.viewList.clear();
         return;
     }
-    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens) {
-        if (!s || !s->view)
-            continue;
-        const int typeIndex = s->view->viewOpt1;
-        s->resultType = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
-        int kind = -1;
-        if (s->kind == 0 || s->kind == 5)
-            kind = 1;
-        else if (s->kind == 1)
-            kind = 2;
-        else if (s->kind == 3 || s->kind == 4)
-            kind = 7;
-        if (kind >= 0)
-            s->resultObject = findLastfallByIndex(kind, typeIndex, s->view->viewOpt2);
-    }
+    // Each screen finds its load case or extremization by its ids; one of an older file by the
+    // positions it was saved with (its results were saved with it), and keeps its quantity.
+    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens)
+        bindScreenSource(s);
     for (ANSICHT_DATA *v : meba95_data.viewList) {
         if (!v)
             continue;

@@ -241,6 +241,11 @@ public:
     // Set when an input change dropped the results on screen, cleared when a calculation runs:
     // the status line keeps saying so beside the selection count until then.
     bool resultsOutdated = false;
+    // Set when the print settings changed the height of the detail diagrams after the check run
+    // that drew the detail list: the print start runs the checks again.
+    bool detailDiagramsOutdated = false;
+    // The design-check run on the load-case results, with the status line's closing words.
+    void runCheckRun();
     // At the end of construction: a component read with its check results shows them.
     void showReadResults();
     // When the readers skipped rows of the data file or kept a default in place of a value: in
@@ -252,12 +257,11 @@ public:
 
     // EditorHost and the slots of the element commands.
     QPixmap woodPixmap() const override;
-    bool isAreaViewVisible(int view) const override;
-    int writeAreaViewPng(int view, const char *fileName) override;
     void setAreaViewCamera(int view, ANSICHT_DATA *stored, bool withSlider) override;
     QComboBox *resultCombo(int which) override;
     int resultViewMode() const override;
     void setCutLinePrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, int component) override;
+    int writePrintScreenPng(DRUCKSCREEN_DATA *screen, const char *fileName) override;
     KOLP_TreeItem *createBeam(bool interactive, int openingId, double x1, double y1, double x2,
                               double y2) override;
     KOLP_TreeItem *newOpening(bool interactive);
@@ -474,6 +478,25 @@ private:
     // and result number.
     void bindScreenToCombos(DRUCKSCREEN_DATA *screen);
     int runScreenDialog(QDialog *dialog, const char *what);
+    // Keeps a new screen after its dialog's answer (0 throws it away), switching the chapter of
+    // the selected graphics on with the first one.
+    void keepScreen(DRUCKSCREEN_DATA *screen, int result);
+    // Binds the screen to the current results by the ids of its source (a screen of an older
+    // file by its stored positions, which then give it its ids): its result object, result type
+    // and combo positions; returns and stores whether its source and quantity are there
+    // (ScreenSourceState).
+    int bindScreenSource(DRUCKSCREEN_DATA *screen);
+    // The entries of the four result combos and the view mode, and their return.
+    struct ResultSelection {
+        int mode, type, source, quantity, viewMode;
+    };
+    ResultSelection currentResultSelection() const;
+    void restoreResultSelection(const ResultSelection &shown);
+    // Shows a bound screen's result in the combos and its camera on the area view.
+    void selectScreenResult(DRUCKSCREEN_DATA *screen);
+    // Draws a bound area screen's own picture into the file, not turned; 1 when drawn. An older
+    // file of the name is removed first.
+    int drawScreenPicture(DRUCKSCREEN_DATA *screen, const char *fileName);
     // Prints the print screens marked for printing (pictures and cut-line lists); false when a
     // cut-line list file could not be written.
     bool renderPrintScreens();
@@ -483,6 +506,10 @@ private:
 
 // The scene rectangle that the view's viewport shows now (null rectangle without view).
 QRectF visibleSceneRect(QGraphicsView *view);
+
+// The view mode that shows a print screen's results: 1 contours (also the cut lines), 2 the
+// deformed net, 7 the line diagrams; -1 for a kind bound to no result.
+int screenViewMode(int kind);
 
 // The name of the component kind of a calculation mode: "Wand", "Platte", "Faltwerk".
 const char *componentWord(int mode);

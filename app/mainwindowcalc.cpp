@@ -145,28 +145,36 @@ bool MainWindow::startCalulation()
         return true;
     }
     state |= 0x08;
-    if (Global_NachweisGruppe) {
-        progressBar->reset();
-        progressBar->setRange(0, meba95_data.kolp.netNodes.size());
-        for (KOLP_FUGE *joint : meba95_data.joints)
-            if (joint)
-                joint->resetResults();
-        runDesignRun();
-        // An aborted check run has told its own message and leaves no check results.
-        if (!designRunAborted()) {
-            // What the checks left out stands in the status too, never only "abgeschlossen",
-            // counted by what it is (beams, joints, the panel, checks and parts not made), or
-            // that no check was made at all.
-            const std::string left = designRunUncheckedText();
-            statusLabel->setText(left.empty() ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
-                                              : QStringLiteral("Berechnung der Nachweise abgeschlossen, ") +
-                                                    QString::fromStdString(left));
-            state |= 0x10;
-        }
-    }
+    if (Global_NachweisGruppe)
+        runCheckRun();
     fillLastfallCombo(resultTypeCombo, -1);
     updateUi();
     return true;
+}
+
+void MainWindow::runCheckRun()
+{
+    int &state = meba95_data.calc_state;
+    progressBar->reset();
+    progressBar->setRange(0, meba95_data.kolp.netNodes.size());
+    for (KOLP_FUGE *joint : meba95_data.joints)
+        if (joint)
+            joint->resetResults();
+    state &= ~0x10;
+    runDesignRun();
+    // The detail list is drawn anew, with the print options' diagram height.
+    detailDiagramsOutdated = false;
+    // An aborted check run has told its own message and leaves no check results.
+    if (!designRunAborted()) {
+        // What the checks left out stands in the status too, never only "abgeschlossen",
+        // counted by what it is (beams, joints, the panel, checks and parts not made), or
+        // that no check was made at all.
+        const std::string left = designRunUncheckedText();
+        statusLabel->setText(left.empty() ? QStringLiteral("Berechnung der Nachweise abgeschlossen")
+                                          : QStringLiteral("Berechnung der Nachweise abgeschlossen, ") +
+                                                QString::fromStdString(left));
+        state |= 0x10;
+    }
 }
 
 void MainWindow::calculateAndShowResults()

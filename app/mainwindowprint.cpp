@@ -15,17 +15,21 @@
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
+#include "model/kolptrees.h"
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
+#include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvogrft/xyplot.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/calc/panelcheck.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -35,13 +39,6 @@
 #include <cstring>
 
 // ---- Print screens ------------------------------------------------------------------------
-
-// Shown in the window (also while the window itself is not on screen, as in a run without
-// display).
-bool MainWindow::isAreaViewVisible(int view) const
-{
-    return view == 0 ? areaViewContour.isVisibleTo(this) : view == 1 && areaViewDeform.isVisibleTo(this);
-}
 
 void MainWindow::setAreaViewCamera(int view, ANSICHT_DATA *stored, bool withSlider)
 {
@@ -71,13 +68,6 @@ int MainWindow::resultViewMode() const
 void MainWindow::setCutLinePrintScreen(KOLP_CUTLINE *line, DRUCKSCREEN_DATA *screen, int component)
 {
     cutLineView.setPrintScreen(line, screen, component);
-}
-
-int MainWindow::writeAreaViewPng(int view, const char *fileName)
-{
-    if (view != 0 && view != 1)
-        return 0;
-    return (view == 0 ? areaViewContour : areaViewDeform).writeScreenPng(fileName, nullptr, nullptr);
 }
 
 int MainWindow::runScreenDialog(QDialog *dialog, const char *what)
@@ -136,22 +126,111 @@ void MainWindow::bindScreenToCombos(DRUCKSCREEN_DATA *s)
         s->resultObject = variantPointer(record);
         // The entry's type code, which the views read as the source type.
         s->subType = loadCaseCombo->currentData(Qt::UserRole).toInt();
+        // The source by identity, so that the screen keeps its load case or extremization when
+        // the entries before it go; its name as shown, for saying so when it is gone.
+        s->sourceEntryId = loadCaseCombo->currentData(IdRole).toInt();
+        s->sourceCheckId = s->treeType == NachweisType ? resultTypeCombo->currentData(IdRole).toInt() : 0;
+        s->boundById = 1;
+        s->view->text = loadCaseCombo->currentText();
     }
 }
 
-namespace {
+int screenViewMode(int kind)
+{
+    switch (kind) {
+    case 0:
+    case 5:
+        return 1;
+    case 1:
+        return 2;
+    case 3:
+    case 4:
+        return 7;
+    default:
+        return -1;
+    }
+}
+
+int MainWindow::bindScreenSource(DRUCKSCREEN_DATA *s)
+{
+    if (!s)
+        return ScreenSourcePresent;
+    s->sourceState = ScreenSourcePresent;
+    const int mode = screenViewMode(s->kind);
+    if (!s->view || mode < 0 || !resultTypeCombo)
+        return s->sourceState;
+    // The result type: by the check's id, or (a screen of an older file) by its stored position.
+    int typeIndex = -1;
+    if (s->boundById) {
+        for (int i = 0; i < resultTypeCombo->count() && typeIndex < 0; ++i)
+            if (resultTypeCombo->itemData(i, Qt::UserRole).toInt() == s->treeType &&
+                (s->treeType != NachweisType || resultTypeCombo->itemData(i, IdRole).toInt() == s->sourceCheckId))
+                typeIndex = i;
+    } else if (s->view->viewOpt1 >= 0 && s->view->viewOpt1 < resultTypeCombo->count()) {
+        typeIndex = s->view->viewOpt1;
+    }
+    QComboBox types, cases;
+    int entry = -1;
+    if (typeIndex >= 0) {
+        types.addItem(QString(), resultTypeCombo->itemData(typeIndex, Qt::UserRole));
+        types.setItemData(0, resultTypeCombo->itemData(typeIndex, IdRole), IdRole);
+        const int type = types.itemData(0, Qt::UserRole).toInt();
+        fillNachweisCombo(&cases, type, mode, type == NachweisType ? types.itemData(0, IdRole).toInt() : -1);
+        if (s->boundById) {
+            for (int i = 0; i < cases.count() && entry < 0; ++i)
+                if (cases.itemData(i, Qt::UserRole).toInt() == s->subType &&
+                    cases.itemData(i, IdRole).toInt() == s->sourceEntryId)
+                    entry = i;
+        } else if (s->view->viewOpt2 >= 0 && s->view->viewOpt2 < cases.count()) {
+            // The positions name the entry they named when the file was saved (its results were
+            // saved with it): from now on the screen names it by its ids.
+            entry = s->view->viewOpt2;
+            s->treeType = type;
+            s->subType = cases.itemData(entry, Qt::UserRole).toInt();
+            s->sourceEntryId = cases.itemData(entry, IdRole).toInt();
+            s->sourceCheckId = type == NachweisType ? types.itemData(0, IdRole).toInt() : 0;
+            s->boundById = 1;
+            if (s->view->text.isEmpty())
+                s->view->text = cases.itemText(entry);
+        }
+    }
+    if (entry < 0) {
+        s->resultObject = nullptr;
+        return s->sourceState = ScreenSourceGone;
+    }
+    cases.setCurrentIndex(entry);
+    s->resultObject = variantPointer(cases.itemData(entry, ModelRecordRole));
+    s->view->viewOpt1 = typeIndex;
+    s->view->viewOpt2 = entry;
+    if (s->kind == 0 || s->kind == 1) {
+        QComboBox quantities;
+        fillResultCombo(&quantities, mode, &types, &cases, &meba95_data.wall, -1);
+        if (quantities.findData(s->resultType, Qt::UserRole, Qt::MatchExactly) < 0)
+            s->sourceState = ScreenQuantityGone;
+    }
+    return s->sourceState;
+}
 
 // Appends the screen after its dialog: accepted (1) or another non-zero answer keeps it, 0
 // throws it away with its pictures.
-void keepScreen(DRUCKSCREEN_DATA *screen, int result)
+void MainWindow::keepScreen(DRUCKSCREEN_DATA *screen, int result)
 {
-    if (result != 0)
-        meba95_data.printScreens.append(screen);
-    else
+    if (result == 0) {
         delete screen;
+        return;
+    }
+    meba95_data.printScreens.append(screen);
+    // A graphic the user has confirmed is one to print: the chapter of the selected graphics is
+    // switched on with it, and the status line says so.
+    DRUCKEIN_DATA &o = meba95_data.druckEinData;
+    if (!o.printScreens) {
+        o.printScreens = 1;
+        setDirty(-1, -1, 1);
+        if (statusLabel)
+            statusLabel->setText(QStringLiteral("Druckgrafik \u00fcbernommen: \"Ausgew\u00e4hlte Grafiken\" "
+                                                "in den Druckeinstellungen eingeschaltet"));
+    }
 }
-
-} // namespace
 
 void MainWindow::addDruScreenArea()
 {
@@ -178,6 +257,12 @@ void MainWindow::addDruScreenArea()
     s->kind = kind;
     s->buildCaptions(kind, s->treeType, s->resultObject, s->subType, s->resultType, -1);
     s->subCaptionMedium.clear();
+    // The picture's quantity with its unit, as its legend gives it.
+    if (kind == 0 || kind == 1) {
+        const QString quantity = screenQuantityCaption(*s);
+        if (!quantity.isEmpty())
+            s->captionSmall = quantity;
+    }
     switch (kind) {
     case 0: {
         areaViewContour.getCameraSetting(s->view);
@@ -238,9 +323,20 @@ void MainWindow::addDruScreenLine()
 void MainWindow::DruckEinstellungen()
 {
     set_DruScreens_ptr_resultSubTyp();
+    const double diagramHeight = layerDiagramHeight();
     auto *dialog = new DruckEinDialog2(this, &meba95_data.druckEinData);
-    if (runInputDialog(dialog, "Druckeinstellungen", -1, -1, 1) == QDialog::Accepted)
+    if (runInputDialog(dialog, "Druckeinstellungen", -1, -1, 1) == QDialog::Accepted) {
+        // The detail list of the checks holds the layer diagrams drawn at the old height: the
+        // print runs the checks again, so that the list has the height the settings give.
+        if (layerDiagramHeight() != diagramHeight && calc_mode != CALC_SCHEIBE &&
+            (meba95_data.calc_state & 0x10)) {
+            detailDiagramsOutdated = true;
+            if (statusLabel)
+                statusLabel->setText(QStringLiteral("H\u00f6he der Diagramme ge\u00e4ndert: die Nachweise werden "
+                                                    "vor dem n\u00e4chsten Drucken neu berechnet"));
+        }
         updateUi();
+    }
     dialog->deleteLater();
 }
 
@@ -371,89 +467,87 @@ void MainWindow::restoreResultArea(int mode)
     }
 }
 
+MainWindow::ResultSelection MainWindow::currentResultSelection() const
+{
+    return {modeCombo->currentIndex(), resultTypeCombo->currentIndex(), loadCaseCombo->currentIndex(),
+            resultQuantityCombo->currentIndex(), viewMode()};
+}
+
+void MainWindow::restoreResultSelection(const ResultSelection &shown)
+{
+    modeCombo->setCurrentIndex(shown.mode);
+    resultTypeCombo->setCurrentIndex(shown.type);
+    loadCaseCombo->setCurrentIndex(shown.source);
+    fillResultCombo(resultQuantityCombo, viewMode(), resultTypeCombo, loadCaseCombo, &meba95_data.wall, -1);
+    resultQuantityCombo->setCurrentIndex(shown.quantity);
+}
+
+void MainWindow::selectScreenResult(DRUCKSCREEN_DATA *s)
+{
+    const int mode = screenViewMode(s->kind);
+    if (mode >= 0)
+        modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
+    resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
+    loadCaseCombo->setCurrentIndex(s->view->viewOpt2);
+    const int q = resultQuantityCombo->findData(s->resultType, Qt::UserRole, Qt::MatchExactly);
+    if (q >= 0)
+        resultQuantityCombo->setCurrentIndex(q);
+    if (viewMode() == 1)
+        areaViewContour.setCameraSetting(s->view, false);
+    else if (viewMode() == 2)
+        areaViewDeform.setCameraSetting(s->view, false);
+}
+
+int MainWindow::drawScreenPicture(DRUCKSCREEN_DATA *s, const char *fileName)
+{
+    // A failed drawing must not leave an older picture to be printed as this one.
+    std::remove(fileName);
+    selectScreenResult(s);
+    return areaViewContour.printScreen(s->kind, fileName, nullptr, nullptr, s, nullptr);
+}
+
+int MainWindow::writePrintScreenPng(DRUCKSCREEN_DATA *s, const char *fileName)
+{
+    if (!s || !fileName || (s->kind != 0 && s->kind != 1) || !modeCombo)
+        return 0;
+    if (bindScreenSource(s) != ScreenSourcePresent)
+        return -1;
+    const ResultSelection shown = currentResultSelection();
+    const int drawn = drawScreenPicture(s, fileName);
+    restoreResultSelection(shown);
+    restoreResultArea(shown.viewMode);
+    return drawn ? 1 : 0;
+}
+
 bool MainWindow::renderPrintScreens()
 {
-    const int modeIndex = modeCombo->currentIndex();
-    const int typeIndex = resultTypeCombo->currentIndex();
-    const int caseIndex = loadCaseCombo->currentIndex();
-    const int quantityIndex = resultQuantityCombo->currentIndex();
-    const int mode0 = viewMode();
-    auto selectMode = [this](int mode) {
-        modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
-    };
-    auto restoreCombos = [&]() {
-        modeCombo->setCurrentIndex(modeIndex);
-        resultTypeCombo->setCurrentIndex(typeIndex);
-        loadCaseCombo->setCurrentIndex(caseIndex);
-        fillResultCombo(resultQuantityCombo, viewMode(), resultTypeCombo, loadCaseCombo,
-                        &meba95_data.wall, -1);
-        resultQuantityCombo->setCurrentIndex(quantityIndex);
-    };
-
+    const ResultSelection shown = currentResultSelection();
     // The list may change while screens are selected (nested combo slots): walk a copy.
     const QList<DRUCKSCREEN_DATA *> screens = meba95_data.printScreens;
     for (int i = 0; i < screens.size(); ++i) {
         DRUCKSCREEN_DATA *s = screens[i];
         if (!s || !s->screenActive || !s->view || !s->linePlot)
             continue;
-        switch (s->kind) {
-        case 0:
-        case 5:
-            selectMode(1);
-            break;
-        case 1:
-            selectMode(2);
-            break;
-        case 3:
-        case 4:
-            selectMode(7);
-            break;
-        default:
-            break;
-        }
-        auto selectPositions = [&](int q) {
-            resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
-            loadCaseCombo->setCurrentIndex(s->view->viewOpt2);
-            if (q >= 0)
-                resultQuantityCombo->setCurrentIndex(q);
-        };
-        selectPositions(-1);
-        const bool typeFound = resultTypeCombo->currentIndex() >= 0 &&
-                               resultTypeCombo->currentIndex() == s->view->viewOpt1;
-        const bool caseFound = loadCaseCombo->currentIndex() >= 0 &&
-                               loadCaseCombo->currentIndex() == s->view->viewOpt2;
-        const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
-        if (record.isValid())
-            s->resultObject = variantPointer(record);
-        const int q = resultQuantityCombo->findData(s->resultType, Qt::UserRole, Qt::MatchExactly);
-        if (q >= 0)
-            resultQuantityCombo->setCurrentIndex(q);
-        if (!(typeFound && caseFound && q >= 0) && s->kind != 5)
+        s->pictureFile[0] = '\0';
+        // A screen whose load case, extremization or quantity is gone gets neither picture nor
+        // list: the print list names it in their place.
+        if (bindScreenSource(s) != ScreenSourcePresent)
             continue;
-        const QByteArray name = QByteArray("screen") + QByteArray::number(i);
-        selectPositions(q);
-        if (viewMode() == 1)
-            areaViewContour.setCameraSetting(s->view, false);
-        else if (viewMode() == 2)
-            areaViewDeform.setCameraSetting(s->view, false);
         if (s->kind == 0 || s->kind == 1) {
-            selectMode(s->kind == 0 ? 1 : 2);
+            const QByteArray name = QByteArray("screen") + QByteArray::number(i);
             const char *picture = druPictureNamePng(0, name.constData(), s->id, s->resultType);
             // A name cut to the field would name another file: such a screen gets no picture.
-            if (std::strlen(picture) >= sizeof s->pictureFile) {
-                s->pictureFile[0] = '\0';
+            if (std::strlen(picture) >= sizeof s->pictureFile)
                 continue;
-            }
             qstrncpy(s->pictureFile, picture, sizeof s->pictureFile);
-            const int drawn = areaViewContour.printScreen(s->kind, s->pictureFile, nullptr, nullptr,
-                                                          s, nullptr);
-            // Only a picture drawn now is turned: an older one was turned when it was made.
-            if (drawn && s->rotate90)
+            // Only a picture drawn now is turned.
+            if (drawScreenPicture(s, s->pictureFile) && s->rotate90)
                 rotatePictureFile(s->pictureFile);
         } else if (s->kind == 5) {
+            selectScreenResult(s);
             if (!writeCutLineList(s)) {
                 const QString path = cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType);
-                restoreCombos();
+                restoreResultSelection(shown);
                 QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
                                 QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(path),
                                 QMessageBox::Ok);
@@ -463,8 +557,8 @@ bool MainWindow::renderPrintScreens()
             }
         }
     }
-    restoreCombos();
-    restoreResultArea(mode0);
+    restoreResultSelection(shown);
+    restoreResultArea(shown.viewMode);
     return true;
 }
 
@@ -473,6 +567,11 @@ void MainWindow::startPrint()
     QObject *from = sender();
     if (!startCalulation())
         return;
+    if (detailDiagramsOutdated && (meba95_data.calc_state & 0x10) && Global_NachweisGruppe) {
+        runCheckRun();
+        fillLastfallCombo(resultTypeCombo, -1);
+        updateUi();
+    }
     if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
         return;
     // A list that could not be written leaves the earlier one, which is no longer current.

@@ -289,24 +289,13 @@ void MainWindow::set_DruScreens_ptr_resultSubTyp()
     for (DRUCKSCREEN_DATA *s : screens) {
         if (!s)
             continue;
-        int mode = -1;
-        switch (s->kind) {
-        case 0:
-        case 5:
-            mode = 1;
-            break;
-        case 1:
-            mode = 2;
-            break;
-        case 3:
-        case 4:
-            mode = 7;
-            break;
-        default:
-            break;
-        }
+        const int mode = screenViewMode(s->kind);
         if (mode >= 0)
             modeCombo->setCurrentIndex(modeCombo->findData(mode, Qt::UserRole, Qt::MatchExactly));
+        // The entry positions of the screen's own source (by its ids); a screen whose source is
+        // gone takes no other entry's record.
+        if (bindScreenSource(s) != ScreenSourcePresent)
+            continue;
         if (s->view) {
             resultTypeCombo->setCurrentIndex(s->view->viewOpt1);
             loadCaseCombo->setCurrentIndex(s->view->viewOpt2);

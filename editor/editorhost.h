@@ -70,10 +70,11 @@ public:
     virtual KOLPItem *wallItem() { return nullptr; }
 
     // The result area views of the print graphics; view 0 is the contour view, 1 the
-    // deformation view. Whether the view is shown (false by default), and its picture written to
-    // fileName (1 when written; by default nothing is written and 0 returned).
-    virtual bool isAreaViewVisible(int /*view*/) const { return false; }
-    virtual int writeAreaViewPng(int /*view*/, const char * /*fileName*/) { return 0; }
+    // deformation view.
+    // Draws the area print screen's own picture (its load case or extremization, quantity and
+    // camera, whatever the window shows) into fileName, not turned: 1 when drawn, -1 when the
+    // screen's results are gone, 0 otherwise (and by default).
+    virtual int writePrintScreenPng(DRUCKSCREEN_DATA * /*screen*/, const char * /*fileName*/) { return 0; }
     // Puts the stored camera on the area view (withSlider: also the exaggeration slider).
     virtual void setAreaViewCamera(int /*view*/, ANSICHT_DATA * /*stored*/, bool /*withSlider*/) {}
     // The result combos: 0 the result type, 1 the load case or extremization, 2 the result

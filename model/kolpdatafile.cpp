@@ -449,9 +449,12 @@ bool writePrintScreen(FILE *f, int *n, DRUCKSCREEN_DATA *s)
     W(" %d %d %d %d %d 96 \n", s->id, s->rotate90, s->captionOn, s->subCaptionOn,
       s->screenActive);
     W(" %.3lf %.3lf\n", s->graphicWidth, s->graphicHeight);
-    W(" %lf %lf %d %d %d %d %d %d %d %d 1 1 1 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1\n", s->r1,
+    // The source's ids stand in the line's reserve (values 20 to 22), where earlier versions
+    // wrote 0: their screens read as bound by combo positions.
+    W(" %lf %lf %d %d %d %d %d %d %d %d 1 1 1 1 0 1 0 1 0 %d %d %d 0 0 0 0 0 0 0 0 -1 -1\n", s->r1,
       s->r2, s->kind, s->frameOn, s->printCutCoordinates, s->treeType, s->subType,
-      s->resultType, s->partnerType, s->opt3);
+      s->resultType, s->partnerType, s->opt3, s->boundById ? 1 : 0, s->boundById ? s->sourceCheckId : 0,
+      s->boundById ? s->sourceEntryId : 0);
     return writeViewBlock(f, n, s->view, s->linePlot) == 1;
 }
 
@@ -2001,6 +2004,9 @@ bool DataFileReader::printScreen(DRUCKSCREEN_DATA *s)
     s->resultType = toInt(x[7]);
     s->partnerType = toInt(x[8]);
     s->opt3 = toInt(x[9]);
+    s->boundById = toInt(x[19]) == 1 ? 1 : 0;
+    s->sourceCheckId = s->boundById ? toInt(x[20]) : 0;
+    s->sourceEntryId = s->boundById ? toInt(x[21]) : 0;
     if (readViewBlock(f, &line, s->view, s->linePlot) != 1)
         return false;
     // Rows read from a file have no partner result.

@@ -6,6 +6,9 @@
 #include "kvtlib/kvtmem.h"
 #include "model/datafileio.h"
 #include "model/kolpdata.h"
+#include "model/kolptreeitem.h"
+#include "model/resultcaptions.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -124,10 +127,44 @@ void DRUCKSCREEN_DATA::init(bool sharedCells)
     screenActive = 1;
     frameOn = 1;
     opt3 = 0;
+    sourceCheckId = sourceEntryId = 0;
+    boundById = 0;
+    sourceState = ScreenSourcePresent;
     pictureFile[0] = '\0';
     view = new ANSICHT_DATA(sharedCells);
     linePlot = new LINIENPLOT_DATA;
     id = nextElementId();
+}
+
+QString screenQuantityCaption(const DRUCKSCREEN_DATA &s)
+{
+    QString quantity;
+    const Nachweis *check = s.treeType == NachweisType ? currentResultRecordCheck(s.resultObject) : nullptr;
+    resultCaption(quantity, nullptr, s.treeType, check ? Get_Nachweis_Typ(check) : 0, s.subType, s.resultType,
+                  false);
+    return quantity.simplified();
+}
+
+QString screenSourceGoneText(const DRUCKSCREEN_DATA &s)
+{
+    if (s.sourceState == ScreenSourcePresent)
+        return QString();
+    // The source by the name it had when the screen was made (older files keep none). Plain
+    // quotes: the text also goes into the print list's 8-bit code.
+    const QString stored = s.view ? s.view->text : QString();
+    const bool loadCase = s.treeType == LastfallType;
+    QString source = loadCase ? QStringLiteral("Lastfall") : QStringLiteral("Extremierung");
+    if (!stored.isEmpty())
+        source += QStringLiteral(" \"%1\"").arg(stored);
+    if (s.sourceState == ScreenSourceGone)
+        return QStringLiteral("Diese Grafik wird nicht gedruckt: %1 %2 ist nicht mehr vorhanden.")
+            .arg(loadCase ? QStringLiteral("ihr") : QStringLiteral("ihre"), source);
+    QString quantity = screenQuantityCaption(s);
+    if (!quantity.isEmpty())
+        quantity = QStringLiteral(" \"%1\"").arg(quantity);
+    return QStringLiteral("Diese Grafik wird nicht gedruckt: ihre Ergebnisgr\u00f6\u00dfe%1 gibt es f\u00fcr %2 %3 "
+                          "nicht mehr.")
+        .arg(quantity, loadCase ? QStringLiteral("den") : QStringLiteral("die"), source);
 }
 
 DRUCKSCREEN_DATA::~DRUCKSCREEN_DATA()

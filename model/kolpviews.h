@@ -146,6 +146,16 @@ struct DRUCKSCREEN_DATA {
     int screenActive;       // print mark
     int frameOn;
     int opt3;
+    // The result source by identity, stored with the screen: the id of the check whose results
+    // it shows (0 for load-case results) and the id of the load case, extremization, load
+    // collective or check summary (an entry of the type subType). A screen of an older data file
+    // has boundById 0 and names its source by its view's combo positions until it is bound.
+    int sourceCheckId;
+    int sourceEntryId;
+    int boundById;
+    // Whether the source and the quantity were found when the screen was last bound
+    // (ScreenSourceState); not stored.
+    int sourceState;
     QString captionLarge, captionMedium, captionSmall;
     QString subCaptionLarge, subCaptionMedium, subCaptionSmall;
     ANSICHT_DATA *view;         // owned
@@ -155,6 +165,21 @@ struct DRUCKSCREEN_DATA {
 private:
     void init(bool sharedCells);
 };
+
+// What binding a print screen to the current results found.
+enum ScreenSourceState {
+    ScreenSourcePresent = 0,
+    ScreenSourceGone = 1,       // its load case, extremization or check is no longer there
+    ScreenQuantityGone = 2,     // its source is there, its result quantity is not
+};
+
+// The screen's result quantity with its unit on one line ("nxx [kN/m]"); empty when the
+// quantity has no caption.
+QString screenQuantityCaption(const DRUCKSCREEN_DATA &s);
+// Why a screen whose results are gone is not printed, naming its load case or extremization
+// (the name stored with the screen) and its quantity; empty for a screen whose results are
+// there.
+QString screenSourceGoneText(const DRUCKSCREEN_DATA &s);
 
 // Picture names of print screens: "%s_dru95_%s_%d.png" (prefix, kind, number), with a
 // sub-number other than -1 "%s_dru95_%s_%d_%d.png". A non-zero prefix flag gives "%PROJ%",

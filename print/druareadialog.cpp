@@ -108,15 +108,16 @@ bool DruAreaDialog::writePvlFile()
     if (!record_)
         return false;
     const bool turned = ui->cbDreh90->isChecked();
-    // A picture is turned only right after it was captured: turning the file left from an
-    // earlier preview again at every run would leave it in any of four positions.
-    if (EditorHost *host = editorHost()) {
-        const int view = host->isAreaViewVisible(0) ? 0 : host->isAreaViewVisible(1) ? 1 : -1;
-        if (view >= 0) {
-            const QByteArray picture = druPictureNamePng(0, nullptr, record_->id, -1);
-            if (host->writeAreaViewPng(view, picture.constData()) && turned)
-                rotatePictureFile(picture.constData());
-        }
+    // The graphic's own picture: its load case or extremization, quantity and camera, whatever
+    // the window shows now. A picture is turned only right after it was drawn: turning the file
+    // left from an earlier preview again at every run would leave it in any of four positions.
+    // The line diagrams (kinds 3 and 4) keep the picture made with them.
+    int drawn = 0;
+    if (EditorHost *host = editorHost(); host && (record_->kind == 0 || record_->kind == 1)) {
+        const QByteArray picture = druPictureNamePng(0, nullptr, record_->id, -1);
+        drawn = host->writePrintScreenPng(record_, picture.constData());
+        if (drawn == 1 && turned)
+            rotatePictureFile(picture.constData());
     }
     print02::ListFile list(tmp_pvl_file_name);
     FILE *fp = list.file();
@@ -128,9 +129,14 @@ bool DruAreaDialog::writePvlFile()
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
     if (ui->cbUeberAuto->isChecked())
         print02::writeCaptionLines(fp, false, ui->leUber1->text(), ui->leUber2->text(), ui->leUber3->text());
-    const QByteArray printedName = druPictureNamePng(1, nullptr, record_->id, -1);
-    print02::writePictureBlock(fp, ui->spSizeBreite->value(), ui->spSizeHoehe->value(), turned,
-                               ui->cbRahmen->isChecked(), printedName.constData());
+    if (drawn < 0) {
+        // The graphic's results are gone: the preview says so in place of an older picture.
+        print02::writeScreenGone(fp, *record_);
+    } else {
+        const QByteArray printedName = druPictureNamePng(1, nullptr, record_->id, -1);
+        print02::writePictureBlock(fp, ui->spSizeBreite->value(), ui->spSizeHoehe->value(), turned,
+                                   ui->cbRahmen->isChecked(), printedName.constData());
+    }
     if (ui->cbUnterAuto->isChecked())
         print02::writeCaptionLines(fp, true, ui->leUnter1->text(), ui->leUnter2->text(), ui->leUnter3->text());
     Close_Pvl_Bookmarks(fp);

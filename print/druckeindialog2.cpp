@@ -18,6 +18,7 @@
 #include "print/print02private.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QIcon>
 #include <QInputDialog>
 #include <QScreen>
@@ -297,6 +298,18 @@ DruckEinDialog2::DruckEinDialog2(QWidget *parent, DRUCKEIN_DATA *options)
     const bool plate = calc_mode == 1 || calc_mode == 2;
     ui->lbDetailpointGrafH->setVisible(plate);
     ui->sbDetailpointGrafH->setVisible(plate);
+    // The selected graphics are printed in their own chapter after the check results; a
+    // choice of places for them has no writer behind it and is not offered.
+    ui->rbDruScreenKat->hide();
+    ui->rbDruScreenEnde->hide();
+    screensGone = new QLabel(QStringLiteral("Grafiken, deren Ergebnisse nicht mehr vorhanden sind, werden "
+                                            "nicht gedruckt."),
+                             ui->gbDruScreen);
+    screensGone->setObjectName(QStringLiteral("lbDruScreenGone"));
+    screensGone->setWordWrap(true);
+    screensGone->setStyleSheet(QStringLiteral("color: #a00000;"));
+    screensGone->hide();
+    ui->vl_gbDruScreen->insertWidget(ui->vl_gbDruScreen->indexOf(ui->tblDruScreen), screensGone);
     loadOptions();
     buildTable();
     ui->tblDruScreen->resizeColumnsToContents();
@@ -364,6 +377,20 @@ void DruckEinDialog2::buildTable()
             value = QStringLiteral("-");
         }
         table->setItem(row, 2, fixedItem(value));
+        // A graphic whose load case, extremization or quantity is gone says so in its row.
+        const QString gone = screenSourceGoneText(*s);
+        if (!gone.isEmpty()) {
+            QTableWidgetItem *missing = table->item(row, s->sourceState == ScreenQuantityGone ? 2 : 1);
+            // A gone source by the name it had (older files keep none).
+            if (s->sourceState == ScreenSourceGone && s->view && !s->view->text.isEmpty())
+                missing->setText(s->view->text);
+            missing->setText(missing->text() + QStringLiteral(" \u2013 nicht mehr vorhanden"));
+            for (int c = 0; c < 3; ++c) {
+                table->item(row, c)->setToolTip(gone);
+                table->item(row, c)->setForeground(QColor(0xa0, 0, 0));
+            }
+            screensGone->show();
+        }
         ui->tblDruScreen->setCellPixmap(row, 3, QStringLiteral(":/but_up.png"));
         ui->tblDruScreen->setCellPixmap(row, 4, QStringLiteral(":/but_down.png"));
         QTableWidgetItem *active = fixedItem();

@@ -12,6 +12,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QScrollArea;
 class QWidget;
 class Ui_DruckEinDialog2;
@@ -59,6 +60,8 @@ public slots:
 
 private:
     QScrollArea *tabScroll = nullptr;  // holds the tabs
+    // Above the graphics table, shown while a graphic's results are gone.
+    QLabel *screensGone = nullptr;
     void loadOptions();
     void buildTable();
     void restoreWindowGeometry();

@@ -148,6 +148,15 @@ void writeCaptionLines(FILE *fp, bool sub, const QString &large, const QString &
     Print_Pvl_Text(fp, "%s", dosText(small).c_str());
 }
 
+std::string writeScreenGone(FILE *fp, const DRUCKSCREEN_DATA &screen)
+{
+    char *dos = toDosText(screenSourceGoneText(screen));
+    const std::string why = dos ? dos : "";
+    std::free(dos);
+    Print_Pvl_Warning(fp, why.c_str(), 0);
+    return why;
+}
+
 void writePictureBlock(FILE *fp, double width, double height, bool turned, bool frame, const char *picture)
 {
     const double bw = turned ? height : width;

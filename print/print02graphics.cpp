@@ -73,6 +73,14 @@ void MEBA95_DATA::printSelectedGraphics(FILE *fp)
     for (const DRUCKSCREEN_DATA *s : printScreens) {
         if (!s || !s->screenActive)
             continue;
+        if (s->sourceState != ScreenSourcePresent) {
+            // The load case, extremization or quantity of the screen is gone: neither its old
+            // caption nor an empty frame or an older picture stands for it, only why it is left
+            // out, in the list at its place and in the window.
+            const std::string why = print02::writeScreenGone(fp, *s);
+            Put_Message("Druckliste: Druckgrafik %d: %s", s->id, why.c_str());
+            continue;
+        }
         if (s->captionOn)
             print02::writeCaptionLines(fp, false, s->captionLarge, s->captionMedium, s->captionSmall);
         if ((s->kind == 0 || s->kind == 1) && !QFile::exists(QFile::decodeName(s->pictureFile))) {

@@ -85,6 +85,10 @@ void writeCaptionLines(FILE *fp, bool sub, const QString &large, const QString &
 // and, with frame, the frame around the box.
 void writePictureBlock(FILE *fp, double width, double height, bool turned, bool frame, const char *picture);
 
+// In place of a print graphic whose results are gone: why it is not printed (screenSourceGoneText)
+// as a marked line; returns that line in the list's 8-bit code.
+std::string writeScreenGone(FILE *fp, const DRUCKSCREEN_DATA &screen);
+
 // Shows the busy picture while write() makes the list file, then hands the file to call (the
 // viewer or the printer) when write() answered true and the file exists; otherwise the warning
 // box "ABBRUCH" with failureText. The busy picture goes when the call returns.

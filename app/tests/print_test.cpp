@@ -5,6 +5,8 @@
 #include "print/druckeindialog2.h"
 #include "print/print02.h"
 #include "app/tests/resultfixture.h"
+#include "app/startup.h"
+#include "app/calcseam.h"
 #include "editor/editorhost.h"
 #include "editor/formwidgets.h"
 #include "kvtlib/kvtmem.h"
@@ -28,8 +30,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QTableWidget>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -123,13 +128,11 @@ TEST_F(PrintTest, AreaCommandByMode)
 
 // "Konturen": the print-graphic command opens the area dialog; its preview captures the contour
 // view and shows a list of the one 12 x 5 cm picture; OK keeps the contour graphic.
-TEST_F(PrintTest, AreaDialogPreviewCapturesTheContourView)
+TEST_F(PrintTest, AreaDialogPreviewDrawsTheNewGraphic)
 {
     openWithResults();
     setEditorHost(w.get());  // as the program start registers its window
     selectMode(1);
-    ASSERT_TRUE(w->isAreaViewVisible(0));
-    ASSERT_FALSE(w->isAreaViewVisible(1));
     w->areaViewContour.log.calls.clear();
     const int views = Count_PVL_View_Calls();
     QByteArray list;
@@ -148,8 +151,9 @@ TEST_F(PrintTest, AreaDialogPreviewCapturesTheContourView)
     ASSERT_EQ(meba95_data.printScreens.size(), 1);
     const DRUCKSCREEN_DATA *s = meba95_data.printScreens[0];
     EXPECT_EQ(s->kind, 0);
+    // The new graphic's own picture: its result drawn into its file.
     EXPECT_EQ(w->areaViewContour.log.calls.count(
-                  QStringLiteral("writeScreenPng(%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1)))),
+                  QStringLiteral("printScreen(0,%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1)))),
               1);
     EXPECT_EQ(w->areaViewDeform.log.count(QStringLiteral("writeScreenPng")), 0);
     EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
@@ -433,6 +437,294 @@ TEST_F(PrintTest, PrintSettingsDialog)
     EXPECT_TRUE(w->isWindowModified());
 }
 
+// The user's first print graphic, confirmed in its dialog, reaches the print list: the chapter
+// of the selected graphics is switched on with it and the status line says so; a cancelled one
+// switches nothing on.
+TEST_F(PrintTest, FirstConfirmedGraphicReachesTheList)
+{
+    openWithResults();
+    ASSERT_EQ(meba95_data.druckEinData.printScreens, 0);  // a new project's value
+    selectMode(1);
+    KVTScriptAnswer(0);
+    w->druScreenAreaAct->trigger();
+    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    EXPECT_EQ(meba95_data.druckEinData.printScreens, 0);
+
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    EXPECT_EQ(meba95_data.druckEinData.printScreens, 1);
+    EXPECT_TRUE(w->statusLabel->text().contains(QStringLiteral("\"Ausgew\u00e4hlte Grafiken\" in den Druckeinstellungen eingeschaltet")))
+        << w->statusLabel->text().toStdString();
+    w->printPreviewAct->trigger();
+    QFile list(pvl_file_name);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    EXPECT_TRUE(bytes.contains("Ausgew\204hlte Grafiken"));
+    // Its row in the print settings is ticked and can be unticked: the box is on.
+    kvt::scriptAction([](QWidget *box) {
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        EXPECT_TRUE(dialog->ui->gbDruScreen->isChecked());
+        EXPECT_EQ(dialog->ui->tblDruScreen->item(0, 5)->checkState(), Qt::Checked);
+        EXPECT_TRUE(dialog->ui->tblDruScreen->isEnabled());
+        return 0;
+    });
+    w->DruckEinstellungen();
+}
+
+// A graphic opened from "Druckeinstellungen" previews its own picture (its load case, quantity
+// and camera), not what the window shows now; the window's result stays shown.
+TEST_F(PrintTest, PreviewFromPrintSettingsShowsTheGraphicsOwnPicture)
+{
+    openWithResults();
+    setEditorHost(w.get());
+    selectMode(1);
+    QComboBox *quantities = w->resultQuantityCombo;
+    ASSERT_GE(quantities->count(), 2);
+    const int own = quantities->currentData(Qt::UserRole).toInt();
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->resultType, own);
+    // The window now shows another quantity.
+    int other = -1;
+    for (int i = 0; i < quantities->count() && other < 0; ++i)
+        if (quantities->itemData(i, Qt::UserRole).isValid() && quantities->itemData(i, Qt::UserRole).toInt() != own)
+            other = i;
+    ASSERT_GE(other, 0);
+    quantities->setCurrentIndex(other);
+    const int shown = quantities->currentData(Qt::UserRole).toInt();
+    w->areaViewContour.log.calls.clear();
+    kvt::scriptAction([](QWidget *box) {
+        auto *table = box->findChild<QTableWidget *>(QStringLiteral("tblDruScreen"));
+        emit table->cellDoubleClicked(0, 1);
+        return 0;
+    });
+    kvt::scriptAction([](QWidget *box) {
+        auto *dialog = qobject_cast<DruAreaDialog *>(box);
+        if (dialog)
+            dialog->ui->pbViewer->click();
+        return 0;
+    });
+    w->DruckEinstellungen();
+    const QStringList calls = w->areaViewContour.log.calls;
+    const int drawn = calls.indexOf(QStringLiteral("printScreen(0,%1)").arg(QString::fromLocal8Bit(druPictureNamePng(0, nullptr, s->id, -1))));
+    ASSERT_GE(drawn, 0) << calls.join(QLatin1Char('\n')).toStdString();
+    // The picture shows the graphic's quantity ...
+    const QStringList drawnResults = calls.mid(drawn).filter(QStringLiteral("showResult("));
+    ASSERT_FALSE(drawnResults.isEmpty());
+    EXPECT_TRUE(drawnResults[0].contains(QStringLiteral(",%1,").arg(own))) << drawnResults[0].toStdString();
+    // ... and the window still shows its own.
+    EXPECT_EQ(quantities->currentData(Qt::UserRole).toInt(), shown);
+    EXPECT_EQ(w->viewMode(), 1);
+}
+
+// A graphic names its check and extremization by their ids: when the results of an earlier
+// check go, it keeps its own (by position it would move onto the next check's); when its own
+// go, the print list and the window name it and it is not printed.
+TEST_F(PrintTest, GraphicKeepsItsCheckAndIsNamedWhenItIsGone)
+{
+    openWithResults();
+    Extremierung *first = addCheck("Erste", 221, 100);
+    Extremierung *second = addCheck("Zweite", 221, 200);
+    Extremierung *third = addCheck("Dritte", 221, 300);
+    APP_Result_Buffer *firstResults = addBuffer(1, 7, first, 1, 18);
+    APP_Result_Buffer *secondResults = addBuffer(1, 7, second, 1, 18);
+    addBuffer(1, 7, third, 1, 18);
+    finishCalculation();
+    selectMode(1);
+    selectResultType(NachweisType, 200);
+    ASSERT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->sourceCheckId, 200);
+    EXPECT_EQ(s->boundById, 1);
+    const int typeBefore = s->view->viewOpt1;
+
+    // "Erste" has no results any more: "Zweite" moves up one place in the result types.
+    firstResults->rows[0] = nullptr;
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
+    ASSERT_EQ(w->resultTypeCombo->itemData(typeBefore, IdRole).toInt(), 300);
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(s->resultObject, second);
+    EXPECT_EQ(s->sourceState, int(ScreenSourcePresent));
+    EXPECT_EQ(w->resultTypeCombo->itemData(s->view->viewOpt1, IdRole).toInt(), 200);
+    EXPECT_NE(s->pictureFile[0], '\0');
+
+    // "Zweite" goes too: its graphic is named, not printed.
+    secondResults->rows[0] = nullptr;
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
+    w->areaViewContour.log.calls.clear();
+    installMessageLine(w->statusLabel);
+    kvt::scriptAction([](QWidget *) { return QMessageBox::Ok; });  // the box of the message line
+    w->printPreviewAct->trigger();
+    const QString said = w->statusLabel->text();
+    QCoreApplication::processEvents();
+    removeMessageLine();
+    EXPECT_EQ(s->sourceState, int(ScreenSourceGone));
+    EXPECT_EQ(s->resultObject, nullptr);
+    EXPECT_EQ(s->pictureFile[0], '\0');
+    EXPECT_TRUE(w->areaViewContour.log.calls.filter(QStringLiteral("printScreen(")).isEmpty());
+    QFile list(pvl_file_name);
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QByteArray bytes = list.readAll();
+    const QByteArray named = "Diese Grafik wird nicht gedruckt: ihre Extremierung \"Extremierung\" ist nicht mehr vorhanden.";
+    EXPECT_TRUE(bytes.contains(named)) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains("_dru95_"));
+    EXPECT_FALSE(bytes.contains("#SHOWGRAFIC"));
+    EXPECT_TRUE(said.contains(QString::fromLatin1(named))) << said.toStdString();
+
+    // The print settings name it in its row and below the table.
+    kvt::scriptAction([](QWidget *box) {
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        dialog->ui->tabWidget->setCurrentWidget(dialog->ui->tab_3);
+        EXPECT_EQ(dialog->ui->tblDruScreen->item(0, 1)->text(),
+                  QStringLiteral("Extremierung \u2013 nicht mehr vorhanden"));
+        auto *gone = box->findChild<QLabel *>(QStringLiteral("lbDruScreenGone"));
+        EXPECT_TRUE(gone && gone->isVisibleTo(box));
+        EXPECT_FALSE(dialog->ui->rbDruScreenKat->isVisibleTo(box));
+        EXPECT_FALSE(dialog->ui->rbDruScreenEnde->isVisibleTo(box));
+        EXPECT_TRUE(keepPicture(box->grab(), "druckeindialog2-grafik-fehlt.png"));
+        return 0;
+    });
+    w->DruckEinstellungen();
+}
+
+// "Höhe der Diagramme" acts on the printed list: the detail list of the present check results
+// holds the layer diagrams drawn at the height of their run, so after the height was changed the
+// print runs the checks again, once; an OK without a change runs nothing.
+TEST_F(PrintTest, ChangedDiagramHeightRunsTheChecksBeforeThePrint)
+{
+    openWithResults();
+    int runs = 0;
+    setDesignRun([&runs] { ++runs; });
+    const CALCULATION_MODES mode = calc_mode;
+    auto settings = [&](double height) {
+        calc_mode = CALC_PLATTE;  // the field is shown for plates and folded plates
+        kvt::scriptAction([height](QWidget *box) {
+            auto *dialog = static_cast<DruckEinDialog2 *>(box);
+            EXPECT_FALSE(dialog->ui->sbDetailpointGrafH->isHidden());
+            if (height > 0)
+                dialog->ui->sbDetailpointGrafH->setValue(height);
+            dialog->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            return 1;
+        });
+        w->DruckEinstellungen();
+        calc_mode = mode;
+    };
+    settings(-1);
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(runs, 0);
+    settings(6.0);
+    EXPECT_DOUBLE_EQ(meba95_data.druckEinData.detailPointPlotHeight, 6.0);
+    EXPECT_TRUE(w->statusLabel->text().startsWith(QStringLiteral("H\u00f6he der Diagramme ge\u00e4ndert")))
+        << w->statusLabel->text().toStdString();
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(meba95_data.calc_state & 0x10);
+    w->printPreviewAct->trigger();
+    EXPECT_EQ(runs, 1);
+    setDesignRun({});
+}
+
+namespace {
+
+// The share of pixels in which two pictures of one size differ by more than a trace (1.0 for
+// pictures of different sizes).
+double differingShare(const QImage &a, const QImage &b)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 1.0;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differ = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+                ++differ;
+        }
+    return double(differ) / (double(x.width()) * x.height());
+}
+
+} // namespace
+
+// The shipped example calculated; a graphic of its second load case's quantity made while the
+// window shows them; then the window on the first load case and another quantity. The printed
+// list's page of the selected graphics names the graphic's load case and quantity with its
+// unit, and its picture is the one the window showed for them, not the one it shows at the print.
+TEST_F(PrintTest, PrintedGraphicNamesItsResultsAndShowsThem)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() || !qEnvironmentVariableIsSet("DISPLAY"))
+        GTEST_SKIP() << "needs pdftotext and a display for the result views";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    w = open();
+    setEditorHost(w.get());
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    selectMode(1);
+    selectResultType(LastfallType);
+    ASSERT_GE(w->loadCaseCombo->count(), 2);
+    w->loadCaseCombo->setCurrentIndex(1);
+    QComboBox *quantities = w->resultQuantityCombo;
+    ASSERT_GE(quantities->count(), 2);
+    const QString caseName = w->loadCaseCombo->currentText();
+    const QString quantityName = quantities->currentText();
+    ASSERT_EQ(quantityName, QStringLiteral("nxx"));  // a force per length: kN/m
+    const int own = quantities->currentIndex();
+    const QString ownPicture = dir.path() + QStringLiteral("/own.png");
+    ASSERT_EQ(w->areaViewContour.writeScreenPng(QFile::encodeName(ownPicture).constData(), nullptr, nullptr), 1);
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
+    ASSERT_NE(s, nullptr);
+
+    w->loadCaseCombo->setCurrentIndex(0);
+    int other = -1;
+    for (int i = 0; i < quantities->count() && other < 0; ++i)
+        if (i != own && quantities->itemData(i, Qt::UserRole).isValid())
+            other = i;
+    ASSERT_GE(other, 0);
+    quantities->setCurrentIndex(other);
+    const QString shownPicture = dir.path() + QStringLiteral("/shown.png");
+    ASSERT_EQ(w->areaViewContour.writeScreenPng(QFile::encodeName(shownPicture).constData(), nullptr, nullptr), 1);
+    ASSERT_GT(differingShare(QImage(ownPicture), QImage(shownPicture)), 0.01);
+
+    w->startPrint();
+    const QImage printed(QString::fromLocal8Bit(s->pictureFile));
+    ASSERT_FALSE(printed.isNull()) << s->pictureFile;
+    EXPECT_LT(differingShare(printed, QImage(ownPicture)), 0.001);
+    EXPECT_GT(differingShare(printed, QImage(shownPicture)), 0.01);
+    keepPicture(printed, "druckgrafik-bild.png");
+
+    const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
+    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
+                            QFile::encodeName(pdf).constData()),
+              1);
+    if (!keptPicturePath(QStringLiteral("druckgrafik-liste.pdf")).isEmpty()) {
+        QFile::remove(keptPicturePath(QStringLiteral("druckgrafik-liste.pdf")));
+        QFile::copy(pdf, keptPicturePath(QStringLiteral("druckgrafik-liste.pdf")));
+    }
+    QProcess layout;
+    layout.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(layout.waitForFinished(120000));
+    const QStringList lines = QString::fromUtf8(layout.readAllStandardOutput()).split(QLatin1Char('\n'));
+    int chapter = -1;
+    for (int i = 0; i < lines.size() && chapter < 0; ++i)
+        if (lines[i].contains(QStringLiteral("Ausgewählte Grafiken")) && !lines[i].contains(QStringLiteral("....")))
+            chapter = i;
+    ASSERT_GE(chapter, 0);
+    const QString page = lines.mid(chapter, 8).join(QLatin1Char('\n'));
+    EXPECT_TRUE(page.contains(caseName)) << page.toStdString();
+    // The quantity with its unit, as the picture's legend gives it.
+    EXPECT_TRUE(page.contains(QStringLiteral("nxx [kN/m]"))) << page.toStdString();
+}
+
 // ---- Print start ----------------------------------------------------------------------------
 
 TEST_F(PrintTest, WithoutScreensStraightToThePrintList)
@@ -470,13 +762,13 @@ TEST_F(PrintTest, PictureScreensAreRenderedAndCombosRestored)
     DRUCKSCREEN_DATA *s = meba95_data.printScreens.value(0);
     ASSERT_NE(s, nullptr);
     s->rotate90 = 1;
-    // A screen whose stored load case no longer exists is skipped.
+    // A screen whose load case no longer exists is skipped.
     KVTScriptAnswer(1);
     w->addDruScreenArea();
     DRUCKSCREEN_DATA *gone = meba95_data.printScreens.value(1);
     ASSERT_NE(gone, nullptr);
-    gone->view->viewOpt2 = 7;
-    // An older picture of the screen is not turned again when no new one could be drawn.
+    gone->sourceEntryId += 7;
+    // An older picture of the screen is never printed in place of one drawn now: it goes first.
     const QByteArray expectedName = druPictureNamePng(0, "screen0", s->id, s->resultType);
     QImage old(4, 2, QImage::Format_RGB32);
     old.fill(Qt::white);
@@ -491,9 +783,7 @@ TEST_F(PrintTest, PictureScreensAreRenderedAndCombosRestored)
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0], QStringLiteral("printScreen(0,%1)").arg(QString::fromLocal8Bit(expectedName)));
     EXPECT_EQ(gone->pictureFile[0], '\0');
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        EXPECT_EQ(QImage(QString::fromLocal8Bit(expectedName)).size(), QSize(4, 2));
-    }
+    EXPECT_NE(QImage(QString::fromLocal8Bit(expectedName)).size(), QSize(4, 2));
     EXPECT_EQ(w->viewMode(), 0);
     EXPECT_EQ(w->resultTypeCombo->currentIndex(), typeIndex);
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));

@@ -407,9 +407,11 @@ TEST_F(WindowTest, PrintScreensBindToTheComboEntriesOfTheirView)
     Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
     void *records[2] = {Get_Einwirkung_Lastfall(action, 0), Get_Einwirkung_Lastfall(action, 1)};
     ASSERT_NE(records[1], nullptr);
+    std::vector<APP_Result_Buffer *> buffers;
     for (int owner : {1, 3}) {
         APP_Result_Buffer *b = Create_APP_Result_Buffer(owner, 2, 1, 0, 0, 12, 2);
         b->rows = {records[0], records[1]};
+        buffers.push_back(b);
     }
     meba95_data.calc_state |= 0x1c;
     rebuildResultItems();
@@ -437,6 +439,30 @@ TEST_F(WindowTest, PrintScreensBindToTheComboEntriesOfTheirView)
     // Modes set in order: 1, 2, 7, (7 again: no change), 1, kind 2 keeps 1; then restored to 0.
     EXPECT_EQ(seenModes, (std::vector<int>{1, 2, 7, 1, 0}));
     EXPECT_EQ(w->modeCombo->currentIndex(), 0);
+
+    // Screens of an older file, bound by their positions, name their load case by its id from
+    // then on: when the first load case's results go, each keeps "LF2" (by position it would
+    // take the entry now at place 1, which is none), the kind without results stays unbound.
+    const int lf2 = static_cast<Lastfall *>(records[1])->head.ID;
+    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens) {
+        EXPECT_EQ(s->boundById, s->kind == 2 ? 0 : 1) << s->kind;
+        if (s->kind != 2) {
+            EXPECT_EQ(s->sourceEntryId, lf2) << s->kind;
+        }
+    }
+    for (APP_Result_Buffer *b : buffers)
+        b->rows = {records[1]};
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
+    w->set_DruScreens_ptr_resultSubTyp();
+    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens) {
+        if (s->kind == 2)
+            continue;
+        EXPECT_EQ(s->resultObject, records[1]) << s->kind;
+        // (the screens here name no quantity: only their source is asked for)
+        EXPECT_NE(s->sourceState, int(ScreenSourceGone)) << s->kind;
+        EXPECT_EQ(s->view->viewOpt2, 0) << s->kind;
+    }
 }
 
 TEST_F(WindowTest, LibrariesGetTheProgramsOptionsInOrder)

@@ -1340,6 +1340,10 @@ void buildFixture()
     screen->screenActive = 0;
     screen->frameOn = 0;
     screen->opt3 = 2;
+    // The source by identity: check 7, its extremization 9.
+    screen->boundById = 1;
+    screen->sourceCheckId = 7;
+    screen->sourceEntryId = 9;
     screen->view->name = QStringLiteral("Ansicht 1");
     screen->view->focalPoint[0] = 1.0;
     screen->view->position[2] = 2.0;
@@ -1528,6 +1532,12 @@ TEST_F(DataFile, RoundTripOfEveryRecordKind)
     EXPECT_EQ(d.printScreens[0]->captionLarge, QStringLiteral("Gro\u00dfe \u00dcberschrift"));
     EXPECT_EQ(d.printScreens[0]->captionMedium, QString());
     EXPECT_EQ(d.printScreens[0]->linePlot->partnerTypes, (QList<int>{-1, -1, -1}));
+    EXPECT_EQ(d.printScreens[0]->boundById, 1);
+    EXPECT_EQ(d.printScreens[0]->sourceCheckId, 7);
+    EXPECT_EQ(d.printScreens[0]->sourceEntryId, 9);
+    // The ids stand in the reserve of the screen's third line, where an older file wrote 0:
+    // such a screen reads as bound by its combo positions.
+    EXPECT_TRUE(first.contains(" 1 1 1 1 0 1 0 1 0 1 7 9 0 0 0 0 0 0 0 0 -1 -1\n"));
     EXPECT_EQ(d.viewList.size(), 2);
     EXPECT_EQ(d.detailPoints[0]->name, QStringLiteral("Fl\u00e4che Mitte"));
     ASSERT_EQ(d.wall.scheibePoints.size(), 2);

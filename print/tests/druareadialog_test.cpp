@@ -8,6 +8,7 @@
 
 #include "editor/editorhost.h"
 #include "model/kolpdata.h"
+#include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "platform/orvowin/pvlview.h"
@@ -29,22 +30,26 @@
 
 namespace {
 
-// The main window as the dialog sees it: which area view is shown, and the pictures asked of it
-// (each written as a 4 x 2 picture, so that a turn shows in its size).
+// The main window as the dialog sees it: the pictures of print screens asked of it (each
+// written as a 4 x 2 picture, so that a turn shows in its size), answering "drawn" or, with
+// resultsGone, that the screen's results are gone.
 class RecordingHost : public EditorHost {
 public:
     void setDirty(int, int, int) override {}
     void set_statusKosLabel(double, double) override {}
     QPixmap woodPixmap() const override { return {}; }
-    bool isAreaViewVisible(int view) const override { return view == visibleView; }
-    int writeAreaViewPng(int view, const char *fileName) override
+    int writePrintScreenPng(DRUCKSCREEN_DATA *screen, const char *fileName) override
     {
-        captures << QStringLiteral("%1 %2").arg(view).arg(QString::fromLocal8Bit(fileName));
+        screens << screen;
+        captures << QString::fromLocal8Bit(fileName);
+        if (resultsGone)
+            return -1;
         QImage picture(4, 2, QImage::Format_RGB32);
         picture.fill(Qt::white);
         return picture.save(QString::fromLocal8Bit(fileName)) ? 1 : 0;
     }
-    int visibleView = -1;
+    bool resultsGone = false;
+    QList<DRUCKSCREEN_DATA *> screens;
     QStringList captures;
 };
 
@@ -162,7 +167,6 @@ TEST_F(AreaDialog, OkStoresTheFormAndKeepsTheKindCancelKeepsEverything)
         ui->leUnter3->setText(QString());
     };
     // Cancel after previews: nothing of the record changes.
-    host.visibleView = 1;
     record->kind = 0;
     edit();
     dialog->pvlPreview();
@@ -178,7 +182,7 @@ TEST_F(AreaDialog, OkStoresTheFormAndKeepsTheKindCancelKeepsEverything)
     EXPECT_EQ(record->subCaptionSmall, QStringLiteral("Unten klein"));
     EXPECT_EQ(record->kind, 0);
 
-    // OK while the deformation view is shown: the contour graphic stays a contour graphic.
+    // OK: the contour graphic stays a contour graphic.
     edit();
     dialog->accept();
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
@@ -222,30 +226,40 @@ TEST_F(AreaDialog, PreviewListOfTheGraphic)
     EXPECT_TRUE(has(plain, "Ausgew\204hlte Grafiken"));
 }
 
-TEST_F(AreaDialog, PictureCapturedFromTheShownViewAndTurnedOncePerCapture)
+// The preview's picture is the graphic's own, drawn by the main window from the record (its
+// load case, quantity and camera), turned once per drawing; a graphic whose results are gone is
+// named in place of a picture.
+TEST_F(AreaDialog, PictureIsTheGraphicsOwnAndTurnedOncePerDrawing)
 {
     const QString name = QString::fromLocal8Bit(druPictureNamePng(0, nullptr, record->id, -1));
     EXPECT_TRUE(name.startsWith(component_base + QStringLiteral("_dru95_scr_")));
-    host.visibleView = 0;
     ui->cbDreh90->setChecked(true);
     preview();
-    EXPECT_EQ(host.captures, QStringList{QStringLiteral("0 ") + name});
+    EXPECT_EQ(host.captures, QStringList{name});
+    EXPECT_EQ(host.screens, QList<DRUCKSCREEN_DATA *>{record.get()});
     EXPECT_EQ(pictureSize(), QSize(2, 4));
     preview();
-    EXPECT_EQ(pictureSize(), QSize(2, 4));  // captured anew, then turned once
-    host.visibleView = 1;
+    EXPECT_EQ(pictureSize(), QSize(2, 4));  // drawn anew, then turned once
     ui->cbDreh90->setChecked(false);
     preview();
-    EXPECT_EQ(host.captures.value(2), QStringLiteral("1 ") + name);
     EXPECT_EQ(pictureSize(), QSize(4, 2));
-    // No area view shown: no capture and the file left as it is.
-    host.visibleView = -1;
+    // A line-diagram graphic keeps the picture made with it: nothing is drawn, nothing turned.
+    record->kind = 3;
     ui->cbDreh90->setChecked(true);
-    preview();
     preview();
     EXPECT_EQ(host.captures.size(), 3);
     EXPECT_EQ(pictureSize(), QSize(4, 2));
-    // Without a registered main window nothing is captured either.
+    // Results gone: the reason stands where the picture would, and no picture block.
+    record->kind = 0;
+    record->treeType = LastfallType;
+    record->view->text = QStringLiteral("LF 2");
+    record->sourceState = ScreenSourceGone;
+    host.resultsGone = true;
+    const std::string gone = preview();
+    EXPECT_TRUE(has(gone, "Diese Grafik wird nicht gedruckt: ihr Lastfall \"LF 2\" ist nicht mehr vorhanden."))
+        << gone;
+    EXPECT_FALSE(has(gone, "_dru95_")) << gone;
+    // Without a registered main window nothing is drawn.
     setEditorHost(nullptr);
     EXPECT_TRUE(has(preview(), "Ausgew\204hlte Grafiken"));
 }

@@ -2,6 +2,7 @@
 // and checks, check points, and the chapter of the selected graphics.
 #include "print/tests/resultfixture.h"
 
+#include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "print/print02.h"
 
@@ -581,6 +582,50 @@ TEST_F(SelectedGraphics, MissingPictureIsNamed)
         }
         meba95_data.printScreens.removeAll(s);
         delete s;
+    }
+}
+
+// A screen whose load case, extremization or quantity is gone is named at its place, by the
+// name its source had, and printed neither with its old caption nor as a frame, a picture or a
+// cut-line list; the screens around it print as ever.
+TEST_F(SelectedGraphics, GoneResultsAreNamedNotPrinted)
+{
+    const struct {
+        int kind, tree, state;
+        const char *text;
+    } cases[] = {
+        {0, LastfallType, ScreenSourceGone,
+         "Diese Grafik wird nicht gedruckt: ihr Lastfall \"LF 2\" ist nicht mehr vorhanden."},
+        {5, NachweisType, ScreenSourceGone,
+         "Diese Grafik wird nicht gedruckt: ihre Extremierung \"LF 2\" ist nicht mehr vorhanden."},
+        {1, LastfallType, ScreenQuantityGone, "Diese Grafik wird nicht gedruckt: ihre Ergebnisgr\224\341e"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        DRUCKSCREEN_DATA *before = screen(0);
+        std::snprintf(before->pictureFile, sizeof before->pictureFile, "%s", "/tmp/W1_dru95_screen0_1_4.png");
+        DRUCKSCREEN_DATA *s = screen(c.kind);
+        s->treeType = c.tree;
+        s->view->text = QStringLiteral("LF 2");
+        s->sourceState = c.state;
+        s->captionLarge = QStringLiteral("Alte Zeile");
+        s->linePlot->values1 << 1;
+        s->linePlot->values2 << 1;
+        std::snprintf(s->pictureFile, sizeof s->pictureFile, "%s", "/tmp/W1_dru95_screen1_2_4.png");
+        const std::string out = chapter();
+        EXPECT_NE(inOrder(out, {"\316tAusgew\204hlte Grafiken", "W1_dru95_screen0_1_4.png", c.text}), std::string::npos)
+            << out;
+        EXPECT_FALSE(has(out, "Alte Zeile"));
+        EXPECT_FALSE(has(out, "W1_dru95_screen1_2_4.png"));
+        EXPECT_FALSE(has(out, "#INCLUDE"));
+        size_t graphics = 0;
+        for (size_t at = out.find("#SHOWGRAFIC"); at != std::string::npos; at = out.find("#SHOWGRAFIC", at + 1))
+            ++graphics;
+        EXPECT_EQ(graphics, 1u) << out;  // the picture of the screen before it only
+        for (DRUCKSCREEN_DATA *r : {before, s}) {
+            meba95_data.printScreens.removeAll(r);
+            delete r;
+        }
     }
 }
 

@@ -7,17 +7,20 @@
 #include "Meba76qt/clt/cltsection.h"
 #include "geo/depthdiagram.h"
 #include "geo/erddruck.h"
+#include "model/kolpdata.h"
 #include "mutools/mupvlwrt.h"
 #include "mutools/mutra.h"
 #include "platform/orvogrft/pvllayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-// Height of the diagrams, cm (the program's depth-diagram setting; no dialog changes it).
-const double DIAGRAM_HEIGHT = 3.0;
+// The range of the diagrams' height, cm (that of the print settings' field).
+const double SMALLEST_HEIGHT = 3.0;
+const double LARGEST_HEIGHT = 99.99;
 // Layout flags of the print list before a depth diagram.
 const int DIAGRAM_LAYOUT_FLAGS = 0x280;
 
@@ -152,6 +155,12 @@ void writeTable(FILE *file, const KOLP_AUFBAU *layup, const KOLP_DIRECTION_VALUE
 
 }  // namespace
 
+double layerDiagramHeight()
+{
+    const double h = meba95_data.druckEinData.detailPointPlotHeight;
+    return std::isfinite(h) && h >= SMALLEST_HEIGHT ? std::min(h, LARGEST_HEIGHT) : SMALLEST_HEIGHT;
+}
+
 void fillLayerStressCurves(const KOLP_DIRECTION_VALUES *record, int n, int direction,
                            DEPTH_DIAGRAM *diagrams)
 {
@@ -170,7 +179,7 @@ void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,
 
     DEPTH_DIAGRAM_STYLE style;
     initDepthDiagramStyle(&style);
-    style.height = DIAGRAM_HEIGHT;
+    style.height = layerDiagramHeight();
     style.width = 15.0;
     style.axisGap = 2.0;
     style.rowsFirst = 1;

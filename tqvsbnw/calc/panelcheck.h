@@ -213,6 +213,10 @@ int plateFireDesignValues(const WandNachweisInput *input, const PanelForces *for
 // The plate deflection w = |u_z| against l/n. 1.
 int plateDeflection(const DeflectionPointInput *input, const PanelForces *forces,
                     DeflectionResult *result);
+// The height of each layer stress diagram, cm: the print options' "Höhe der Diagramme"
+// (detailPointPlotHeight), from 3 cm (the field's smallest value, also for a value a file gave
+// below it) to 99.99 cm.
+double layerDiagramHeight();
 // The depth diagram of one direction record (direction 1 x, 0 y) of the layup into the print
 // list, with the table of the values at every layer top and middle when fullDetail is set.
 void drawLayerStressDiagram(FILE *file, const KOLP_AUFBAU *layup,

@@ -1411,6 +1411,37 @@ TEST_F(PlatePoint, DetailLinesOfTheLevels)
     EXPECT_NEAR(xRows[4][6], FRD, 5e-3);  // rolling shear in the cross layer
 }
 
+// "Höhe der Diagramme" of the print settings is the height of every layer diagram's depth window
+// (the automatic depth scale fits the layup's 120 mm into it): at 6 cm each graphic box is 3 cm
+// taller than at the standard 3 cm, 6 - 3 = 3 cm, with the same width; a stored height below
+// the field's 3 cm draws at 3 cm.
+TEST_F(PlatePoint, LayerDiagramsTakeTheHeightOfThePrintSettings)
+{
+    openDetailSection();
+    addDetailPoint(1, 1);
+    // The box of the first graphic: x0 x1 y0 y1 (cm) in the line after its header.
+    auto box = [this](double height) {
+        meba95_data.druckEinData.detailPointPlotHeight = height;
+        const std::string lines = plateLines(PANEL_CHECK_ULS, 1);
+        const size_t at = lines.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n");
+        std::vector<double> v(4, -1.0);
+        if (at != std::string::npos) {
+            std::istringstream in(lines.substr(at + std::strlen("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n")));
+            in >> v[0] >> v[1] >> v[2] >> v[3];
+        }
+        return v;
+    };
+    const std::vector<double> standard = box(3.0);
+    const std::vector<double> tall = box(6.0);
+    const std::vector<double> low = box(1.0);
+    ASSERT_NE(standard[0], -1.0);
+    // The box runs downwards from its top: its height is the size of y1 - y0.
+    EXPECT_NEAR(std::fabs(tall[3] - tall[2]) - std::fabs(standard[3] - standard[2]), 3.0, 1e-6);
+    EXPECT_NEAR(tall[1] - tall[0], standard[1] - standard[0], 1e-6);
+    EXPECT_EQ(low, standard);
+    meba95_data.druckEinData.detailPointPlotHeight = 3.0;
+}
+
 // The layer diagrams of both directions at the level "maximal", laid out as the print-list viewer
 // does: per direction one graphic of three depth diagrams (sigma, tau, U) in 15 cm, its depth
 // axis labelled in mm without decimals at the layup's faces (-60 and 60 mm) and at the top level
