@@ -582,6 +582,9 @@ void MainWindow::restoreStoredResults()
     // the input of its wall settings is unsaved, and leaving asks.
     const bool announced = (state & 0x10) != 0;
     state &= ~(0x04 | 0x08 | 0x10);
+    // Without results the print screens the file holds cannot be drawn: they go here, named in
+    // the list as left out at the opening (the reset below would name them discarded by a run).
+    dropPrintScreens(true);
     setDirty(1, 1, 0);
     if (!announced && !meba95_data.newProject) {
         setWindowModified(false);
@@ -593,8 +596,8 @@ void MainWindow::restoreStoredResults()
 void MainWindow::rebindStoredScreens()
 {
     if (resultItemCount == 0) {
-        qDeleteAll(meba95_data.printScreens);
-        meba95_data.printScreens.clear();
+        // Named as not printed in the list's chapter of the selected graphics.
+        dropPrintScreens(true);
         qDeleteAll(meba95_data.viewList);
         meba95_data.viewList.clear();
         return;

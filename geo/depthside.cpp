@@ -533,15 +533,21 @@ void SideDrawer::layerLabels()
     for (const Fibre &f : fibres) {
         double y = f.z - t_ / 2.0;  // a fibre inside the layer: the label centred on it
         int vcode = codeTowards(true);
+        bool centred = true;
         if (f.z - f.zFirst <= tiny) {
             y = f.z + delta_;
+            centred = false;
         } else if (f.zLast - f.z <= tiny) {
             y = f.z - delta_;
             vcode = codeTowards(false);
+            centred = false;
         }
         if (!clear(y, vcode))
             continue;
-        Grafic_Line(outer(f.v), f.z, xL_, f.z);
+        // A label centred on its fibre stands in the label gap at the fibre's own depth: its leader
+        // ends at the diagram's outer edge, short of the gap, so that it never runs through the
+        // text. A label beside its fibre takes the leader up to the label column.
+        Grafic_Line(outer(f.v), f.z, centred ? X(sideMax_) : xL_, f.z);
         label(y, vcode, f.v);
     }
 }

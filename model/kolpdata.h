@@ -197,6 +197,15 @@ public:
     // The ids of the print screens the last read skipped: their pictures stay beside the file
     // until the next save, which removes those that no print screen of the window holds.
     QList<int> skippedScreenIds;
+    // The print screens marked for the list that were thrown away since the component was read,
+    // with the results they would have shown (the component opened without results, or a new
+    // calculation started): the chapter of the selected graphics names them as not printed.
+    // Not stored; each read empties it.
+    struct DroppedPrintScreen {
+        QString name;
+        bool atOpening;  // the component opened without results
+    };
+    QList<DroppedPrintScreen> droppedPrintScreens;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;

@@ -2061,6 +2061,7 @@ void emptyRecordLists(MEBA95_DATA &d)
     d.cutLines.clear();
     qDeleteAll(d.printScreens);
     d.printScreens.clear();
+    d.droppedPrintScreens.clear();
     qDeleteAll(d.viewList);
     d.viewList.clear();
     d.wall.scheibePoints.clear();

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 
 #include <cstdio>
 
@@ -219,10 +220,30 @@ const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int 
     return buffer;
 }
 
+QString printScreenName(const DRUCKSCREEN_DATA &s, int place)
+{
+    QStringList parts;
+    for (const QString &caption : {s.captionLarge, s.captionMedium, s.captionSmall})
+        if (!caption.trimmed().isEmpty())
+            parts << caption.trimmed();
+    return parts.isEmpty() ? QStringLiteral("Druckgrafik %1").arg(place) : parts.join(QStringLiteral(" / "));
+}
+
+int dropPrintScreens(bool atOpening)
+{
+    QList<DRUCKSCREEN_DATA *> &screens = meba95_data.printScreens;
+    for (int i = 0; i < screens.size(); ++i)
+        if (screens[i] && screens[i]->screenActive)
+            meba95_data.droppedPrintScreens.append({printScreenName(*screens[i], i + 1), atOpening});
+    const int count = screens.size();
+    qDeleteAll(screens);
+    screens.clear();
+    return count;
+}
+
 int deleteResultFiles(bool jointResultFiles)
 {
-    qDeleteAll(meba95_data.printScreens);
-    meba95_data.printScreens.clear();
+    dropPrintScreens(false);
 
     // Without a component every name below would be a bare suffix, and "*.png" would match
     // every picture of the working folder: there is nothing of ours to remove.

@@ -188,7 +188,16 @@ QString screenSourceGoneText(const DRUCKSCREEN_DATA &s);
 const char *druPictureNamePng(int prefixFlag, const char *kind, int number, int subNumber);
 const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int subNumber);
 
-// Throws the print screens away (removing their pictures) and removes the analysis files
+// Throws every print screen away (removing its pictures) and keeps the name of each one marked
+// for the list in MEBA95_DATA::droppedPrintScreens; atOpening: the component opened without
+// results is the reason, else the results the screens showed were discarded. Returns the number
+// of screens thrown away.
+int dropPrintScreens(bool atOpening);
+// The name a print screen goes by in the list and the window: its caption lines joined by " / ",
+// else "Druckgrafik <place>" (place counted from 1 in the list).
+QString printScreenName(const DRUCKSCREEN_DATA &s, int place);
+
+// Throws the print screens away (dropPrintScreens) and removes the analysis files
 // <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file, the joint result files
 // "95_fugNN_*.erg", the check list "NWLB.PVL" and every *.png file of the component; missing
 // files are skipped. Returns the number of *.png files removed. Without

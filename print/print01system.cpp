@@ -109,6 +109,12 @@ void fireRowNotes(FILE *fp, const FireRow *rows, int n)
     }
 }
 
+// The fire duration every fire check of the component takes (the wall's and the beams').
+void fireDurationLine(FILE *fp, int minutes)
+{
+    Print_Pvl_Text(fp, "Feuerwiderstandsdauer t\316\\f\316r = %d min\n", minutes);
+}
+
 void charringRateLine(FILE *fp, bool user, double rate)
 {
     if (user)
@@ -258,7 +264,7 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
 {
     const KOLP_WAND &w = wall;
     Print_Pvl_Heading(fp, level, "%s", "Brandschutz ");
-    Print_Pvl_Text(fp, "Feuerwiderstandsdauer t\316\\f\316r = %d min\n", w.brndTime);
+    fireDurationLine(fp, w.brndTime);
     const KOLP_AUFBAU *layup = w.aufbau();
     if (w.brndBetaBenutzer)
         charringRateLine(fp, true, w.brndBetaNVorgabe);
@@ -288,6 +294,9 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
     if (!hasFireCheck || beamIndex < 0 || beamIndex >= beams.size())
         return;
     const KOLP_BEAM *beam = beams[beamIndex];
+    // A metal beam has no fire check: its fire settings are not input of any check.
+    if (!beam || isMetalPlate(beam->materialType))
+        return;
     const KOLP_NW_SETTINGS &s = beam->checkSettings;
     static const char *const kSides[4] = {"+m", "-m", "+n", "-n"};
     FireRow rows[4];
@@ -301,6 +310,10 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
     if (!s.fireCheck || n == 0)
         return;
     Print_Pvl_Heading(fp, level, "Brandschutz %s", beam->name);
+    // The beam's charring runs for the component's fire duration; without the wall's own fire
+    // section above, the beam's section says it.
+    if (!wall.brndNchw)
+        fireDurationLine(fp, wall.brndTime);
     // The rate and the residual section the beam's own fire check works with.
     charringRateLine(fp, s.userCharringRate != 0,
                      s.userCharringRate ? s.charringRate
@@ -544,7 +557,8 @@ void MEBA95_DATA::printBeams(FILE *fp, int level)
     freeCells(profiles);
     for (double *p : pos)
         freeCells(p);
-    if (hasFireCheck && wall.brndNchw)
+    // A beam's own fire check is made whatever the wall's switch: its input is printed with it.
+    if (hasFireCheck)
         for (int i = 0; i < n; ++i)
             printBeamFireProtection(fp, i, level + 1);
 }

@@ -268,11 +268,13 @@ int extremeHeader(Variant v, FILE *file, const AreaTableFormat *f)
 
 // The underline under the component's value: from the middle of the column's leading blank to
 // its right edge, the left edges counted from 10 (the end of the "Typ" column, where the values
-// begin) along the shown columns of the component's line. Empty when the variant does not show
-// the component.
-std::string underlineMark(const std::vector<Line> &lines, int component)
+// begin) along the shown columns of the component's line; *lineIndex is that line, the one the
+// mark must begin. Empty when the variant does not show the component.
+std::string underlineMark(const std::vector<Line> &lines, int component, size_t *lineIndex)
 {
-    for (const Line &line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
+        *lineIndex = i;
         int left = 10;
         for (const Group &g : line) {
             const int w = g.forces ? 9 : 8;
@@ -296,17 +298,25 @@ int extremeRow(Variant v, FILE *file, const AreaTableFormat *f, int component, i
         return 0;
     const std::vector<Line> lines = layoutOf(v, f->flags);
     std::string s;
+    // The underline stands on the line of the component's value: a component of the second line
+    // of a two-line row is underlined there, not under the first line's value at its place.
+    std::string mark;
+    size_t markLine = 0;
     if (component < 0 || component >= AREA_NAMED_COMPONENTS) {
         s = "   ----   ";
     } else {
+        mark = underlineMark(lines, component, &markLine);
         char lead[96];
-        std::snprintf(lead, sizeof lead, "  %s%3s %-7s ", underlineMark(lines, component).c_str(),
+        std::snprintf(lead, sizeof lead, "  %s%3s %-7s ", markLine == 0 ? mark.c_str() : "",
                       maxFlag ? "max" : "min", componentNames[component]);
         s = lead;
     }
     for (size_t i = 0; i < lines.size(); ++i) {
+        // A further line starts its values below the first line's, at the end of the "Typ"
+        // column (10 characters, as the header's lines), so that no value crosses a column rule;
+        // its underline mark stands where the first line has it, after two blanks.
         if (i)
-            s += "\n              ";
+            s += "\n" + (i == markLine ? "  " + mark + std::string(8, ' ') : std::string(10, ' '));
         s += valuesOf(lines[i], values);
     }
     if (!put(file, s))

@@ -1270,6 +1270,11 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
     KVTScriptAnswer(1);
     w->addDruScreenArea();
     ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    // The name the list gives the screen when it cannot print it: its caption lines.
+    const DRUCKSCREEN_DATA &screen = *meba95_data.printScreens[0];
+    const QString screenName = screen.captionLarge + QStringLiteral(" / ") + screen.captionMedium +
+                               QStringLiteral(" / ") + screen.captionSmall;
+    ASSERT_EQ(printScreenName(screen, 1), screenName);
     tickEveryPrintChapter(*w);
     const std::string list = previewedPrintList(*w);
     ASSERT_FALSE(list.empty());
@@ -1277,12 +1282,16 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
     const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
     EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt") != std::string::npos, !QFile::exists(picture))
         << picture.toStdString();
-    const QString keptList = keptPicturePath(QStringLiteral("unsavedrun.pdf"));
-    if (!keptList.isEmpty()) {
-        QFile::remove(keptList);
+    // The print list just written, kept as a PDF for a look at its pages.
+    const auto keepListAs = [](const QString &name) {
+        const QString kept = keptPicturePath(name);
+        if (kept.isEmpty())
+            return;
+        QFile::remove(kept);
         Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
-                      QFile::encodeName(keptList).constData());
-    }
+                      QFile::encodeName(kept).constData());
+    };
+    keepListAs(QStringLiteral("unsavedrun.pdf"));
     ASSERT_TRUE(w->fileSave());
     w.reset();
     const QString dataFile = QFileInfo(data_file_name).fileName();
@@ -1359,8 +1368,19 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
         }
         EXPECT_FALSE(meba95_data.calc_state & 0x10);
         EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
-        EXPECT_FALSE(previewedPrintList(*w).empty());
+        const std::string reopenedList = previewedPrintList(*w);
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        if (left.size() == 1)
+            keepListAs(QStringLiteral("unsavedrun-reopened.pdf"));
+        // The screen the opening left out is named in the list, in its chapter, with the reason.
+        char *dosName = toDosText(screenName);
+        const std::string named = std::string("Nicht gedruckt: Druckgrafik \"") + dosName + "\"";
+        std::free(dosName);
+        EXPECT_NE(reopenedList.find("Ausgew\204hlte Grafiken"), std::string::npos);
+        EXPECT_NE(reopenedList.find(named), std::string::npos) << reopenedList;
+        EXPECT_NE(reopenedList.find("Die Grafik wurde beim \231ffnen ohne Ergebnisse nicht \201bernommen; sie ist "
+                                    "neu zu erzeugen."),
+                  std::string::npos);
         w.reset();
     }
     ASSERT_EQ(left.size(), 2);

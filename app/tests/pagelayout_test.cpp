@@ -213,6 +213,25 @@ protected:
         return pdf;
     }
 
+    // The window's component with the fire check beside the example's load-bearing check, every
+    // chapter ticked, calculated and printed as calculatedList does.
+    QString listWithFireCheck(std::unique_ptr<MainWindow> w, const QString &keepAs, const QByteArray &dataBefore)
+    {
+        EXPECT_NE(newExampleCheck(1, "Brand", 224), nullptr);
+        meba95_data.hasFireCheck = 1;  // as the check tree sets it for a fire check
+        w->setDirty(1, 1, 1);
+        tickEveryPrintChapter(*w);
+        EXPECT_EQ(KVTScriptPending(), 0);
+        return calculatedList(std::move(w), keepAs, dataBefore);
+    }
+
+    // The print list file as written (empty when it cannot be read).
+    static std::string mainListText()
+    {
+        QFile main(pvl_file_name);
+        return main.open(QIODevice::ReadOnly) ? main.readAll().toStdString() : std::string();
+    }
+
     // The example as a plate: held along its sides too, 2 kN/m2 across it in its first load case.
     static void holdSidesAndLoadAcross()
     {
@@ -579,16 +598,10 @@ TEST_F(WholeList, OfAFoldedPlateInFireNamesTheResidualSectionOfEachCheck)
     ASSERT_EQ(calc_mode, CALC_FALTWERK);
     ASSERT_EQ(meba95_data.beams.size(), 1);
     EXPECT_NEAR(meba95_data.beams[0]->It, 6.98e4, 0.01e4);  // IPE200, EN 10365
-    ASSERT_NE(newExampleCheck(1, "Brand", 224), nullptr);
-    meba95_data.hasFireCheck = 1;  // as the check tree sets it for a fire check
-    w->setDirty(1, 1, 1);
-    tickEveryPrintChapter(*w);
-    EXPECT_EQ(KVTScriptPending(), 0);
-    const QString pdf = calculatedList(std::move(w), QStringLiteral("foldedfirelist.pdf"), dataBefore);
+    const QString pdf = listWithFireCheck(std::move(w), QStringLiteral("foldedfirelist.pdf"), dataBefore);
     ASSERT_FALSE(pdf.isEmpty());
-    QFile main(pvl_file_name);
-    ASSERT_TRUE(main.open(QIODevice::ReadOnly));
-    std::string list = main.readAll().toStdString();
+    std::string list = mainListText();
+    ASSERT_FALSE(list.empty());
     QFile details(component_base + QStringLiteral("NWLB.PVL"));
     ASSERT_TRUE(details.open(QIODevice::ReadOnly));
     list += details.readAll().toStdString();
@@ -633,4 +646,78 @@ TEST_F(WholeList, OfAFoldedPlateInFireNamesTheResidualSectionOfEachCheck)
     }
     EXPECT_GT(fire, 0);
     EXPECT_GT(cold, 0);
+    // The combination tables of the folded plate print their second rows below the first, inside
+    // their columns; no value over a column rule.
+    expectReadable(pdf);
+}
+
+// The shipped example with a glued-laminated beam 160/320 mm below its top edge whose own fire
+// check is on (side "-n" exposed without cladding, its own charring rate 0.65 mm/min), the wall's
+// fire check off, a fire duration of 60 min and the fire check beside the load-bearing check:
+// the beam is checked in fire, so the input chapter prints its fire input. By hand:
+// d_ef = beta_n t + k0 d0 = 0.65 * 60 + 1.0 * 7 = 46.0 mm (k0 = 1 for t >= 20 min), taken off the
+// width across the n axis: 160 - 46 = 114 mm, the residual section 114 / 320 mm.
+TEST_F(WholeList, PrintsTheFireInputOfABeamCheckedInFireWithTheWallsCheckOff)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext, pdftohtml and pdftocairo";
+    ShippedExampleRun run(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    const QByteArray dataBefore = qgetenv("DATA");
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    auto w = open();
+    auto *beam = new KOLP_BEAM(-1800, 1000, 1800, 1000, 1, -99, nullptr);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 0;
+    beam->b = 160;
+    beam->h = 320;
+    beam->calcSectionValues();
+    KOLP_NW_SETTINGS &settings = beam->checkSettings;
+    settings.fireCheck = 1;
+    for (KOLP_FIRE_SIDE &side : settings.fireSides)
+        side.exposed = 0;
+    settings.fireSides[3].exposed = 1;
+    settings.fireSides[3].boarded = 0;
+    settings.userCharringRate = 1;
+    settings.charringRate = 0.65;
+    meba95_data.beams.append(beam);
+    meba95_data.wall.brndNchw = 0;
+    meba95_data.wall.brndTime = 60;
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    w.reset();
+    resetWindowProject();
+    dropExampleChecks();
+    w = open();
+    ASSERT_EQ(meba95_data.beams.size(), 1);
+    ASSERT_EQ(meba95_data.wall.brndNchw, 0);
+    ASSERT_EQ(meba95_data.beams[0]->checkSettings.fireCheck, 1);
+    const QString pdf = listWithFireCheck(std::move(w), QStringLiteral("beamfirelist.pdf"), dataBefore);
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::string list = mainListText();
+    // The beam's section below the beams table, in its order; the wall has none.
+    const size_t at = list.find("Brandschutz Riegel");
+    ASSERT_NE(at, std::string::npos) << list;
+    EXPECT_EQ(list.find("Brandschutz \n"), std::string::npos);
+    size_t from = at;
+    for (const char *part : {"Feuerwiderstandsdauer t\316\\f\316r = 60 min",
+                             "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.650 mm/min", "-n", "46.0",
+                             "Brandquerschnitt \210  114 / 320 mm"}) {
+        from = list.find(part, from);
+        ASSERT_NE(from, std::string::npos) << part << "\n" << list.substr(at, 2000);
+    }
+    // The PDF as the reader reads it: the same values, with their units, nothing over a line.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(120000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const int section = words.indexOf(QStringLiteral("Brandschutz Riegel"));
+    ASSERT_GE(section, 0);
+    const QString shown = words.mid(section, 1500);
+    EXPECT_TRUE(shown.contains(QStringLiteral("= 60 min"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("= 0.650 mm/min"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("-n\\s+x\\s+-\\s+---\\s+---\\s+---\\s+46\\.0"))))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("114 / 320 mm"))) << shown.toStdString();
+    expectReadable(pdf);
 }

@@ -279,14 +279,25 @@ TEST(DepthSide, LayerLabelsTakeEachLayersLargestValueAtItsFibre)
         EXPECT_NEAR(l[i].y, expected[i].y, 1e-6);
         EXPECT_EQ(l[i].code, expected[i].code);
     }
-    // The leader of L3 runs at its middle fibre from the value to the label column.
-    bool leader = false;
+    // The leader of L3 runs at its middle fibre from the value to the diagram's outer edge, short
+    // of the label gap where its centred text stands (to the gap's end it ran through the text);
+    // the leaders of the labels beside their fibres reach the label column.
+    double leaderEnd = 0.0, faceLeaderEnd = 0.0, labelColumn = 0.0;
     for (const std::string &line : linesOf(text)) {
         double x1, y1, x2, y2;
-        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4)
-            leader = leader || (std::fabs(y1 - 1.25) < 1e-6 && std::fabs(y2 - 1.25) < 1e-6 && x2 > x1);
+        if (std::sscanf(line.c_str(), " 1 %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 && x2 > x1) {
+            if (std::fabs(y1 - 1.25) < 1e-6 && std::fabs(y2 - 1.25) < 1e-6)
+                leaderEnd = x2;
+            if (std::fabs(y1 - 0.5) < 1e-6 && std::fabs(y2 - 0.5) < 1e-6)
+                faceLeaderEnd = std::max(faceLeaderEnd, x2);
+        }
+        double x, y;
+        if (std::sscanf(line.c_str(), " 10 %lf %lf", &x, &y) == 2 && std::fabs(y - (1.25 - 0.1)) < 1e-6)
+            labelColumn = x;
     }
-    EXPECT_TRUE(leader) << text;
+    EXPECT_GT(leaderEnd, 0.0) << text;
+    EXPECT_GT(labelColumn, leaderEnd) << text;
+    EXPECT_DOUBLE_EQ(faceLeaderEnd, labelColumn) << text;
 
     // Layers of 0.125 units hold fewer labels than layers: those set stand clear of each other,
     // the largest first, and each is the largest value of its own layer.

@@ -362,10 +362,64 @@ TEST_F(SystemDescription, SectionsInOrderAndOnlyWhenAsked)
     QFile::remove(QString::fromStdString(spf()));
     d.printSystemDescription(nullptr);  // no list file: nothing, no plot-view file
     EXPECT_FALSE(QFile::exists(QString::fromStdString(spf())));
-    // The wall's switch off: no fire section for the wall nor for the beams.
+    // The wall's switch off: no fire section for the wall; the beam's own fire check is still
+    // made, and its section stays (BeamFireInputWhateverTheWallsSwitch).
     w.brndNchw = 0;
-    EXPECT_FALSE(has(chapter(), "Brandschutz"));
+    b = chapter();
+    EXPECT_FALSE(has(b, heading("Brandschutz \n")));
+    EXPECT_NE(inOrder(b, {"St\204be", "Brandschutz "}), std::string::npos);
+}
 
+// A glued-laminated beam 160/320 mm with its own fire check, its side "-n" exposed without
+// cladding and its own charring rate 0.65 mm/min, under a fire duration of 60 min, with the wall's
+// fire check off: the check chars the beam, so the input chapter prints what it took. By hand:
+// d_ef = beta_n t + k0 d0 = 0.65 * 60 + 1.0 * 7 = 46.0 mm (k0 = 1 for t >= 20 min), taken off the
+// width across the n axis: 160 - 46 = 114 mm, the residual section 114 / 320 mm.
+TEST_F(SystemDescription, BeamFireInputWhateverTheWallsSwitch)
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    d.hasFireCheck = 1;
+    w.brndNchw = 0;
+    w.brndTime = 60;
+    KOLP_BEAM *beam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 4, -99, nullptr);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 0;
+    beam->b = 160;
+    beam->h = 320;
+    KOLP_NW_SETTINGS &s = beam->checkSettings;
+    s.fireCheck = 1;
+    for (KOLP_FIRE_SIDE &side : s.fireSides)
+        side.exposed = 0;
+    s.fireSides[3].exposed = 1;
+    s.fireSides[3].boarded = 0;
+    s.userCharringRate = 1;
+    s.charringRate = 0.65;
+    d.beams.append(beam);
+    prepareCheckSections();  // the check run's d_ef
+    ASSERT_NEAR(s.fireSides[3].dEf, 46.0, 1e-9);
+
+    std::string b = chapter();
+    EXPECT_FALSE(has(b, heading("Brandschutz \n")));  // the wall's section
+    EXPECT_NE(inOrder(b, {"St\204be", "Brandschutz Riegel", "Feuerwiderstandsdauer t\316\\f\316r = 60 min",
+                          "benutzerdefinierte Abbrandrate \273\316\\n\316r = 0.650 mm/min", "-n", "46.0",
+                          "Brandquerschnitt \210  114 / 320 mm"}),
+              std::string::npos)
+        << b;
+
+    // With the wall's section the duration stands there once, not again for the beam.
+    w.brndNchw = 1;
+    b = chapter();
+    EXPECT_EQ(countOf(b, "Feuerwiderstandsdauer"), 1u);
+    EXPECT_NE(inOrder(b, {"Brandschutz ", "Feuerwiderstandsdauer", "St\204be", "Brandschutz Riegel",
+                          "Brandquerschnitt \210  114 / 320 mm"}),
+              std::string::npos);
+
+    // A steel beam has no fire check: none of its fire settings are printed.
+    w.brndNchw = 0;
+    beam->materialType = MAT_STAHLBLECH;
+    EXPECT_FALSE(has(chapter(), "Brandschutz Riegel"));
 }
 
 // The plate's bending check rates f_m,d = k_mod f_m,k / gamma_M with the layers' f_m,k, which
@@ -509,6 +563,11 @@ TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
     beam->checkSettings.userCharringRate = 0;
     std::string b = print();
     EXPECT_TRUE(has(b, "Brandschutz Riegel"));
+    // The wall's section, which names the fire duration, is not printed with its switch off: the
+    // beam's section names it then (BeamFireInputWhateverTheWallsSwitch), else not again.
+    EXPECT_TRUE(has(b, "Feuerwiderstandsdauer"));
+    d.wall.brndNchw = 1;
+    b = print();
     EXPECT_FALSE(has(b, "Feuerwiderstandsdauer"));
     EXPECT_TRUE(has(b, "-n"));
     EXPECT_FALSE(has(b, "+m"));

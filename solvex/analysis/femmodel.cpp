@@ -3,6 +3,7 @@
 #include "solvex/analysis/femmodel.h"
 
 #include "solvex/analysis/solver.h"
+#include "solvex/runtime/kvtmem.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -82,9 +83,10 @@ void *FEM_Alloc(long long size)
     // Above the limit the out-of-core store first releases factored rows (and books their
     // release); the new block is booked afterwards.
     if (fem_model.booked + size > fem_model.memory_limit && spill_hook) spill_hook();
-    if (static_cast<unsigned long long>(size) > SIZE_MAX - sizeof(BlockHeader)) exit(0);
+    if (static_cast<unsigned long long>(size) > SIZE_MAX - sizeof(BlockHeader))
+        solvexrt::Fatal_Exit(solvexrt::OUT_OF_MEMORY_TEXT);
     auto *h = static_cast<BlockHeader *>(calloc(1, sizeof(BlockHeader) + static_cast<size_t>(size)));
-    if (!h) exit(0);
+    if (!h) solvexrt::Fatal_Exit(solvexrt::OUT_OF_MEMORY_TEXT);
     h->prev = nullptr;
     h->next = live_blocks;
     if (live_blocks) live_blocks->prev = h;

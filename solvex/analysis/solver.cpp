@@ -25,6 +25,7 @@
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progbar.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/runtime/kvtmem.h"
 
 #include <cmath>
 #include <cstdio>
@@ -122,6 +123,15 @@ void remove_swap_file()
     exit(0);
 }
 
+// A failure of the program itself (its swap file, its band store): the swap file goes, and the run
+// ends with the message and the failing exit code, never with the code of a run that stopped on
+// its input.
+[[noreturn]] void fail_run(const char *message)
+{
+    remove_swap_file();
+    solvexrt::Fatal_Exit(message);
+}
+
 [[noreturn]] void zero_error(const FEM_NODE *node, double p)
 {
     printf("Zero Error: Node %d (%f)\n", node->number, p);
@@ -171,9 +181,10 @@ void allocate_block(FEM_NODE *n, int k)
 
 // ---- swap file ----
 
-[[noreturn]] void swap_failure()
+[[noreturn]] void swap_failure(bool writing)
 {
-    end_process();
+    fail_run(writing ? "Auslagerungsdatei FEM.OOC kann nicht geschrieben werden!"
+                     : "Auslagerungsdatei FEM.OOC kann nicht gelesen werden!");
 }
 
 void write_block(FEM_NODE *n)
@@ -182,7 +193,7 @@ void write_block(FEM_NODE *n)
     n->spill_offset = ftello(S.swap.fp);
     if (n->spill_offset < 0 ||
         fwrite(n->band_rows[0], sizeof(double), static_cast<size_t>(count), S.swap.fp) != static_cast<size_t>(count))
-        swap_failure();
+        swap_failure(true);
     FEM_Free(n->band_rows[0], count * static_cast<long long>(sizeof(double)));
     n->band_rows[0] = n->band_rows[1] = n->band_rows[2] = nullptr;
     n->block_state = BLOCK_SPILLED;
@@ -196,7 +207,7 @@ void read_block(FEM_NODE *n)
     auto *block = static_cast<double *>(FEM_Alloc(count * static_cast<long long>(sizeof(double))));
     if (fseeko(S.swap.fp, static_cast<off_t>(n->spill_offset), SEEK_SET) != 0 ||
         fread(block, sizeof(double), static_cast<size_t>(count), S.swap.fp) != static_cast<size_t>(count))
-        swap_failure();
+        swap_failure(false);
     point_rows(n, block);
     n->block_state = BLOCK_ELIMINATED;
     ++S.stats.nodes_read_back;
@@ -209,7 +220,7 @@ void read_back_from(int k)
     const double t0 = Clock_Milliseconds();
     if (S.swap.mode != SWAP_READING) {
         S.swap.fp = fopen(FEM_SWAP_FILE_NAME, "rb");
-        if (!S.swap.fp) swap_failure();
+        if (!S.swap.fp) swap_failure(false);
         S.swap.mode = SWAP_READING;
     }
     long long budget = FEM_Memory_Left();
@@ -847,7 +858,7 @@ void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matr
     for (int i = 0; i < count; ++i) {
         if (!nodes[i] || !nodes[i]->band_rows || !nodes[i]->band_rows[0]) {
             printf("Bandspeicher: Knoten %d hat keine Zeilen\n", nodes[i] ? nodes[i]->number : 0);
-            end_process();
+            fail_run(nullptr);
         }
     }
     const int size = 3 * count;
@@ -865,7 +876,7 @@ void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matr
                 if (value == 0.0) continue;
                 printf("Bandspeicher: Knoten %d erreicht Knoten %d nicht\n", owner->number,
                        (owner == A ? B : A)->number);
-                end_process();
+                fail_run(nullptr);
             }
             owner->band_rows[row][offset] += value;
         }
@@ -884,7 +895,7 @@ void Swap_Out_Blocks()
     FEM_MODEL &m = M();
     if (S.swap.mode != SWAP_WRITING) {
         S.swap.fp = fopen(FEM_SWAP_FILE_NAME, "wb");
-        if (!S.swap.fp) end_process();
+        if (!S.swap.fp) swap_failure(true);
         S.swap.mode = SWAP_WRITING;
         S.swap.written = true;
         // A process that ends early (a failed allocation ends it from anywhere) leaves no swap file.

@@ -19,7 +19,8 @@ struct FEM_NODE;
 
 // Solves the analysis model for all load cases and recovers the element results. A pivot that is
 // not positive (or not a number) prints "Zero Error: Node %d (%f)" and ends the process with exit
-// code 0; so does a swap file that cannot be written or read back.
+// code 0 (the model is not held: a stop on the input). A swap file that cannot be written or read
+// back ends it with its message and solvexrt::EXIT_RUN_FAILED.
 void Calc_Stresses();
 
 // Called by the memory account when the booked total would pass the limit: writes the rows of the
@@ -43,7 +44,7 @@ void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3]);
 
 // Adds a packed element matrix (upper triangle by columns) over `count` nodes into the band rows;
 // every node must have rows. An entry outside a row is a broken band invariant and ends the
-// process with exit code 0 after one console line.
+// process with solvexrt::EXIT_RUN_FAILED after one console line.
 void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matrix);
 
 // Displacement (freedom 0..2) of a node in load case lc (from 1), valid after Calc_Stresses.

@@ -3,17 +3,12 @@
 
 #include "solvex/runtime/kvtmem.h"
 
-#include <cstdio>
-#include <cstdlib>
 
 void *FE_Alloc(size_t bytes)
 {
     void *block = solvexrt::KVTMalloc("fe_memory", __LINE__, "null", bytes == 0 ? 1 : bytes);
-    if (block == nullptr) {
-        std::fputs("Speicher nicht aussreichend!\n", stdout);
-        std::fflush(stdout);
-        std::exit(0);
-    }
+    if (block == nullptr)
+        solvexrt::Fatal_Exit(solvexrt::OUT_OF_MEMORY_TEXT);
     return block;
 }
 

@@ -3,7 +3,7 @@
 //
 // Every record of the generator is allocated zero-filled through Net_Malloc, which books the
 // bytes on the net-memory counter; Net_Free books the release. An allocation that fails ends the
-// process with exit code 0, as every allocation of the analysis program does.
+// process with its message and the failing exit code of the analysis programs (Fatal_Exit).
 #include "solvex/netgen/netmodel.h"
 
 #include "solvex/runtime/kvtmem.h"
@@ -22,7 +22,7 @@ void *Net_Malloc(const char *tag, long long size)
         return nullptr;
     }
     void *block = solvexrt::KVTMalloc(__FILE__, __LINE__, tag, size > 0 ? (size_t)size : 1);
-    if (!block) exit(0);
+    if (!block) solvexrt::Fatal_Exit(solvexrt::OUT_OF_MEMORY_TEXT);
     memset(block, 0, size > 0 ? (size_t)size : 1);
     NG.net_memory += size;
     return block;

@@ -228,7 +228,8 @@ extern NET_STATE NG;
 
 // ---- memory and lists (netmemory.cpp) ----
 // Zero-filled block of size bytes booked under tag; a negative size books a release of that many
-// bytes and returns null. Exhausted memory ends the process with exit code 0.
+// bytes and returns null. Exhausted memory ends the process with "Speicher nicht aussreichend!"
+// and solvexrt::EXIT_RUN_FAILED.
 void *Net_Malloc(const char *tag, long long size);
 // Releases a block of size bytes allocated by Net_Malloc (null is ignored).
 void Net_Free(const char *tag, void *block, long long size);

@@ -289,7 +289,6 @@ TEST(AreaExtremeTable, UnderlineMarksAtTheirColumns)
         {areaFoldedExtremeRow, 3, 14, "\316{U139.5 148.0}"},
         {areaFoldedExtremeRow, 2, 15, "\316{U82.5 91.0}"},
         {areaFoldedExtremeRow, 2, 14, "\316{U91.5 100.0}"},
-        {areaFolded2ExtremeRow, 3, 4, "\316{U18.5 26.0}"},   // second line, second column
         {areaFolded2ExtremeRow, 3, 13, "\316{U70.5 79.0}"},  // first line, q_y
         {areaPlateExtremeRow, 3, 0, ""},                     // not shown: no mark
         {areaWallExtremeRow, 1, 6, ""},                      // block off: no mark
@@ -301,6 +300,24 @@ TEST(AreaExtremeTable, UnderlineMarksAtTheirColumns)
         EXPECT_EQ(row.substr(0, 2 + std::string(c.mark).size() + 3), std::string("  ") + c.mark + "max")
             << c.component;
     }
+}
+
+// A two-line row of the folded plate: the second line's values stand below the first line's,
+// from the end of the 10 characters of the "Typ" column as the header's lines (they began 4
+// characters further right, through the column rules), and a component of the second line (v_y,
+// its second column: 10 + 8 = 18) is underlined on that line, not under u_y above it.
+TEST(AreaExtremeTable, TwoLineRowKeepsItsColumnsAndUnderlinesItsOwnLine)
+{
+    AreaTableFormat f = formatWith(3);
+    double values[18];
+    for (int i = 0; i < 18; ++i)
+        values[i] = i;
+    EXPECT_EQ(written([&](FILE *file) { areaFolded2ExtremeRow(file, &f, 4, 1, values, nullptr); }),
+              "  max v\316\\y\316r      0.00    1.00    2.00     6.00     7.00     8.00    12.00    13.00\n"
+              "  \316{U18.5 26.0}            3.00    4.00    5.00     9.00    10.00    11.00    15.00    14.00\n");
+    EXPECT_EQ(written([&](FILE *file) { areaFolded2ExtremeRow(file, &f, 13, 0, values, nullptr); }),
+              "  \316{U70.5 79.0}min q\316\\y\316r      0.00    1.00    2.00     6.00     7.00     8.00    12.00    13.00\n"
+              "              3.00    4.00    5.00     9.00    10.00    11.00    15.00    14.00\n");
 }
 
 TEST(AreaExtremeTable, RowByteExact)

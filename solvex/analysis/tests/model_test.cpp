@@ -1,6 +1,8 @@
 // Memory account and lookups of the analysis model.
 #include "fixture.h"
 
+#include <unistd.h>
+
 namespace {
 
 int spill_calls = 0;
@@ -44,6 +46,20 @@ TEST_F(MemoryTest, SpillHookRunsOnlyAboveTheLimitAndMemoryLeftNeverNegative)
     EXPECT_EQ(fem_model.booked, 671088640LL + 50);
     EXPECT_EQ(FEM_Memory_Left(), 0);
     Set_FEM_Spill_Hook(nullptr);
+}
+
+// A block the memory cannot give (2^62 bytes) ends the run with the message and the failing
+// code 2: neither solvex's 1 (the analysis reached its end) nor its 0 (a stop on the input).
+using MemoryDeathTest = FemTest;
+
+TEST_F(MemoryDeathTest, AFailedAllocationEndsTheRunWithItsMessageAndAFailingCode)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);  // the console line to stderr, where the matcher reads
+            FEM_Alloc(1LL << 62);
+        },
+        ::testing::ExitedWithCode(2), "^Speicher nicht aussreichend!\n$");
 }
 
 using LookupTest = FemTest;

@@ -135,6 +135,47 @@ TEST_F(OutOfCoreTest, SpilledRowsGiveTheSameResultFileAndTheSwapFileIsGone)
     EXPECT_FALSE(std::filesystem::exists(dir + "/FEM.OOC"));
 }
 
+// The program's own failures in the solver end with their message and the failing code 2, and
+// leave no swap file: a swap file that cannot be created (a folder of its name is in the way), and
+// a node without band rows handed to the assembly (a broken band invariant).
+using SolverDeathTest = SolveTest;
+
+TEST_F(SolverDeathTest, ASwapFileThatCannotBeWrittenEndsTheRunWithItsMessage)
+{
+    const GridNet g = grid_net(1200.0, 900.0, 24, 18, 0.25);
+    write(".net", net_text(g.nodes, g.triangles));
+    write(".inp", wall_tension_input("POINTLOADS 1\n 1 3 10 -20 0 0 0 5\n"));
+    Reset_FEM_Model();
+    ASSERT_EQ(Read_FEM_Net(), 1);
+    ASSERT_EQ(Read_FEM_Input(), 1);
+    ASSERT_EQ(Optimize_Bandwidth(), 1);
+    const long long model_bytes = fem_model.booked;
+    std::filesystem::create_directory(dir + "/FEM.OOC");
+    // The same limit that makes the out-of-core test spill its rows.
+    Set_FEM_Memory_Limit(model_bytes + 200000);
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Calc_Stresses();
+        },
+        ::testing::ExitedWithCode(2), "Auslagerungsdatei FEM.OOC kann nicht geschrieben werden!\n$");
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/FEM.OOC"));
+}
+
+TEST_F(SolverDeathTest, ANodeWithoutBandRowsEndsTheRunWithItsMessage)
+{
+    FEM_NODE node;
+    node.number = 7;
+    FEM_NODE *nodes[1] = {&node};
+    const double matrix[6] = {1.0, 0.0, 1.0, 0.0, 0.0, 1.0};
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);
+            Scatter_Packed_Matrix(nodes, 1, matrix);
+        },
+        ::testing::ExitedWithCode(2), "^Bandspeicher: Knoten 7 hat keine Zeilen\n$");
+}
+
 using SlantTest = SolveTest;
 
 TEST_F(SlantTest, ZeroDegreesIsAPointSupportAndNinetyDegreesSwapsTheFreedoms)

@@ -227,12 +227,13 @@ TEST(FeMemory, WorkArraysBeyondTheLocalBufferUseTheHeap)
 
 TEST(FeMemoryDeathTest, FailedAllocationEndsTheProgramWithItsMessage)
 {
-    // The allocation-failure path: the message on the console and exit code 0.
+    // The allocation-failure path: the message on the console and the failing exit code (2), which
+    // is neither solvex's "analysis reached its end" (1) nor its early stop on the input (0).
     // The message goes to the console (stdout); the child sends it to stderr for the matcher.
     EXPECT_EXIT(
         {
             dup2(2, 1);
             FE_Alloc(static_cast<size_t>(-1) / 2);
         },
-        ::testing::ExitedWithCode(0), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(2), "^Speicher nicht aussreichend!\n$");
 }

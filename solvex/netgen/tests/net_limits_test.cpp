@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <unistd.h>
 
 using namespace netgen;
 using nettest::TempDir;
@@ -186,4 +187,16 @@ TEST(NetLimits, FrontStopsAtTheNodeBudgetOfTheAttempt)
     EXPECT_EQ(NG.failure, NET_TOO_LARGE);
     EXPECT_EQ(NG.node_count, 51);
     nettest::Release();
+}
+
+// A request the memory cannot give (a block of 2^62 bytes) ends the generator with the message
+// and the failing exit code 2 (neither 0, meshex's stop on its input, nor 1, its net written).
+TEST(NetLimitsDeathTest, AnAllocationThatFailsEndsWithItsMessageAndAFailingCode)
+{
+    EXPECT_EXIT(
+        {
+            dup2(2, 1);  // the console line to stderr, where the matcher reads
+            Net_Malloc("test", 1LL << 62);
+        },
+        ::testing::ExitedWithCode(2), "^Speicher nicht aussreichend!\n$");
 }

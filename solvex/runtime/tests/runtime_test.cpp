@@ -134,8 +134,9 @@ TEST(TextBlanks, TrimBlanks)
 
 TEST(KvtMemory, AFailedRequestReturnsNullToTheCaller)
 {
-    // The callers decide what a failed allocation means (the analysis ends with exit code 0), so
-    // the allocator itself must hand the failure back instead of ending the process.
+    // The callers decide what a failed allocation means (the analysis ends with its message and
+    // the failing code of Fatal_Exit), so the allocator itself must hand the failure back instead
+    // of ending the process.
     EXPECT_EQ(KVTMalloc(__FILE__, __LINE__, "test", SIZE_MAX / 2), nullptr);
     auto *p = static_cast<double *>(KVTMalloc(__FILE__, __LINE__, "test", 8 * sizeof(double)));
     ASSERT_NE(p, nullptr);
