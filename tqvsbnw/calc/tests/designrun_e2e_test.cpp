@@ -1574,13 +1574,15 @@ TEST_F(DesignRunEndToEnd, EnteredCharDepthBelowTheComputedIsNoticed)
             if (QTableWidget *grid = PVL_Table_Sheet_Widget())
                 for (int r = 0; r < grid->rowCount(); ++r)
                     shown += (grid->item(r, 0) ? grid->item(r, 0)->text().toStdString() : "") + "\n";
+            const QString picture = QStringLiteral("run_notice_char_depth.png");
+            if (keptPicturePath(picture).isEmpty() || shown.find("Abbrandtiefe") == std::string::npos)
+                return 0;
             box->resize(1100, 160);
             QElapsedTimer drawn;
             drawn.start();
             while (drawn.elapsed() < 300)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            if (shown.find("Abbrandtiefe") != std::string::npos)
-                keepPicture(box->grab(), QStringLiteral("run_notice_char_depth.png"));
+            keepPicture(box->grab(), picture);
             return 0;
         });
         Show_PVL_Table_File(path, title);
@@ -1603,6 +1605,7 @@ TEST_F(DesignRunEndToEnd, EnteredCharDepthBelowTheComputedIsNoticed)
     shown.clear();
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\n", 0), 0u) << shown;  // shown for the panel's note
     EXPECT_EQ(shown.find("Abbrandtiefe"), std::string::npos) << shown;
     Set_NWER_Table_Viewer([](const char *, const char *) {});
 }
