@@ -115,10 +115,15 @@ int fireSideFailureTime(const KOLP_FIRE_SIDE &side)
 
 double fireSideCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t)
 {
+    if (side.exposed && side.depthEditable)
+        return side.dEf;
+    return fireSideComputedCharDepth(side, beta, t);
+}
+
+double fireSideComputedCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t)
+{
     if (!side.exposed)
         return 0.0;
-    if (side.depthEditable)
-        return side.dEf;
     const double tf = side.boarded ? fireSideFailureTime(side) : 0.0;
     const double tch = side.boarded ? side.tCh : 0.0;
     return effectiveCharDepth(beta, t, tf, tch, side.k2, 2.0);

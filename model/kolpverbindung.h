@@ -149,6 +149,9 @@ int fireSideFailureTime(const KOLP_FIRE_SIDE &side);
 // and fire duration t [min] with k3 = 2, t_ch and the t_f in force of a boarded side (both 0
 // without a board). The settings dialog shows and the check run writes this one value.
 double fireSideCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t);
+// d_ef [mm] of the side as computed, whether or not the user entered a depth: 0 for a side not
+// exposed, else as fireSideCharDepth with depthEditable off.
+double fireSideComputedCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t);
 // The residual section after the charring depths d_ef of the exposed sides; a section burnt
 // through is 0, never negative.
 void fireResidualSection(const KOLP_NW_SETTINGS &settings, double b, double h, double *bFi,

@@ -45,6 +45,7 @@ struct FireRow {
     int exposed, boarded, tCh, tF;  // tF: the failure time in force (t_ch without its own)
     double k2, dEf;
     int depthEntered;               // d_ef entered by the user, not computed
+    double dComputed;               // d_ef as computed, named beside a smaller entered one
     int boardKind;                  // the protective board: its kind and thickness [mm]
     double boardThickness;
 };
@@ -85,16 +86,22 @@ void fireTable(FILE *fp, const FireRow *rows, int n)
         freeCells(v);
 }
 
-// Under the fire table, per row: an entered d_ef named as such, and the protective board of a
-// protected face or side with its kind and thickness (the inputs its t_ch, t_f and k2 stand
-// for); a board without kind or thickness is named as not described.
+// Under the fire table, per row: an entered d_ef named as such, with the computed one where the
+// entered is smaller (the check takes the entered one), and the protective board of a protected
+// face or side with its kind and thickness (the inputs its t_ch, t_f and k2 stand for); a board
+// without kind or thickness is named as not described.
 void fireRowNotes(FILE *fp, const FireRow *rows, int n)
 {
     for (int i = 0; i < n; ++i) {
         const FireRow &r = rows[i];
         if (!r.exposed)
             continue;
-        if (r.depthEntered)
+        if (r.depthEntered && enteredCharDepthBelowComputed(r.dEf, r.dComputed))
+            Print_Pvl_Text(fp,
+                           "Seite %s: Abbrandtiefe d\316\\ef\316r = %.1lf mm benutzerdefiniert "
+                           "(berechnet: %.1lf mm)\n",
+                           r.side, r.dEf, r.dComputed);
+        else if (r.depthEntered)
             Print_Pvl_Text(fp, "Seite %s: Abbrandtiefe d\316\\ef\316r = %.1lf mm benutzerdefiniert\n",
                            r.side, r.dEf);
         if (!r.boarded)
@@ -274,9 +281,11 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
     // t_f: the failure time in force, t_ch where the face has no t_f of its own.
     const FireRow rows[2] = {
         {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfFreeV ? w.brndTfV : w.brndTchV,
-         w.brndK2V, checkFireDepthTop(), w.brndAutoV, w.brndPlatteV, w.brndPlatteWertV},
+         w.brndK2V, checkFireDepthTop(), w.brndAutoV, checkFireComputedDepthTop(), w.brndPlatteV,
+         w.brndPlatteWertV},
         {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfFreeH ? w.brndTfH : w.brndTchH,
-         w.brndK2H, checkFireDepthBottom(), w.brndAutoH, w.brndPlatteH, w.brndPlatteWertH}};
+         w.brndK2H, checkFireDepthBottom(), w.brndAutoH, checkFireComputedDepthBottom(),
+         w.brndPlatteH, w.brndPlatteWertH}};
     fireTable(fp, rows, 2);
     fireRowNotes(fp, rows, 2);
     Print_Pvl_Text(fp, "Brandquerschnitt \210  %s mm", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
@@ -298,14 +307,17 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
     if (!beam || isMetalPlate(beam->materialType))
         return;
     const KOLP_NW_SETTINGS &s = beam->checkSettings;
-    static const char *const kSides[4] = {"+m", "-m", "+n", "-n"};
+    // The rate and the residual section the beam's own fire check works with.
+    const double rate =
+        s.userCharringRate ? s.charringRate : charringRateBetaN(beam->materialType, beam->grade);
     FireRow rows[4];
     int n = 0;
     for (int k = 0; k < 4; ++k) {
         const KOLP_FIRE_SIDE &f = s.fireSides[k];
         if (f.exposed)
-            rows[n++] = {kSides[k], 1,    f.boarded,      f.tCh,       fireSideFailureTime(f),
-                         f.k2,      f.dEf, f.depthEditable, f.boardKind, f.boardThickness};
+            rows[n++] = {fireSideName(k), 1, f.boarded, f.tCh, fireSideFailureTime(f), f.k2, f.dEf,
+                         f.depthEditable, fireSideComputedCharDepth(f, rate, wall.brndTime),
+                         f.boardKind, f.boardThickness};
     }
     if (!s.fireCheck || n == 0)
         return;
@@ -314,10 +326,7 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
     // section above, the beam's section says it.
     if (!wall.brndNchw)
         fireDurationLine(fp, wall.brndTime);
-    // The rate and the residual section the beam's own fire check works with.
-    charringRateLine(fp, s.userCharringRate != 0,
-                     s.userCharringRate ? s.charringRate
-                                        : charringRateBetaN(beam->materialType, beam->grade));
+    charringRateLine(fp, s.userCharringRate != 0, rate);
     fireTable(fp, rows, n);
     fireRowNotes(fp, rows, n);
     BeamNachweisInput residual;

@@ -5,6 +5,8 @@
 #include "Meba76qt/HolzGueten/holzguete.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 double charringRateBetaN(int type, int grade)
 {
@@ -110,4 +112,13 @@ double fireResidualReduction(int exposure, double d, double b, double h)
     if (!(rb > 0) || !(rh > 0))
         return 0.001;
     return 1.0 - p / (225.0 * (rb * rh));
+}
+
+bool enteredCharDepthBelowComputed(double entered, double computed)
+{
+    // Both as printed with one decimal, so that a depth named smaller never reads the same.
+    char a[32], b[32];
+    std::snprintf(a, sizeof a, "%.1f", entered);
+    std::snprintf(b, sizeof b, "%.1f", computed);
+    return std::strtod(a, nullptr) < std::strtod(b, nullptr);
 }

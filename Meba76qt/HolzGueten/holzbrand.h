@@ -33,3 +33,7 @@ double charringTimeTa(int equalTimes, double t_f, double t_ch, double depth, dou
 // (0: four sides; 1, 3: three sides, one face of b unexposed; 2, 4: three sides, one face of h
 // unexposed; any other value: no charring, 1). 0.001 when no section remains.
 double fireResidualReduction(int exposure, double d, double b, double h);
+// Whether a charring depth d_ef the user entered [mm] is smaller than the one computed for the
+// same face or side [mm], compared as the print list and the run's notices give both (0.1 mm):
+// then both name the computed depth beside the entered one that the check takes.
+bool enteredCharDepthBelowComputed(double entered, double computed);

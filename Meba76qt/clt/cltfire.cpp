@@ -266,10 +266,16 @@ double cltEffectiveCharDepth(const KOLP_AUFBAU *a, int mode, double t, double tf
 double cltFaceCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
                         double beta)
 {
+    if (f.exposed && f.depthEntered)
+        return f.enteredDepth;
+    return cltFaceComputedCharDepth(a, face, t, f, beta);
+}
+
+double cltFaceComputedCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
+                                double beta)
+{
     if (!f.exposed)
         return 0.0;
-    if (f.depthEntered)
-        return f.enteredDepth;
     const double tch = f.boarded ? f.tCh : 0.0;
     const double tf = f.boarded ? (f.separateTf ? f.tF : f.tCh) : 0.0;
     return cltEffectiveCharDepth(a, face, t, tf, tch, f.k2, f.k3, beta);

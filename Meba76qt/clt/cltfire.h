@@ -45,6 +45,10 @@ struct CltFireFace {
 // the layup's beta_n). The settings dialog shows and the check run takes this one value.
 double cltFaceCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
                         double beta);
+// d_ef [mm] of the face as computed, whether or not the user entered a depth: 0 for a face not
+// exposed, else as cltFaceCharDepth without an entered depth.
+double cltFaceComputedCharDepth(const KOLP_AUFBAU *a, int face, double t, const CltFireFace &f,
+                                double beta);
 // The same with the layup's charring rate; a solid member with a protection failing at the start
 // of charring chars at the given k3 (cltEffectiveCharDepth takes 2 there).
 double cltEffectiveCharDepthSimple(const KOLP_AUFBAU *a, int mode, double t, double tf,

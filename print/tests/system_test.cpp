@@ -40,6 +40,58 @@ protected:
         calc_mode = CALC_SCHEIBE;
         ASSERT_NE(w.aufbau(), nullptr);
     }
+    // The pages of the print-list bytes as a reader reads them: written as <name>.pvl, rendered to
+    // <name>.pdf (kept as kept for a look), every word inside the text width and none over
+    // another, then the lines left to right: words whose middles lie within 4 pt of each other
+    // (a subscript set a little lower stays on its line). Empty after a failure.
+    QStringList pdfLines(const std::string &bytes, const char *name, const QString &kept)
+    {
+        const std::string pvl = dir.file(std::string(name) + ".pvl");
+        std::FILE *fp = std::fopen(pvl.c_str(), "wb");
+        if (!fp) {
+            ADD_FAILURE() << pvl;
+            return {};
+        }
+        std::fwrite(bytes.data(), 1, bytes.size(), fp);
+        std::fclose(fp);
+        const QString pdf = QString::fromStdString(dir.file(std::string(name) + ".pdf"));
+        if (Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), pvl.c_str(),
+                          QFile::encodeName(pdf).constData()) != 1) {
+            ADD_FAILURE() << "no PDF of " << pvl;
+            return {};
+        }
+        if (!keptPicturePath(kept).isEmpty()) {
+            QFile::remove(keptPicturePath(kept));
+            QFile::copy(pdf, keptPicturePath(kept));
+        }
+        const pdflayout::Faults faults = pdflayout::faultsOf(pdf);
+        EXPECT_TRUE(faults.ok);
+        EXPECT_TRUE(faults.outside.isEmpty()) << faults.outside.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(faults.over.isEmpty()) << faults.over.join(QLatin1Char('\n')).toStdString();
+        double pageWidth = 0;
+        std::vector<pdflayout::Word> words = pdflayout::words(pdf, &pageWidth);
+        std::stable_sort(words.begin(), words.end(), [](const pdflayout::Word &a, const pdflayout::Word &b) {
+            return a.page != b.page ? a.page < b.page : a.y1 + a.y2 < b.y1 + b.y2;
+        });
+        std::vector<std::vector<pdflayout::Word>> rows;
+        for (const pdflayout::Word &word : words) {
+            const double middle = (word.y1 + word.y2) / 2;
+            if (rows.empty() || rows.back().front().page != word.page ||
+                middle - (rows.back().front().y1 + rows.back().front().y2) / 2 > 4.0)
+                rows.emplace_back();
+            rows.back().push_back(word);
+        }
+        QStringList text;
+        for (std::vector<pdflayout::Word> &row : rows) {
+            std::sort(row.begin(), row.end(),
+                      [](const pdflayout::Word &a, const pdflayout::Word &b) { return a.x1 < b.x1; });
+            QStringList line;
+            for (const pdflayout::Word &word : row)
+                line << word.text;
+            text << line.join(QLatin1Char(' '));
+        }
+        return text;
+    }
     static std::string chapter()
     {
         return bytesOf([](FILE *fp) {
@@ -645,59 +697,21 @@ TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
 
     if (!pdflayout::toolsPresent())
         GTEST_SKIP() << "needs pdftotext and pdftocairo";
-    const std::string pvl = dir.file("brand.pvl");
-    {
-        const std::string all = bytesOf([](FILE *fp) {
-            meba95_data.printWallFireProtection(fp, 2);
-            meba95_data.printBeamFireProtection(fp, 0, 3);
-        });
-        std::FILE *fp = std::fopen(pvl.c_str(), "wb");
-        ASSERT_NE(fp, nullptr);
-        std::fwrite(all.data(), 1, all.size(), fp);
-        std::fclose(fp);
-    }
-    const QString pdf = QString::fromStdString(dir.file("brand.pdf"));
-    ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), pvl.c_str(),
-                            QFile::encodeName(pdf).constData()),
-              1);
-    if (!keptPicturePath(QStringLiteral("fire_sections.pdf")).isEmpty()) {
-        QFile::remove(keptPicturePath(QStringLiteral("fire_sections.pdf")));
-        QFile::copy(pdf, keptPicturePath(QStringLiteral("fire_sections.pdf")));
-    }
-    const pdflayout::Faults faults = pdflayout::faultsOf(pdf);
-    ASSERT_TRUE(faults.ok);
-    EXPECT_TRUE(faults.outside.isEmpty()) << faults.outside.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(faults.over.isEmpty()) << faults.over.join(QLatin1Char('\n')).toStdString();
-    // The lines of the pages as a reader reads them, left to right: words whose middles lie
-    // within 4 pt of each other (a subscript set a little lower stays on its line).
-    double pageWidth = 0;
-    std::vector<pdflayout::Word> words = pdflayout::words(pdf, &pageWidth);
-    std::stable_sort(words.begin(), words.end(), [](const pdflayout::Word &a, const pdflayout::Word &b) {
-        return a.page != b.page ? a.page < b.page : a.y1 + a.y2 < b.y1 + b.y2;
-    });
-    std::vector<std::vector<pdflayout::Word>> rows;
-    for (const pdflayout::Word &word : words) {
-        const double middle = (word.y1 + word.y2) / 2;
-        if (rows.empty() || rows.back().front().page != word.page ||
-            middle - (rows.back().front().y1 + rows.back().front().y2) / 2 > 4.0)
-            rows.emplace_back();
-        rows.back().push_back(word);
-    }
-    QStringList text;
-    for (std::vector<pdflayout::Word> &row : rows) {
-        std::sort(row.begin(), row.end(),
-                  [](const pdflayout::Word &a, const pdflayout::Word &b) { return a.x1 < b.x1; });
-        QStringList line;
-        for (const pdflayout::Word &word : row)
-            line << word.text;
-        text << line.join(QLatin1Char(' '));
-    }
+    const QStringList text = pdfLines(bytesOf([](FILE *fp) {
+                                          meba95_data.printWallFireProtection(fp, 2);
+                                          meba95_data.printBeamFireProtection(fp, 0, 3);
+                                      }),
+                                      "brand", QStringLiteral("fire_sections.pdf"));
     auto hasLine = [&text](const QString &line) { return text.contains(line); };
     const QString all = text.join(QLatin1Char('\n'));
     EXPECT_TRUE(hasLine(QStringLiteral("+z x x 21 21 0.676 33.3"))) << all.toStdString();
     EXPECT_TRUE(hasLine(QStringLiteral("+n x x 10 10 0.900 49.0"))) << all.toStdString();
     EXPECT_TRUE(hasLine(QStringLiteral("-n x x 10 10 0.900 49.0"))) << all.toStdString();
-    EXPECT_TRUE(hasLine(QStringLiteral("Seite +z: Abbrandtiefe d ef = 33.3 mm benutzerdefiniert")))
+    ASSERT_NEAR(d.wall.aufbau()->beta_n, 0.7, 1e-12);
+    // The entered 33.3 mm lies below the computed depth, named beside it: the product's 0.7 mm/min,
+    // the board failing at t_ch = 21, 2 x 0.7 until 25 mm at t_a = min(42, 21 + 25 / 1.4) = 38.86,
+    // then 0.7 (60 - 38.86) = 14.8 in the 40 mm of layer 0: d_ef = 25 + 14.8 + 7 = 46.8 mm.
+    EXPECT_TRUE(hasLine(QStringLiteral("Seite +z: Abbrandtiefe d ef = 33.3 mm benutzerdefiniert (berechnet: 46.8 mm)")))
         << all.toStdString();
     EXPECT_TRUE(hasLine(QStringLiteral("Seite +z: Brandschutzplatte Gipsplatte Typ F, Dicke h p = 18.0 mm")))
         << all.toStdString();
@@ -707,6 +721,69 @@ TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
     EXPECT_TRUE(hasLine(QString::fromUtf8("Brandquerschnitt \u21d2 6.7-20.0-20.0-20.0-40.0 mm")))
         << all.toStdString();
     EXPECT_TRUE(hasLine(QString::fromUtf8("Brandquerschnitt \u21d2 22 / 240 mm"))) << all.toStdString();
+}
+
+// A depth entered below the computed one (a component saved with the former default: the depth
+// switch on, 20 mm stored) is named with the computed depth beside it; the check takes the entered
+// one, as its row and the residual section say. 30 min, read on the rendered page:
+// - beam "Riegel" 120 x 240 glulam at 0.7 mm/min, side +m not boarded, entered 20 mm: computed
+//   0.7 x 30 + 1.0 x 7 = 28.0 mm; side -m entered 35 mm, above: named as entered only;
+//   h_fi = 240 - 20 - 35 = 185 mm;
+// - the wall's face +z not boarded, entered 20 mm, at the user's 0.65 mm/min: 0.65 x 30 = 19.5 mm
+//   in layer 0 (thicker than that), d_ef = 19.5 + 7 = 26.5 mm.
+TEST_F(SystemDescription, EnteredDepthBelowTheComputedNamesTheComputed)
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    d.hasFireCheck = 1;
+    w.brndNchw = 1;
+    w.brndTime = 30;
+    w.brndBetaBenutzer = 1;
+    w.brndBetaNVorgabe = 0.65;
+    ASSERT_GT(w.aufbau()->schicht[0].d, 19.5);
+    w.brndSeiteV = 1;
+    w.brndProtectedV = 0;
+    w.brndAutoV = 1;
+    w.brndTiefeV = 20.0;
+    KOLP_BEAM *beam = new KOLP_BEAM(-2500, 1400, 2500, 1400, 1, -99, nullptr);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 0;
+    beam->b = 120;
+    beam->h = 240;
+    d.beams.append(beam);
+    KOLP_NW_SETTINGS &s = beam->checkSettings;
+    s.fireCheck = 1;
+    s.userCharringRate = 0;
+    ASSERT_NEAR(charringRateBetaN(beam->materialType, beam->grade), 0.7, 1e-12);
+    for (int k = 0; k < 4; ++k) {
+        KOLP_FIRE_SIDE &f = s.fireSides[k];
+        f.exposed = k < 2;
+        f.boarded = 0;
+        f.depthEditable = 1;
+        f.dEf = k == 0 ? 20.0 : 35.0;
+    }
+    prepareCheckSections();
+    const std::string beamBytes = bytesOf([](FILE *fp) { meba95_data.printBeamFireProtection(fp, 0, 3); });
+    EXPECT_TRUE(has(beamBytes, "Seite +m: Abbrandtiefe d\316\\ef\316r = 20.0 mm benutzerdefiniert "
+                               "(berechnet: 28.0 mm)\n"));
+    EXPECT_TRUE(has(beamBytes, "Seite -m: Abbrandtiefe d\316\\ef\316r = 35.0 mm benutzerdefiniert\n"));
+    EXPECT_EQ(countOf(beamBytes, "berechnet"), 1u);
+
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    const QStringList text = pdfLines(bytesOf([](FILE *fp) {
+                                          meba95_data.printWallFireProtection(fp, 2);
+                                          meba95_data.printBeamFireProtection(fp, 0, 3);
+                                      }),
+                                      "entered", QStringLiteral("fire_entered_depths.pdf"));
+    const std::string all = text.join(QLatin1Char('\n')).toStdString();
+    for (const char *line : {"+z x - --- --- --- 20.0", "+m x - --- --- --- 20.0", "-m x - --- --- --- 35.0",
+                             "Seite +z: Abbrandtiefe d ef = 20.0 mm benutzerdefiniert (berechnet: 26.5 mm)",
+                             "Seite +m: Abbrandtiefe d ef = 20.0 mm benutzerdefiniert (berechnet: 28.0 mm)",
+                             "Seite -m: Abbrandtiefe d ef = 35.0 mm benutzerdefiniert"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << all;
+    EXPECT_TRUE(text.contains(QString::fromUtf8("Brandquerschnitt \u21d2 120 / 185 mm"))) << all;
 }
 
 TEST_F(SystemDescription, DeflectionSection)

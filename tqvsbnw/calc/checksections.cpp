@@ -14,10 +14,30 @@
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
-// The depths of the last run's residual layup, faces "+z" and "-z".
+// The depths of the last run's residual layup, faces "+z" and "-z", and the depths computed for
+// them (the same where the user entered none).
 double fireDepths[2] = {0.0, 0.0};
+double computedFireDepths[2] = {0.0, 0.0};
+
+// The notice on a depth the user entered below the computed one, after the subject ("Bauteil
+// "Wand"", "Stab "Riegel""); empty where the entered depth is not smaller.
+std::string enteredDepthNotice(const std::string &subject, const char *side, double entered,
+                               double computed)
+{
+    if (!enteredCharDepthBelowComputed(entered, computed))
+        return std::string();
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  ", Seite %s: Nachweis mit benutzerdefinierter Abbrandtiefe d_ef = %.1f mm, "
+                  "kleiner als berechnet (%.1f mm)",
+                  side, entered, computed);
+    return subject + text;
+}
 
 }  // namespace
 
@@ -29,6 +49,50 @@ double checkFireDepthTop()
 double checkFireDepthBottom()
 {
     return fireDepths[1];
+}
+
+double checkFireComputedDepthTop()
+{
+    return computedFireDepths[0];
+}
+
+double checkFireComputedDepthBottom()
+{
+    return computedFireDepths[1];
+}
+
+std::vector<std::string> fireDepthNotices()
+{
+    const MEBA95_DATA &d = meba95_data;
+    const KOLP_WAND &w = d.wall;
+    std::vector<std::string> notices;
+    const std::string wall = std::string("Bauteil \"") + w.name + "\"";
+    if (w.brndNchw) {
+        const struct {
+            const char *side;
+            int exposed, entered;
+            double depth, computed;
+        } faces[2] = {{"+z", w.brndSeiteV, w.brndAutoV, fireDepths[0], computedFireDepths[0]},
+                      {"-z", w.brndSeiteH, w.brndAutoH, fireDepths[1], computedFireDepths[1]}};
+        for (const auto &f : faces)
+            if (f.exposed && f.entered)
+                notices.push_back(enteredDepthNotice(wall, f.side, f.depth, f.computed));
+    }
+    for (const KOLP_BEAM *b : d.beams) {
+        if (!b || isMetalPlate(b->materialType) || !b->checkSettings.fireCheck)
+            continue;
+        const KOLP_NW_SETTINGS &s = b->checkSettings;
+        const std::string beam = std::string("Stab \"") + b->name + "\"";
+        for (int k = 0; k < 4; ++k) {
+            const KOLP_FIRE_SIDE &side = s.fireSides[k];
+            if (side.exposed && side.depthEditable)
+                notices.push_back(enteredDepthNotice(
+                    beam, fireSideName(k), side.dEf,
+                    fireSideComputedCharDepth(side, s.charringRate, w.brndTime)));
+        }
+    }
+    notices.erase(std::remove(notices.begin(), notices.end(), std::string()), notices.end());
+    return notices;
 }
 
 void prepareCheckSections()
@@ -67,8 +131,13 @@ void prepareCheckSections()
         cltFireResidualLayup(&w.checkLayup, layup, w.outerLayerAxis, d1, d2);
         fireDepths[0] = d1;
         fireDepths[1] = d2;
+        // The computed ones, named beside an entered depth below them.
+        computedFireDepths[0] = cltFaceComputedCharDepth(layup, CLT_FIRE_FACE_TOP, w.brndTime, top, beta);
+        computedFireDepths[1] =
+            cltFaceComputedCharDepth(layup, CLT_FIRE_FACE_BOTTOM, w.brndTime, bottom, beta);
     } else {
         fireDepths[0] = fireDepths[1] = 0.0;
+        computedFireDepths[0] = computedFireDepths[1] = 0.0;
     }
     // 8. The beams: beta_n of the material unless given, d_ef of every exposed side (an
     // entered depth stays; a side without its own t_f has its board fail at t_ch).

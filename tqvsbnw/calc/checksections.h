@@ -4,6 +4,9 @@
 // charring depths of every beam, and the run's check-type descriptor callbacks.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // Runs once at the start of every design-check run (installed into the run's environment by
 // installDesignRunSources). No failure result.
 void prepareCheckSections();
@@ -12,3 +15,16 @@ void prepareCheckSections();
 // wall's layup for its residual layup (0 for a face that is not exposed, and before any run).
 double checkFireDepthTop();
 double checkFireDepthBottom();
+// The depths d_ef (mm) the last run computed for the faces "+z" and "-z", as without a depth
+// the user entered (equal to the ones above where none is entered; 0 as there).
+double checkFireComputedDepthTop();
+double checkFireComputedDepthBottom();
+
+// The run's notices on charring depths the user entered below the computed ones, one per face
+// or side (8-bit text: "Stab "Riegel", Seite +m: Nachweis mit benutzerdefinierter Abbrandtiefe
+// d_ef = 20.0 mm, kleiner als berechnet (28.0 mm)"): the wall's exposed faces while its fire
+// check is on, the exposed sides of every timber beam with its own fire check. The check takes
+// the entered depth; the notice lets the user see it is below the computed one (a component saved
+// with the former default: the switch on and a placeholder of 20 mm). After
+// prepareCheckSections.
+std::vector<std::string> fireDepthNotices();

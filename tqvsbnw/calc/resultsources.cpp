@@ -847,6 +847,15 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
     return notices;
 }
 
+std::vector<std::string> runNoticesOf(const NachweisGruppe *checks)
+{
+    std::vector<std::string> notices = jointRunNotices(checks);
+    if (hasMadeCheckType(checks, {PANEL_CHECK_FIRE}))
+        for (const std::string &notice : fireDepthNotices())
+            notices.push_back(notice);
+    return notices;
+}
+
 // ---- Installation -------------------------------------------------------------------------------
 
 void installDesignRunSources()
@@ -865,7 +874,7 @@ void installDesignRunSources()
     e.kindOpsFiller = kindOpsFiller;
     e.writeDetailPoints = writeAreaDetailPoints;
     e.uncheckedNotes = uncheckedNotesOf;
-    e.runNotices = jointRunNotices;
+    e.runNotices = runNoticesOf;
     e.anyCheckMade = anyCheckMade;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.

@@ -109,3 +109,23 @@ TEST(FireValues, KfiAndCharringRate)
     EXPECT_DOUBLE_EQ(charringRateBetaN(20, -999), 0.7);
     EXPECT_DOUBLE_EQ(charringRateBetaN(2, -999), 0.8);
 }
+
+// An entered depth is smaller than the computed one as both are printed (0.1 mm), so that a
+// depth named smaller never reads the same as the computed one beside it.
+TEST(FireValues, EnteredDepthBelowComputed)
+{
+    const struct {
+        double entered, computed;
+        bool below;
+    } cases[] = {
+        {20.0, 28.0, true},    // the old placeholder under 0.7 x 30 + 7
+        {35.0, 28.0, false},   // above
+        {28.0, 28.0, false},   // equal
+        {27.96, 28.0, false},  // both read 28.0 mm
+        {27.94, 28.0, true},   // 27.9 mm beside 28.0 mm
+        {0.0, 0.0, false},     // not exposed
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(enteredCharDepthBelowComputed(c.entered, c.computed), c.below)
+            << c.entered << " " << c.computed;
+}

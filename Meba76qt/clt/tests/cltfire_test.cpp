@@ -189,6 +189,11 @@ TEST(CltFire, FaceDepthAsTheCheckTakesIt)
     for (const Case &c : cases)
         EXPECT_NEAR(cltFaceCharDepth(&a, CLT_FIRE_FACE_TOP, 60, c.face, beta), c.dEf, 1e-9)
             << c.what;
+    // The computed depth whatever was entered: the entered face computes as the one of its own
+    // t_f (42.25 mm); a face not exposed stays 0.
+    EXPECT_NEAR(cltFaceComputedCharDepth(&a, CLT_FIRE_FACE_TOP, 60, cases[1].face, beta),
+                cases[2].dEf, 1e-9);
+    EXPECT_EQ(cltFaceComputedCharDepth(&a, CLT_FIRE_FACE_TOP, 60, cases[0].face, beta), 0.0);
     // A negative rate takes the layup's: the same as the given 0.65.
     EXPECT_NEAR(cltFaceCharDepth(&a, CLT_FIRE_FACE_BOTTOM, 60, cases[4].face, -1.0), 46.0, 1e-9);
 }

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 namespace {
 
 class CheckSections : public ::testing::Test {
@@ -291,4 +294,65 @@ TEST_F(CheckSections, BeamSideWithoutItsOwnTfFailsAtTch)
     s.fireSides[2].separateTf = 1;
     prepareCheckSections();
     EXPECT_NEAR(s.fireSides[2].dEf, 38.5, 1e-9);
+}
+
+// A depth the user entered below the one computed for the same face or side is named in the
+// run's notices with the computed depth; the check still takes the entered one. By hand at
+// 30 min: face "+z" of 40/20/40 at 0.65 mm/min, not boarded: 0.65 x 30 = 19.5 mm in layer 0,
+// d_ef = 19.5 + 7 = 26.5 mm; glulam side "+m" at 0.7 mm/min: 0.7 x 30 + 7 = 28.0 mm.
+// - wall "+z" entered 20 mm, beam "+m" entered 20 mm: both named;
+// - entered 30 mm (above), or the depth switch off: nothing;
+// - the wall's fire check off, the beam's fire check off, a steel beam: not named.
+TEST_F(CheckSections, EnteredDepthBelowTheComputedIsNoticed)
+{
+    KOLP_WAND &w = wall();
+    std::snprintf(w.name, sizeof w.name, "%s", "Wand");
+    KOLP_BEAM *b = addBeam(MAT_BSH_EC);
+    std::snprintf(b->name, sizeof b->name, "%s", "Riegel");
+    KOLP_NW_SETTINGS &s = b->checkSettings;
+    KOLP_FIRE_SIDE &side = s.fireSides[0];
+    // Face "+z" and side "+m" exposed with 20 mm entered, both fire checks on.
+    auto entered20 = [&] {
+        w.brndNchw = 1;
+        w.brndSeiteV = 1;
+        w.brndAutoV = 1;
+        w.brndTiefeV = 20.0;
+        b->materialType = MAT_BSH_EC;
+        s.fireCheck = 1;
+        s.userCharringRate = 0;
+        side.exposed = 1;
+        side.depthEditable = 1;
+        side.dEf = 20.0;
+    };
+    entered20();
+    prepareCheckSections();
+    EXPECT_DOUBLE_EQ(checkFireDepthTop(), 20.0);  // taken as entered
+    EXPECT_NEAR(checkFireComputedDepthTop(), 26.5, 1e-9);
+    EXPECT_EQ(checkFireComputedDepthBottom(), 0.0);  // not exposed
+    EXPECT_EQ(side.dEf, 20.0);
+    const std::vector<std::string> both{
+        "Bauteil \"Wand\", Seite +z: Nachweis mit benutzerdefinierter Abbrandtiefe d_ef = 20.0 mm, "
+        "kleiner als berechnet (26.5 mm)",
+        "Stab \"Riegel\", Seite +m: Nachweis mit benutzerdefinierter Abbrandtiefe d_ef = 20.0 mm, "
+        "kleiner als berechnet (28.0 mm)"};
+    EXPECT_EQ(fireDepthNotices(), both);
+
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {"entered above", [&] { w.brndTiefeV = side.dEf = 30.0; }, {}},
+        {"computed", [&] { w.brndAutoV = side.depthEditable = 0; }, {}},
+        {"wall's fire check off", [&] { w.brndNchw = 0; }, {both[1]}},
+        {"beam's fire check off", [&] { s.fireCheck = 0; }, {both[0]}},
+        {"steel beam", [&] { b->materialType = MAT_STAHLBLECH; }, {both[0]}},
+    };
+    for (const Case &c : cases) {
+        entered20();
+        c.change();
+        prepareCheckSections();
+        EXPECT_EQ(fireDepthNotices(), c.notices) << c.what;
+    }
 }

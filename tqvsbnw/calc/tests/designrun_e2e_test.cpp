@@ -29,7 +29,13 @@
 #include "platform/orvowin/script.h"
 #include "platform/pvlview/pvldocument.h"
 #include "tqvsbnw/nachweisinput.h"
+#include "kvtlib/kvtwin.h"
+#include "platform/orvowin/pvltablesheet.h"
+#include "testdata/support/keptpictures.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTableWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -1530,6 +1536,78 @@ TEST_F(DesignRunEndToEnd, CheckWithoutCombinationIsNamedNotMade)
         EXPECT_EQ(note.find("Stab 1 (HE100B)"), std::string::npos) << note;
     for (const std::string &note : designRunUncheckedNotes())
         EXPECT_EQ(note.find("Stahl: nicht gef"), std::string::npos) << note;
+}
+
+// A beam side whose charring depth the user entered below the computed one (a component saved
+// with the former default: the switch on and 20 mm stored): the fire check takes the entered
+// depth and the run says so in its window "Fehlermeldungen und Warnungen", with the computed depth.
+// GL24h at beta_n = 0.7 mm/min, 30 min, side +m not boarded: d_ef = 0.7 x 30 + 1.0 x 7 = 28.0 mm
+// (k0 = 1 from 20 min). Entered 35 mm, above the computed one: no notice.
+TEST_F(DesignRunEndToEnd, EnteredCharDepthBelowTheComputedIsNoticed)
+{
+    KOLP_BEAM *beam = glulamBeam(-2000, 0, 2000, 0, 1);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Riegel");
+    KOLP_NW_SETTINGS &s = beam->checkSettings;
+    s.fireCheck = 1;
+    s.userCharringRate = 0;
+    for (KOLP_FIRE_SIDE &other : s.fireSides)
+        other.exposed = 0;
+    KOLP_FIRE_SIDE &side = s.fireSides[0];
+    side.exposed = 1;
+    side.boarded = 0;
+    side.depthEditable = 1;
+    side.dEf = 20.0;
+    d.beams = {beam};
+    d.wall.brndNchw = 0;
+    d.wall.brndTime = 30;
+    Nachweis *fire = New_NachweisGruppe_Nachweis(checks, 1, 2, 2, "Brand", 224,
+                                                 Create_NachweisData(224, 10, 10, nullptr));
+    Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(fire, 0, 1, 1, "LKF"), 2, lc, 1.0, 1.0);
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    // The window as the user sees it: its title and rows, a picture of it for a look.
+    static std::string shown;
+    shown.clear();
+    Set_NWER_Table_Viewer([](const char *path, const char *title) {
+        kvt::scriptAction([](QWidget *box) {
+            shown = box->windowTitle().toStdString() + "\n";
+            if (QTableWidget *grid = PVL_Table_Sheet_Widget())
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    shown += (grid->item(r, 0) ? grid->item(r, 0)->text().toStdString() : "") + "\n";
+            const QString picture = QStringLiteral("run_notice_char_depth.png");
+            if (keptPicturePath(picture).isEmpty() || shown.find("Abbrandtiefe") == std::string::npos)
+                return 0;
+            box->resize(1100, 160);
+            QElapsedTimer drawn;
+            drawn.start();
+            while (drawn.elapsed() < 300)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            keepPicture(box->grab(), picture);
+            return 0;
+        });
+        Show_PVL_Table_File(path, title);
+    });
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    const std::string notice = "Stab \"Riegel\", Seite +m: Nachweis mit benutzerdefinierter "
+                               "Abbrandtiefe d_ef = 20.0 mm, kleiner als berechnet (28.0 mm)";
+    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\n", 0), 0u) << shown;
+    EXPECT_NE(shown.find("\n" + notice + "\n"), std::string::npos) << shown;
+    // The check took the entered depth: h_fi = 240 - 20 = 220 mm.
+    double bFi = 0, hFi = 0;
+    fireResidualSection(s, beam->b, beam->h, &bFi, &hFi);
+    EXPECT_DOUBLE_EQ(hFi, 220.0);
+    // Not a note on something left unchecked: the beam is checked.
+    for (const std::string &note : designRunUncheckedNotes())
+        EXPECT_EQ(note.find("Riegel"), std::string::npos) << note;
+
+    side.dEf = 35.0;
+    shown.clear();
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\n", 0), 0u) << shown;  // shown for the panel's note
+    EXPECT_EQ(shown.find("Abbrandtiefe"), std::string::npos) << shown;
+    Set_NWER_Table_Viewer([](const char *, const char *) {});
 }
 
 namespace {
