@@ -171,14 +171,18 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     checkTension(0.005);
 }
 
-// Two walls that are mechanisms, each analysed by the real solvex: a wall on one line support
-// along its foot that is free along its length (nothing holds the wall in x), and the wall hung on
-// one point support that holds x alone. solvex stops at the first pivot that is not positive;
+// Two walls that are mechanisms, each analysed by the real solvex in both unit settings: a wall
+// on one line support along its foot that is free along its length (nothing holds the wall in x),
+// and the wall hung on one point support that holds x alone. solvex stops at the first pivot that
+// is not above rounding (the free foot's pivot came out 8.9e-10 N/mm and 1.9e-9 kN/m, 2e-15 and
+// 4e-15 of its assembled diagonal 450282: positive, so in kN and m the mechanism was solved);
 // the run shows one box with that line and keeps no results.
 TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
 {
-    for (int mechanism = 0; mechanism < 2; ++mechanism) {
-        SCOPED_TRACE(mechanism);
+    for (int run = 0; run < 4; ++run) {
+        const int mechanism = run % 2;
+        d.unitsKNm = run / 2;
+        SCOPED_TRACE(run);
         if (mechanism == 0) {
             // The foot's support free along its length ("Verschiebung in Längsrichtung: frei").
             standingWall()->modeAlong = 0;
