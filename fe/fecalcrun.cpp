@@ -270,6 +270,9 @@ int MEBA95_DATA::cal_NET_kolp(MEBA95_KOLP &kolp, bool deleteFiles)
     {
         CNumericLocale numbers;
         std::fprintf(f, FEINP_DENSITY_NET, kolp.density);
+        // The unit system as the analysis input says it: the net generator meshes in metres
+        // whatever the unit, and solvex's net must be this one node for node.
+        std::fprintf(f, FEINP_UNITS, unitsKNm ? 0 : 1);
     }
     QList<int> singleLoadPoints;
     feModel.writeFeGeometry(f, singleLoadPoints, FeModel::MODE_NET);

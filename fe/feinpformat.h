@@ -101,7 +101,8 @@
 #define FEINP_CALCPARAM "CALCPARAM 0\n %d %d\n\n"  // plate theory, stress mode
 #define FEINP_SYSTEM "SYSTEM %d\n\n"               // 1 plate pass, 2 in-plane pass
 // The unit system of the file: 0 kN and m, 1 N and mm (solvex takes its rigid thresholds, which
-// are stiffnesses in kN and m, into these units).
+// are stiffnesses in kN and m, into these units; the net generator reads it in the net run's input
+// too and meshes in metres in both, so that one panel gets one net).
 #define FEINP_UNITS "UNITS %d\n\n"
 #define FEINP_MATERIAL_HEAD "MATERIAL 1\n"
 #define FEINP_MATERIAL_KIND0 " 1 %d  %le %le %le 0.0 0.0 0 0 0.0 %le\n\n"

@@ -208,14 +208,13 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
     ASSERT_DOUBLE_EQ(joint->spacing, 100.0);
 
     // Calculated and printed in the example's unit system and in the other one: the joint check
-    // gets its spring forces in kN/m from either analysis, so the governing U_f is the same up to
-    // the differences of the two analyses (a unit slip would be a factor 1000). "Fuge bemessen"
-    // gave the spring about the normal the connection's own stiffness ("auto"): no end moment m_n
-    // that follows the net (a rigid spring gathered 2.728 and 2.885 kNm/m there in the two
-    // analyses, 5.8 % apart, and U_f read 1.282 and 1.369), so both agree to 0.5 % (one board:
-    // c_m,n = 4.32 kNm/m, m_n about 0). The boards on both faces take the automatic value of their
-    // own formula, 11426 kNm/m, still nearly rigid: m_n 0.707 and 0.740 kNm/m, U_f 0.353 and
-    // 0.379, within 10 %.
+    // gets its spring forces in kN/m from either analysis, and both analyses mesh the panel alike
+    // (the net generator meshes in metres in both), so the governing U_f agrees to 0.5 % (a unit
+    // slip would be a factor 1000). "Fuge bemessen" gave the spring about the normal the
+    // connection's own stiffness ("auto"): one board c_m,n = 4.32 kNm/m, m_n about 0; the boards
+    // on both faces 11425.92 kNm/m, nearly rigid, so m_n follows the net: with the nets of the two
+    // unit systems 5 nodes apart (360 and 365) it read 0.740 and 0.707 kNm/m and U_f 0.379 and
+    // 0.353, 7.5 % apart.
     // c_m,n by hand, both in Nmm/mm (N/mm2 x mm3 / mm), / 1000 in kNm/m: one board (plywood across,
     // E_m = 1500 N/mm2, t = 24 mm, s = 100 mm) E_m t^3 / 12 x 0.5 / s x 0.5 = 1500 x 1152 x 0.25 /
     // 100 = 4320 Nmm/mm = 4.32 kNm/m; two boards (E = 5500 N/mm2, t = 24 mm, c = H - 2 t = 140 - 48
@@ -448,7 +447,7 @@ TEST_F(JointPrintTest, BoardsOnBothFaces)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
-                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.1, 11425.92});
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.005, 11425.92});
 }
 
 namespace {

@@ -1,9 +1,10 @@
 // The calculation run end to end with the real meshex and solvex, against closed-form results:
 // a plate strip under a uniform load (simply supported beam), a wall under uniform tension, an
 // orthotropic plate hinged on all edges (Navier series), a plate on three point supports
-// (statics), both unit settings, a folded plate against its two single passes, a partial load
-// and a joint across the panel. Calculation in N and mm unless a case says otherwise, moduli not
-// divided by gamma, shear-rigid, plate theory "automatisch".
+// (statics), both unit settings, a folded plate against its two single passes, a partial load,
+// a joint across the panel and one net of a wall with a window and a joint in both unit settings.
+// Calculation in N and mm unless a case says otherwise, moduli not divided by gamma,
+// shear-rigid, plate theory "automatisch".
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "fe/feloaddist.h"
@@ -174,14 +175,18 @@ TEST_F(EndToEnd, WallUnderUniformTension)
     checkTension(0.005);
 }
 
-// Two walls that are mechanisms, each analysed by the real solvex: a wall on one line support
-// along its foot that is free along its length (nothing holds the wall in x), and the wall hung on
-// one point support that holds x alone. solvex stops at the first pivot that is not positive;
+// Two walls that are mechanisms, each analysed by the real solvex in both unit settings: a wall
+// on one line support along its foot that is free along its length (nothing holds the wall in x),
+// and the wall hung on one point support that holds x alone. solvex stops at the first pivot that
+// is not above rounding (the free foot's pivot came out 8.9e-10 N/mm and 1.9e-9 kN/m, 2e-15 and
+// 4e-15 of its assembled diagonal 450282: positive, so in kN and m the mechanism was solved);
 // the run shows one box with that line and keeps no results.
 TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
 {
-    for (int mechanism = 0; mechanism < 2; ++mechanism) {
-        SCOPED_TRACE(mechanism);
+    for (int run = 0; run < 4; ++run) {
+        const int mechanism = run % 2;
+        d.unitsKNm = run / 2;
+        SCOPED_TRACE(run);
         if (mechanism == 0) {
             // The foot's support free along its length ("Verschiebung in Längsrichtung: frei").
             standingWall()->modeAlong = 0;
@@ -492,6 +497,63 @@ TEST_F(EndToEnd, PartialRectangleLoad)
         EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[2]), 2400.0, 2400.0 * 1e-3);
         EXPECT_NEAR(std::fabs(d.kolp.summaries[0].values[5]), 2400.0, 2400.0 * 1e-3);
     }
+}
+
+// One wall, one net and one joint result in both unit settings: the shipped example's wall (4000
+// x 2800 mm, a window of 1200 x 1200 mm from x = -600 and y = -400 mm, 20 kN/m down its top edge,
+// held along and across on its right edge) with a joint at x = 1400 mm over the whole height, its
+// spring about the normal 11425.92 kNm/m (nearly rigid, so the moment m_n it takes follows the
+// net). The window's corners and the joint lie just on the 0.2 and 0.8 lines of the net
+// generator's density cells; meshed in the unit of the file, 1.4 m and 1400 mm fell on different
+// sides: the nets had 365 and 360 nodes and the largest m_n read 16.538 and 16.524 kNm/m. Both
+// settings now give one net (kolpsapp's and solvex's, so the results are read) and one m_n.
+TEST_F(EndToEnd, OneWallGetsOneNetAndOneJointResultInBothUnitSettings)
+{
+    d.wall.width = 4000.0;
+    d.wall.height = 2800.0;
+    d.openings = {new KOLP_LOCH(-600, -400, 1200, 1200, 1)};
+    auto *edge = new KOLP_LINESUPPORT(2000, -1400, 2000, 1400, 1, nullptr);
+    edge->linkId = 0;
+    d.lineSupports = {edge};
+    auto *top = new KOLP_LINELOAD(-2000, -1400, 2000, -1400, 1, 0, nullptr);
+    top->linkId = 0;
+    top->qmStart = top->qmEnd = 20.0;
+    top->qlStart = top->qlEnd = 0.0;
+    top->loadCase = 1;
+    d.lineLoads = {top};
+    auto *joint = new KOLP_FUGE(1400, -1400, 1400, 1400, 1, nullptr);
+    joint->spacing = 100.0;
+    joint->modeCpl = joint->modeCpm = FUGE_FEDER_STARR;
+    joint->modeCmn = FUGE_FEDER_FREI;
+    joint->userCmn = 11425.92;
+    d.joints = {joint};
+    calc_mode = CALC_SCHEIBE;
+
+    QList<FeNetNode> nets[2];
+    double largest[2] = {0.0, 0.0};
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        nets[knm] = d.kolp.netNodes;
+        ASSERT_FALSE(d.kolp.springResultList.isEmpty());
+        for (const FeSpringResult &r : d.kolp.springResultList) {
+            ASSERT_EQ(r.inPlane3.size(), 1);
+            for (double m : r.inPlane3[0])
+                largest[knm] = std::max(largest[knm], std::fabs(m));
+        }
+    }
+    ASSERT_GT(nets[1].size(), 300);
+    ASSERT_EQ(nets[0].size(), nets[1].size());
+    for (int i = 0; i < nets[1].size(); ++i) {
+        EXPECT_EQ(nets[0][i].ownerKind, nets[1][i].ownerKind) << i;
+        // In mm in both; the net file in kN and m holds 0.000001 m = 0.001 mm.
+        EXPECT_NEAR(nets[0][i].x, nets[1][i].x, 0.0006) << i;
+        EXPECT_NEAR(nets[0][i].y, nets[1][i].y, 0.0006) << i;
+    }
+    // m_n in Nmm/mm from both analyses; the spring takes a moment at all.
+    EXPECT_GT(largest[1], 100.0);
+    EXPECT_NEAR(largest[0], largest[1], 1e-4 * largest[1]);
 }
 
 TEST_F(EndToEnd, JointAcrossThePanel)

@@ -38,6 +38,9 @@ struct FEM_NODE {
     double x = 0.0, y = 0.0;
     double t = 0.0;            // parameter along its line, 0..1
     double **band_rows = nullptr;  // solver: per freedom the node's band row
+    // solver: per freedom the sum of the diagonal stiffnesses assembled on it in this pass, the
+    // scale its pivot is judged against
+    double assembled_diagonal[3] = {0.0, 0.0, 0.0};
     double **freedoms = nullptr;   // solver: per freedom the values of all load cases
     double *results = nullptr;     // per load case the node's result values
     FEM_TRIANGLE **triangles = nullptr;

@@ -38,6 +38,12 @@ const char *const FEM_SWAP_FILE_NAME = "FEM.OOC";
 namespace {
 
 constexpr double DEG_TO_RAD = 0.017453292519943295;
+// The least share of its assembled diagonal a pivot keeps in a system held against every
+// rigid-body motion. Rounding leaves a mechanism's pivot a few 1e-15 of it, of either sign (so
+// p <= 0 alone caught a mechanism in one unit system and not in the other); the freedoms of
+// supported panels keep 1e-3 and more, a soft spring or a long slender panel less, but far
+// above 1e-12. A share is the same in every unit system.
+constexpr double kPivotShare = 1e-12;
 
 enum BlockState { BLOCK_NONE = 0, BLOCK_ASSEMBLING = 1, BLOCK_ELIMINATED = 2, BLOCK_SPILLED = 3 };
 enum SwapMode { SWAP_CLOSED = 0, SWAP_WRITING = 1, SWAP_READING = 2 };
@@ -176,6 +182,7 @@ void allocate_block(FEM_NODE *n, int k)
     } else {
         memset(n->freedoms[0], 0, sizeof(double) * 3 * static_cast<size_t>(nlc));
     }
+    for (double &diagonal : n->assembled_diagonal) diagonal = 0.0;
     n->block_state = BLOCK_ASSEMBLING;
 }
 
@@ -390,7 +397,10 @@ void assemble_point_items(FEM_NODE *n)
     if (n->point != 0) {
         double k[3];
         if (Get_PointSupport_Swapped(n->point, k))
-            for (int i = 0; i < 3; ++i) target->band_rows[i][0] += k[i];
+            for (int i = 0; i < 3; ++i) {
+                target->band_rows[i][0] += k[i];
+                target->assembled_diagonal[i] += k[i];
+            }
         double angle;
         if (Get_SlantSupport_Swapped(n->point, &angle, k)) Add_Slant_Springs(target, angle, k);
         for (int lc = 1; lc <= nlc; ++lc) {
@@ -518,7 +528,10 @@ void eliminate_node(int k)
     // The node block, equation by equation.
     for (int i = 0; i < 3; ++i) {
         p[i] = r[i][0];
-        if (!(p[i] > 0.0)) zero_error(node, p[i]);  // also a pivot that is not a number
+        // Not positive, or no more than rounding of what was assembled on the freedom (a
+        // mechanism eliminates to a rounding rest of either sign, whatever the unit system);
+        // also a pivot that is not a number.
+        if (!(p[i] > kPivotShare * node->assembled_diagonal[i])) zero_error(node, p[i]);
         Track_Pivot(p[i]);
         for (int q = i + 1; q < 3; ++q) {
             const double f = r[i][q - i] / p[i];
@@ -839,16 +852,21 @@ void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])
     const double a = angle * DEG_TO_RAD;
     const double c = std::cos(a), s = std::sin(a);
     double **r = node->band_rows;
+    double diagonal[3];
     if (fem_model.system == 2) {
-        r[0][0] += c * c * k[0] + s * s * k[1];
-        r[1][0] += s * s * k[0] + c * c * k[1];
+        diagonal[0] = c * c * k[0] + s * s * k[1];
+        diagonal[1] = s * s * k[0] + c * c * k[1];
+        diagonal[2] = k[2];
         r[0][1] += c * s * (k[0] - k[1]);
-        r[2][0] += k[2];
     } else {
-        r[0][0] += k[0];
-        r[1][0] += c * c * k[1] + s * s * k[2];
-        r[2][0] += s * s * k[1] + c * c * k[2];
+        diagonal[0] = k[0];
+        diagonal[1] = c * c * k[1] + s * s * k[2];
+        diagonal[2] = s * s * k[1] + c * c * k[2];
         r[1][1] += c * s * (k[2] - k[1]);
+    }
+    for (int i = 0; i < 3; ++i) {
+        r[i][0] += diagonal[i];
+        node->assembled_diagonal[i] += diagonal[i];
     }
 }
 
@@ -879,6 +897,7 @@ void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matr
                 fail_run(nullptr);
             }
             owner->band_rows[row][offset] += value;
+            if (i == j) nodes[i / 3]->assembled_diagonal[i % 3] += value;
         }
     }
 }

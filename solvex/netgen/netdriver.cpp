@@ -63,12 +63,15 @@ static void Count_Area_Objects(AREA *area)
     for (int i = 0; i < area->inner_point_count; i++) area->in_point[i]->use_count++;
 }
 
-// Reads one number from the line after a keyword line into value (kept when absent).
-static void read_keyword_number(const char *keyword, FILE *fp, double *value)
+// Reads one number from the line after a keyword line into value (kept when absent); true when
+// read.
+static bool read_keyword_number(const char *keyword, FILE *fp, double *value)
 {
-    if (!solvexrt::Find_Keyword_Value(keyword, fp, nullptr)) return;
+    if (!solvexrt::Find_Keyword_Value(keyword, fp, nullptr)) return false;
     double v;
-    if (fscanf(fp, "%lf", &v) == 1 && std::isfinite(v)) *value = v;
+    if (fscanf(fp, "%lf", &v) != 1 || !std::isfinite(v)) return false;
+    *value = v;
+    return true;
 }
 
 void Read_Input(const char *input_file_name)
@@ -79,8 +82,11 @@ void Read_Input(const char *input_file_name)
         fflush(stdout);
         return;
     }
+    Read_Units(fp);
     read_keyword_number("DENSITY", fp, &NG.density);
-    read_keyword_number("MAXELE", fp, &NG.maxele);
+    // MAXELE caps the raw sizes: a length.
+    if (read_keyword_number("MAXELE", fp, &NG.maxele) && NG.maxele > 0.0)
+        NG.maxele = Input_Length(NG.maxele);
     if (NG.density < 1.2) NG.density = 1.2;
     if (NG.density > 8.0) NG.density = 8.0;
     Read_Points(fp);
@@ -108,6 +114,7 @@ static void Make_Net(AREA *area)
 void Begin_Attempt()
 {
     NG.failure = NET_OK;
+    NG.millimetres = 0;
     NG.open_edge = 0;
     NG.refinement = 0;
     NG.next_node_number = 1;
@@ -389,7 +396,7 @@ int Write_Net_File(const char *net_file_name)
     if (!fp) return 0;
     fprintf(fp, "NODES %d\n", NG.node_count);
     for (NODE *n = NG.node_head; n; n = n->next) {
-        fprintf(fp, "%d %f %f  ", n->number, n->x, n->y);
+        fprintf(fp, "%d %f %f  ", n->number, Output_Length(n->x), Output_Length(n->y));
         if (n->point) fprintf(fp, "1 %d\n", n->point->id);
         else if (n->line) fprintf(fp, "2 %d %f\n", n->line->id, n->line_param);
         else if (n->area) fprintf(fp, "3 %d\n", n->area->id);

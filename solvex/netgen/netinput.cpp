@@ -14,6 +14,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -59,6 +61,31 @@ static T *store_array(const char *tag, const std::vector<T> &v)
     return a;
 }
 
+double Input_Length(double length)
+{
+    if (!NG.millimetres || !std::isfinite(length)) return length;
+    // The number with 15 significant digits (every number of the file has fewer) and its decimal
+    // exponent lowered by 3, read back: 1.234567e+03 mm gives the double of 1.234567 m.
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14e", length);
+    const char *e = std::strchr(text, 'e');
+    if (e == nullptr) return length / 1000.0;
+    char shifted[80];
+    std::snprintf(shifted, sizeof shifted, "%.*se%d", (int)(e - text), text, std::atoi(e + 1) - 3);
+    return std::strtod(shifted, nullptr);
+}
+
+double Output_Length(double length)
+{
+    return NG.millimetres ? length * 1000.0 : length;
+}
+
+void Read_Units(FILE *fp)
+{
+    int units = 0;
+    NG.millimetres = solvexrt::Find_Keyword_Value("UNITS", fp, &units) == 1 && units == 1;
+}
+
 void Read_Points(FILE *fp)
 {
     const int n = section_count("POINTS", fp);
@@ -68,6 +95,8 @@ void Read_Points(FILE *fp)
         memset(&p, 0, sizeof p);
         if (fscanf(fp, "%d%lf%lf", &p.id, &p.x, &p.y) != 3) break;
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) break;  // "nan", "inf": no coordinate
+        p.x = Input_Length(p.x);
+        p.y = Input_Length(p.y);
         pts.push_back(p);
     }
     NG.points = store_array("POINT", pts);
@@ -423,6 +452,8 @@ void Read_Cluster(FILE *fp)
         if (fscanf(fp, "%d", &kind) != 1) break;
         if (kind < 1 || kind > 3) break;
         if (fscanf(fp, "%d%lf", &id, &value) != 2 || !std::isfinite(value)) break;
+        // A positive value is a size (a length); values up to 0 are factors or nothing.
+        if (value > 0.0) value = Input_Length(value);
         if (kind == 1) {
             if (POINT *p = Find_Point(id)) p->cluster = value;
         } else if (kind == 2) {

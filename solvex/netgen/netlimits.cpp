@@ -23,7 +23,9 @@ const char TOO_LARGE[] = "Das Netz w\xC3\xA4re zu gro\xC3\x9F: ";
 
 bool beyond_limit(double x, double y)
 {
-    return !(std::fabs(x) <= NET_COORDINATE_LIMIT && std::fabs(y) <= NET_COORDINATE_LIMIT);
+    // In the input's unit, as the console line names the limit.
+    return !(std::fabs(Output_Length(x)) <= NET_COORDINATE_LIMIT &&
+             std::fabs(Output_Length(y)) <= NET_COORDINATE_LIMIT);
 }
 
 // A point of the polygon of an edge with the line whose segment ends at it.

@@ -23,8 +23,8 @@
 
 namespace netgen {
 
-// Two points closer than this (in the length unit of the input) are one point of the net: the net
-// file writes coordinates with six decimals.
+// Two points closer than this (in the generator's length unit, m) are one point of the net: the
+// net file of an input in kN and m writes coordinates with six decimals.
 constexpr double NET_POINT_TOLERANCE = solvexrt::POINT_TOLERANCE;
 
 struct NODE;
@@ -203,6 +203,7 @@ struct NET_STATE {
 
     double density;     // DENSITY, 2.0 at the start of Make_Analyse
     double maxele;      // MAXELE, off when not positive
+    int millimetres;    // UNITS 1: the input's lengths are in mm (see Input_Length)
     int refinement;     // a CLUSTER value below -1 was read
     int failure;        // NET_FAILURE, set by Generate_Front or Check_Net; ends the attempt
     int open_edge;      // an edge whose lines do not close: the attempt fails
@@ -245,6 +246,17 @@ void Free_Allocated_Memory();
 void Free_DMat_DVectors();
 
 // ---- input (netinput.cpp) ----
+// The generator meshes in metres whatever the unit system of the input, so that one panel gets
+// one net, node for node, in kN and m and in N and mm: every size, tolerance and grid decision
+// (such as a point just on the 0.2 / 0.8 line of a density cell, where the last bit of 1.4 m or
+// of 1400 mm decides) is then taken on the same doubles. A length of an input in N and mm
+// (NG.millimetres) is read with its decimal point moved three places, the very double the same
+// length written in kN and m gives; Output_Length gives a length of the net back in the input's
+// unit.
+double Input_Length(double length);
+double Output_Length(double length);
+// The unit system of the input (UNITS, its value on the keyword line: 1 N and mm, else kN and m).
+void Read_Units(FILE *fp);
 POINT *Find_Point(int id);
 LINE *Find_Line(int id);
 AREA *Find_Area(int id);
@@ -333,7 +345,8 @@ constexpr long long NET_BYTES_PER_NODE =
 constexpr long long NET_NODE_BUDGET = NET_MEMORY_LIMIT / NET_BYTES_PER_NODE;
 
 // Each check prints one console line and sets the failure flag when it refuses the input.
-// Coordinates of the points, arcs and inner points of every area beyond NET_COORDINATE_LIMIT
+// Coordinates of the points, arcs and inner points of every area beyond NET_COORDINATE_LIMIT in
+// the input's unit
 // (NET_TOO_LARGE); run after reading.
 void Check_Net_Coordinates();
 // An outer edge or hole whose polygon crosses or touches itself (NET_CROSSING), naming the two

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -386,6 +388,95 @@ TEST(NetDriver, InputWithCrLfLineEndsGivesTheSameNet)
         }
         EXPECT_EQ(Net_Of(dir, crlf, "crlf"), Net_Of(dir, lf, "lf")) << fixture;
     }
+}
+
+namespace {
+
+// The net input of the shipped example wall with a joint, as kolpsapp writes it in kN and m
+// (UNITS 0, lengths in m) or in N and mm (UNITS 1, lengths in mm): the wall 4000 x 2800 mm, the
+// window 1200 x 1200 mm, the joint a split line at x = 1400 mm over the whole height. With
+// `sizes`, a CLUSTER size of 50 mm at a window corner, a line factor and a MAXELE of 300 mm.
+std::string Wall_Input(bool millimetres, bool sizes)
+{
+    const double s = millimetres ? 1.0 : 0.001;
+    const double xy[10][2] = {{-2000, -1400}, {2000, -1400}, {2000, 1400}, {-2000, 1400}, {-600, -400},
+                              {600, -400},    {600, 800},    {-600, 800},  {1400, -1400}, {1400, 1400}};
+    std::string text = "DENSITY\n 2.000000\n\n";
+    char line[120];
+    std::snprintf(line, sizeof line, "UNITS %d\n\n", millimetres ? 1 : 0);
+    text += line;
+    if (sizes) {
+        std::snprintf(line, sizeof line, "MAXELE\n %le\n\n", 300.0 * s);
+        text += line;
+    }
+    text += "POINTS 10\n";
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(line, sizeof line, "%d %le %le\n", i + 1, xy[i][0] * s, xy[i][1] * s);
+        text += line;
+    }
+    text += "\nLINES 11\n1 1 9 0\n2 2 3 0\n3 3 10 0\n4 4 1 0\n5 5 6 0\n6 6 7 0\n7 7 8 0\n8 8 5 0\n"
+            "9 9 2 0\n10 10 4 0\n11 9 10 0\n\nSPLITLINES 1\n 11 0 \n\n"
+            "AREAS 1\n 1 6 1 0 1 0\n1 9 2 3 10 4 \n 4  5  6  7  8 \n11 \n\n";
+    if (sizes) {
+        std::snprintf(line, sizeof line, "CLUSTER\n1 6 %le\n2 11 -2.0\n4\n", 50.0 * s);
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+// One wall gets one net in both unit systems: the same nodes with the same owners and line
+// positions, the coordinates of the N-and-mm net 1000 times those of the kN-and-m net, the same
+// triangles. The example wall puts the window's corners x = -600 and 600 mm and the joint x = 1400
+// mm just on the 0.8 and 0.2 lines of the density cells (the matrix has 49 columns 4000 / 48 =
+// 83.33 mm apart: (1400 + 2000) / 83.33 = 40.8), where a size is set in one cell or in two by
+// the last bit of the coordinate: meshed in the file's unit, 1.4 m and 1400 mm fell on different
+// sides, and the nets had 365 and 360 nodes.
+TEST(NetDriver, OneWallGetsOneNetInBothUnitSystems)
+{
+    TempDir dir;
+    for (bool sizes : {false, true}) {
+        SCOPED_TRACE(sizes);
+        std::vector<NET_FILE_NODE> m, mm;
+        std::vector<NET_FILE_ELEMENT> m_elements, mm_elements;
+        Parse_Net(Net_Of(dir, Wall_Input(false, sizes), "metres"), m, m_elements);
+        Parse_Net(Net_Of(dir, Wall_Input(true, sizes), "millimetres"), mm, mm_elements);
+        ASSERT_GT(m.size(), 300u);
+        ASSERT_EQ(mm.size(), m.size());
+        for (size_t i = 0; i < m.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(mm[i].owner, m[i].owner);
+            EXPECT_EQ(mm[i].owner_number, m[i].owner_number);
+            EXPECT_EQ(mm[i].param, m[i].param);
+            // The kN-and-m file rounds to 0.000001 m = 0.001 mm, the other to 0.000001 mm.
+            EXPECT_NEAR(mm[i].x, 1000.0 * m[i].x, 0.0006);
+            EXPECT_NEAR(mm[i].y, 1000.0 * m[i].y, 0.0006);
+        }
+        ASSERT_EQ(mm_elements.size(), m_elements.size());
+        for (size_t i = 0; i < m_elements.size(); ++i)
+            EXPECT_TRUE(std::equal(mm_elements[i].n, mm_elements[i].n + 3, m_elements[i].n)) << i;
+    }
+}
+
+// A length of an input in N and mm is taken as the double that the same length written in kN and
+// m gives (the writer's "%le" of mm and of mm x 0.001), also where mm / 1000 rounds to the next
+// double (2222.222, 1039.2 and -236.468 mm: about one length in four).
+TEST(NetDriver, MillimetreLengthsAreTheDoublesOfTheMetreFile)
+{
+    NG.millimetres = 1;
+    for (double length :
+         {1400.0, -600.0, 1333.333, 2222.222, 1039.2, -236.468, 0.001, 2.5e-4, 16777216.0, 0.0}) {
+        char mm[40], metres[40];
+        std::snprintf(mm, sizeof mm, "%le", length);
+        std::snprintf(metres, sizeof metres, "%le", length * 0.001);
+        const double read = std::strtod(mm, nullptr);
+        EXPECT_EQ(Input_Length(read), std::strtod(metres, nullptr)) << mm;
+        EXPECT_NEAR(Output_Length(Input_Length(read)), read, 1e-12 * std::fabs(read));
+    }
+    NG.millimetres = 0;
+    EXPECT_EQ(Input_Length(1234.567), 1234.567);
+    EXPECT_EQ(Output_Length(1234.567), 1234.567);
 }
 
 TEST(NetDriver, NetFileNameReplacesTheLastFourCharacters)
