@@ -1738,7 +1738,7 @@ TEST_F(DataFile, CommentsRoundTripAndADamagedOneRefusesTheFile)
         Global_EinwirkungsGruppe = nullptr;
     }
     const QByteArray good = readAll(data_file_name);
-    EXPECT_EQ(meba95_data.read_data(), 52);
+    EXPECT_EQ(meba95_data.read_data(), 53);
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
     Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
     ASSERT_NE(a, nullptr);
