@@ -18,6 +18,7 @@
 #include "platform/text/dostext.h"
 
 #include <QMessageBox>
+#include <QPainterPath>
 #include <QPixmap>
 
 #include <algorithm>
@@ -240,47 +241,83 @@ int MainWindow::checkItemCollisions()
     return n;
 }
 
+WallTest::WallTest(const QGraphicsItem &wallItem)
+    : m_rect(wallItem.boundingRect().adjusted(-5.0, -5.0, 5.0, 5.0)),
+      m_outline(wallOutlinePolygon(meba95_data)),
+      m_inner(offsetOutline(m_outline, -tolerance())),
+      m_kind(meba95_data.wall.shape)
+{
+}
+
+bool WallTest::outside(const QPointF &p) const
+{
+    return isOutsideWall(m_rect, m_inner, m_outline, p, m_kind);
+}
+
+namespace {
+
+// Whether either end point of a line element lies outside the wall.
+bool endOutside(const WallTest &wall, QGraphicsItem *item)
+{
+    auto *line = dynamic_cast<LineElementItem *>(item);
+    return line && (wall.outside(line->mapToScene(line->line.p1()))
+                    || wall.outside(line->mapToScene(line->line.p2())));
+}
+
+} // namespace
+
+bool WallTest::checkedOutside(QGraphicsItem *item) const
+{
+    const int type = item->type();
+    if (isPointElement(type)) {
+        // The record's position is what the analysis uses; the item may be drawn on the edge
+        // while its record lies beyond it.
+        auto *point = dynamic_cast<PointElementItem *>(item);
+        QPointF stored;
+        const bool recordOutside = point && point->recordPosition(&stored) && outside(stored);
+        return outside(item->pos()) || recordOutside;
+    }
+    if (type == BeamItemType
+        || ((type == LineSupportItemType || type == LineLoadItemType) && !autoCut(item)))
+        return endOutside(*this, item);
+    if (type == FugeItemType) {
+        // A joint the net does not cut at the edges must lie on the wall; one wholly outside is
+        // left out of the analysis even when it is cut (nothing of it remains), while its check
+        // would rate it.
+        auto *line = dynamic_cast<LineElementItem *>(item);
+        if (!line)
+            return false;
+        const QPointF a = line->mapToScene(line->line.p1()), b = line->mapToScene(line->line.p2());
+        const bool wholly =
+            outside(a) && outside(b) && lineOutlineIntersections(m_outline, QLineF(a, b)).isEmpty();
+        return (!autoCut(item) && endOutside(*this, item)) || wholly;
+    }
+    return false;
+}
+
+bool WallTest::placeOffWall(QGraphicsItem *item) const
+{
+    switch (item->type()) {
+    case LochRectItemType:
+    case PartLoadItemType: {
+        QPainterPath wall;
+        wall.addPolygon(m_outline);
+        wall.closeSubpath();
+        return !wall.intersects(item->mapToScene(item->shape()));
+    }
+    default:
+        return checkedOutside(item);
+    }
+}
+
 int MainWindow::checkItemsInsideWand()
 {
     setShapeMode(1);
-    const QRectF wallRect = wallItem->boundingRect().adjusted(-5.0, -5.0, 5.0, 5.0);
-    const QPolygonF wallOutline = wallOutlinePolygon(meba95_data);
-    const QPolygonF innerOutline = offsetOutline(wallOutline, -tolerance());
-    const int outlineKind = meba95_data.wall.shape;
-    auto outside = [&](const QPointF &p) {
-        return isOutsideWall(wallRect, innerOutline, wallOutline, p, outlineKind);
-    };
+    const WallTest wall(*wallItem);
     QList<ReportedItem> found;
-    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder)) {
-        const int type = item->type();
-        if (isPointElement(type)) {
-            // The record's position is what the analysis uses; the item may be drawn on the
-            // edge while its record lies beyond it.
-            auto *point = dynamic_cast<PointElementItem *>(item);
-            QPointF stored;
-            const bool recordOutside = point && point->recordPosition(&stored) && outside(stored);
-            if (outside(item->pos()) || recordOutside)
-                found << reported(item);
-        } else if (type == BeamItemType
-                   || ((type == LineSupportItemType || type == LineLoadItemType) && !autoCut(item))) {
-            auto *line = dynamic_cast<LineElementItem *>(item);
-            if (line && (outside(line->mapToScene(line->line.p1())) || outside(line->mapToScene(line->line.p2()))))
-                found << reported(item);
-        } else if (type == FugeItemType) {
-            // A joint the net does not cut at the edges must lie on the wall; one wholly outside
-            // is left out of the analysis even when it is cut (nothing of it remains), while its
-            // check would rate it.
-            auto *line = dynamic_cast<LineElementItem *>(item);
-            if (!line)
-                continue;
-            const QPointF a = line->mapToScene(line->line.p1()), b = line->mapToScene(line->line.p2());
-            const bool endOutside = outside(a) || outside(b);
-            const bool wholly = outside(a) && outside(b)
-                                && lineOutlineIntersections(wallOutline, QLineF(a, b)).isEmpty();
-            if ((endOutside && !autoCut(item)) || wholly)
-                found << reported(item);
-        }
-    }
+    for (QGraphicsItem *item : scene->items(Qt::DescendingOrder))
+        if (wall.checkedOutside(item))
+            found << reported(item);
     setShapeMode(0);
 
     const int n = found.size();

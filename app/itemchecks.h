@@ -32,3 +32,27 @@ bool segmentsMeet(const QLineF &a, const QLineF &b, double tol);
 // by the tolerance) does not contain it.
 bool isOutsideWall(const QRectF &wallRect, const QPolygonF &innerOutline,
                    const QPolygonF &wallOutline, const QPointF &p, int outlineKind);
+
+// The wall as the check of elements outside it sees it: the wall item's bounding rectangle
+// grown by 5 on every side, the outline of the component's wall and that outline moved inwards
+// by the tolerance.
+class WallTest {
+public:
+    explicit WallTest(const QGraphicsItem &wallItem);
+    // isOutsideWall for p.
+    bool outside(const QPointF &p) const;
+    // Whether the element lies outside the wall as the check before the calculation tests it: a
+    // point element by its drawn position or its record's, a beam and a line support or line
+    // load that is not cut automatically by either end point, a joint not cut automatically by
+    // either end point or wholly outside; false for every other kind.
+    bool checkedOutside(QGraphicsItem *item) const;
+    // Whether an element's place falls off the wall: checkedOutside, and an opening or a
+    // partial-area load whose outline does not reach into the wall at all (an area load covers
+    // the wall and is never off it).
+    bool placeOffWall(QGraphicsItem *item) const;
+
+private:
+    QRectF m_rect;
+    QPolygonF m_outline, m_inner;
+    int m_kind;
+};

@@ -296,7 +296,11 @@ public:
     // stream ends and makes new elements (loads through their new-element functions).
     void copyItemsToClipboard(const QList<QGraphicsItem *> &items);
     void writeItemsToStream(QDataStream &stream, const QList<QGraphicsItem *> &items);
-    void pasteItems(QDataStream &stream, int offset, bool selectPasted);
+    // The number of elements taken (those whose place fell off the wall are not).
+    int pasteItems(QDataStream &stream, int offset, bool selectPasted);
+    // Takes the element of the node (an element row of either tree) with its scene item and
+    // record out of the component, as deleteItem does, without marking it.
+    void removeElement(QStandardItem *node);
     void selectPastedItems(const QSet<QGraphicsItem *> &items);
 
     // Items and nodes of every element record of the project; loads without a valid load case
@@ -408,6 +412,8 @@ public slots:
     void addCutLine();
     void applyToolboxSelection(ToolBoxDATA &data);
     void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
+    // The move, alignment or rotation of execToolboxAction, without marking the component.
+    void moveElement(const QModelIndex &index, ToolBoxDATA &data);
 
 public:
     // The collision check before an analysis: the number of collisions listed in its message

@@ -2,6 +2,7 @@
 // components): entries of a type code and the element's payload, read until the stream ends.
 #include "app/mainwindow.h"
 
+#include "app/itemchecks.h"
 #include "editor/arealoaditem.h"
 #include "editor/beamitem.h"
 #include "editor/elementclipboard.h"
@@ -14,17 +15,21 @@
 #include "editor/singleloaditem.h"
 #include "editor/toolboxdata.h"
 #include "model/kolpclipboard.h"
+#include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
+#include "platform/orvowin/script.h"
 
 #include <QClipboard>
 #include <QDataStream>
 #include <QGraphicsItem>
 #include <QGuiApplication>
 #include <QListWidgetItem>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -139,9 +144,14 @@ void MainWindow::editPaste()
     if (!data || !data->hasFormat(format))
         return;
     QDataStream stream(data->data(format));
-    pasteItems(stream, pasteOffset, true);
+    const QByteArray before = meba95_data.comparedInput();
+    const int storedLastId = meba95_data.storedLastId;
+    // A paste whose every element was refused changes nothing: the numbers its elements drew
+    // belong to no record, and the file's counter stays.
+    if (pasteItems(stream, pasteOffset, true) == 0)
+        meba95_data.storedLastId = storedLastId;
     pasteOffset += 50;
-    setDirty(1, 1, 1);
+    setDirtyIfChanged(before, 1, 1, 1);
 }
 
 void MainWindow::copyItemsToClipboard(const QList<QGraphicsItem *> &items)
@@ -169,8 +179,9 @@ void MainWindow::writeItemsToStream(QDataStream &stream, const QList<QGraphicsIt
     }
 }
 
-void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
+int MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
 {
+    int taken = 0;
     QSet<QGraphicsItem *> pasted;
     QList<KOLP_TreeItem *> made;  // the elements made, in the stream's order
     while (!stream.atEnd() && stream.status() == QDataStream::Ok) {
@@ -183,6 +194,7 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             auto *wall = new KOLPItem(QStringLiteral("Wand"), QPolygonF(QRectF(0, 0, 0, 0)), scene);
             stream >> *wall;
             wall->setPos(wall->pos() + QPointF(offset, offset));
+            ++taken;
             if (selectPasted)
                 pasted.insert(wall);
             break;
@@ -256,24 +268,47 @@ void MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
     }
     made.removeAll(nullptr);
     // The pasted elements stand apart from their originals by (offset, offset), moved as the
-    // toolbox moves them (record written back), and are the selection afterwards: two equal
-    // supports or loads on one spot would be taken twice by the analysis without the user
-    // seeing them.
+    // toolbox moves them (record written back, on a rectangular wall kept on it by the move
+    // rules), and are the selection afterwards: two equal supports or loads on one spot would be
+    // taken twice by the analysis without the user seeing them. An area load covers the wall
+    // and stays where its original is. An element whose place falls off the wall all the same
+    // (a polygonal wall, a partial-area load, which no move rule holds) is not pasted: the
+    // window names it.
     ToolBoxDATA shift;
     shift.move = 1;
     shift.rotate = 0;
     shift.dx = shift.dy = offset;
+    const WallTest wall(*wallItem);
+    QStringList refused;
     for (KOLP_TreeItem *node : made) {
-        if (offset != 0)
-            execToolboxAction(node->index(), shift);
         auto *item = nodeItem<ElementItemBase>(node);
-        if (QGraphicsItem *g = selectPasted && item ? qobject_cast<QGraphicsItem *>(item) : nullptr)
+        if (offset != 0) {
+            // The paste marks the component once at its end, when anything was taken.
+            const QSignalBlocker quiet(item);
+            moveElement(node->index(), shift);
+        }
+        QGraphicsItem *g = item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+        if (g && wall.placeOffWall(g)) {
+            refused << elementTypeName(g->type()) + QStringLiteral(": ") + item->name;
+            removeElement(node);
+            continue;
+        }
+        ++taken;
+        if (g && selectPasted)
             pasted.insert(g);
+    }
+    if (!refused.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Einfügen"),
+                        QStringLiteral("Außerhalb der Wand, nicht eingefügt:\n") +
+                            refused.join(QLatin1Char('\n')),
+                        QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Einfügen");
     }
     if (selectPasted)
         selectPastedItems(pasted);
     else
         selectionChanged();
+    return taken;
 }
 
 void MainWindow::selectPastedItems(const QSet<QGraphicsItem *> &items)

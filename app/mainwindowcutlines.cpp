@@ -123,7 +123,10 @@ void MainWindow::clickCutLine(QTableWidgetItem *item)
             DRUCKSCREEN_DATA *s = screens[i];
             if (s && s->kind == 5 && s->linePlot && s->linePlot->elementId == line->id) {
                 screens.removeAt(i);
-                delete s;   // removes its pictures
+                // The saved data file still names the screen until the deletion is saved: its
+                // pictures stay beside it until then.
+                meba95_data.picturesUntilSave.append(s->id);
+                delete s;
             }
         }
         lines.removeAt(row);

@@ -140,7 +140,12 @@ void MainWindow::leaveWithoutSaving()
     // analysis, the check results, the pictures and the print list made from them) are no longer
     // the file's: a later opening would take them for its results. They all go; the component
     // then opens without results. (Beside a refused file nothing is removed: it is that file's.)
-    if (runSinceSave || meba95_data.calc_state != meba95_data.loadedCalcState)
+    // A change that left the results standing (a cut line deleted, a view stored) clears only
+    // the saved bit 0x02: the files, the pictures of the print screens the saved file names
+    // among them, are still the saved file's and stay.
+    const int savedBit = 0x02;
+    if (runSinceSave ||
+        (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit))
         deleteRunFiles();
 }
 

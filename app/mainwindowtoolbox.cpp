@@ -161,13 +161,19 @@ void MainWindow::applyToolboxSelection(ToolBoxDATA &data)
 
 void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
 {
+    const QByteArray before = meba95_data.comparedInput();
+    moveElement(index, data);
+    setDirtyIfChanged(before, 1, 1, 1);
+}
+
+void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
+{
     auto *model = qobject_cast<const QStandardItemModel *>(index.model());
     QStandardItem *node = model ? model->itemFromIndex(index) : nullptr;
     if (!node)
         return;
     auto *base = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     auto *g = base ? qobject_cast<QGraphicsItem *>(base) : nullptr;
-    const QByteArray before = meba95_data.comparedInput();
     const QTransform t = rotation(data);
     const bool rotate = !data.align && data.move == 0 && data.rotate != 0;
     const bool change = data.align || data.move != 0 || data.rotate != 0;
@@ -252,5 +258,4 @@ void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
     default:
         break;
     }
-    setDirtyIfChanged(before, 1, 1, 1);
 }

@@ -165,11 +165,16 @@ void MainWindow::deleteItem(QModelIndex &index)
     auto *model = qobject_cast<const QStandardItemModel *>(index.model());
     if (!model)
         return;
+    removeElement(model->itemFromIndex(index));
+    setDirty(1, 1, 1);
+}
+
+void MainWindow::removeElement(QStandardItem *node)
+{
     // Both trees are cut off: rows of the actions tree that go would otherwise run
     // sync_selections_scene, which reconnects the scene while the rows are half removed.
     disconnect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree);
     connectTreeSelections(false);
-    QStandardItem *node = model->itemFromIndex(index);
     const int type = node ? node->data(TypeRole).toInt() : 0;
     switch (type) {
     case LochRectItemType: {
@@ -202,7 +207,6 @@ void MainWindow::deleteItem(QModelIndex &index)
     connect(scene, &QGraphicsScene::selectionChanged, this, &MainWindow::sync_selections_tree,
             Qt::UniqueConnection);
     connectTreeSelections(true);
-    setDirty(1, 1, 1);
 }
 
 void MainWindow::deleteItem()

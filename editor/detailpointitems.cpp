@@ -144,11 +144,6 @@ void DetailPointAreaItem::contextMenuEvent(QGraphicsSceneContextMenuEvent *event
     QGraphicsItem::contextMenuEvent(event);
 }
 
-void DetailPointAreaItem::writeBack()
-{
-    storePosition();
-    emit dirty(1, 1, 1);
-}
 
 DetailPointBeamItem::DetailPointBeamItem(QObject *wallItem, KOLP_BEAM *beamRecord,
                                          const QString &itemName, double x, double y,

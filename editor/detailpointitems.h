@@ -64,8 +64,6 @@ protected:
     ShapedOpeningRule shapedOpeningRule() const override { return ReturnOrStay; }
     // No context menu.
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
-    // Stores the position, then announces the change.
-    void writeBack() override;
 };
 
 class DetailPointBeamItem : public DetailPointItem {

@@ -1,6 +1,7 @@
 // The QObject side of the element item pattern.
 #include "editor/elementitem.h"
 
+#include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 
 #include <QAction>
@@ -50,6 +51,21 @@ void ElementItemBase::tagMenuActions()
     for (QAction *a : {deleteAction, editAction, toFrontAction, toBackAction, moveRotateAction})
         if (a)
             a->setData(index);
+}
+
+void ElementItemBase::keepInputAtPress()
+{
+    m_inputAtPress = meba95_data.comparedInput();
+}
+
+void ElementItemBase::markIfInputChanged()
+{
+    // The mouse grab makes every release follow a press of the same item; one without
+    // (sent by hand) has nothing to compare with and marks nothing.
+    const QByteArray before = m_inputAtPress;
+    m_inputAtPress = QByteArray();
+    if (!before.isNull() && meba95_data.comparedInput() != before)
+        emit dirty(1, 1, 1);
 }
 
 ArrowStep arrowStep(int key, Qt::KeyboardModifiers modifiers)

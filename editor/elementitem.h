@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QByteArray>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneContextMenuEvent>
@@ -94,6 +95,13 @@ public:
     // delete, edit, to front, to back, move/rotate.
     void tagMenuActions();
 
+    // A press on the item keeps what the data file would hold (MEBA95_DATA::comparedInput);
+    // the release that ends the gesture emits dirty(1, 1, 1) only when that changed. A drag
+    // itself changes no record: a drop the wall takes writes the record, a refused one or a
+    // click without a move leaves it, and neither marks the component.
+    void keepInputAtPress();
+    void markIfInputChanged();
+
 signals:
     void dirty(int lf = 1, int nw = 1, int save = 1);
     void doubleClicked(KOLP_TreeItem *item);
@@ -113,6 +121,9 @@ protected:
     int m_femRand = 0;
     int m_collisionRand = 0;
     int m_shapeMode = 0;
+
+private:
+    QByteArray m_inputAtPress;  // null: no press seen
 };
 
 template <class G> class ElementItem : public ElementItemBase, public G {
@@ -209,6 +220,7 @@ protected:
     // Shift+press shows the size-all cursor and neither selects nor starts a move.
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override
     {
+        keepInputAtPress();
         emit Clicked();
         if (event->modifiers() & Qt::ShiftModifier) {
             G::setCursor(Qt::SizeAllCursor);
@@ -218,7 +230,7 @@ protected:
     }
     // Announces the selection state; dropped on the wall the position goes into the record,
     // elsewhere the item goes back to where its record has it, so that what is drawn is what
-    // the record holds either way.
+    // the record holds either way. Only a record the drop changed marks the component.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
     {
         if (G::isSelected())
@@ -231,6 +243,7 @@ protected:
             else
                 placeFromRecord();
         }
+        markIfInputChanged();
         G::mouseReleaseEvent(event);
     }
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override

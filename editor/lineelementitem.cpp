@@ -199,7 +199,6 @@ QVariant LineElementItem::itemChange(GraphicsItemChange change, const QVariant &
 {
     if (!scene() || change != ItemPositionChange || dragUnconstrained())
         return QGraphicsItem::itemChange(change, value);
-    emit dirty(1, 1, 1);
     auto *wallItem = qobject_cast<KOLPItem *>(wall);
     if (metaLine || !wallItem || !wallItem->wand || wallItem->wand->shape != 0)
         return QGraphicsItem::itemChange(change, value);
@@ -241,6 +240,7 @@ void LineElementItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         moveTo(pos());
     else if (wallItem)
         placeFromRecord();
+    markIfInputChanged();
     update();
     QGraphicsItem::mouseReleaseEvent(event);
 }

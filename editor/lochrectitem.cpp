@@ -191,11 +191,9 @@ QVariant LochRectItem::itemChange(GraphicsItemChange change, const QVariant &val
         followEdgeBeam();
     if (change != ItemPositionChange || !scene())
         return QGraphicsItem::itemChange(change, value);
-    const QPointF p = constrainedPosition(value.toPointF());
-    // A proposal the correction turns back to where the opening stands changes nothing.
-    if (p != pos())
-        emit dirty(1, 1, 1);
-    return p;
+    // The record changes only with the drop (or the key, the toolbox, the dialog) that writes
+    // it: a move alone marks nothing.
+    return constrainedPosition(value.toPointF());
 }
 
 QPointF LochRectItem::constrainedPosition(QPointF p)

@@ -139,13 +139,6 @@ void PartLoadItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
     }
 }
 
-QVariant PartLoadItem::itemChange(GraphicsItemChange change, const QVariant &value)
-{
-    if (change == ItemPositionChange && scene())
-        emit dirty(1, 1, 1);
-    return QGraphicsItem::itemChange(change, value);
-}
-
 void PartLoadItem::placeFromRecord()
 {
     if (const KOLP_PARTLOAD *r = dataRecord())

@@ -66,7 +66,6 @@ public slots:
     void setBrush(QBrush b) { brush = b; }
 
 protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void writeBack() override { storePosition(); }
     void placeFromRecord() override;
     // Control: the load moves by one unit (the record's anchor follows); Shift alone: a

@@ -136,13 +136,9 @@ QVariant PointElementItem::itemChange(GraphicsItemChange change, const QVariant 
 {
     if (change != ItemPositionChange || !scene() || placing)
         return QGraphicsItem::itemChange(change, value);
-    if (dirtyOnEveryMove())
-        emit dirty(1, 1, 1);
     const auto *wallItem = qobject_cast<const KOLPItem *>(wall);
     if (!wallItem || !wallItem->wand || wallItem->wand->shape != 0)
         return QGraphicsItem::itemChange(change, value);
-    if (!dirtyOnEveryMove())
-        emit dirty(1, 1, 1);
 
     const QPointF proposed = value.toPointF();
     QPointF p(qRound(proposed.x()), qRound(proposed.y()));

@@ -66,9 +66,6 @@ protected:
     // The record's x and y fields; false without a record.
     virtual bool recordXY(double **x, double **y) const = 0;
     void setRecordPosition(const QPointF &pos);
-    // True for kinds that announce a change for every position change in a scene, also on a
-    // polygonal wall (the single load); the others announce it only when they filter.
-    virtual bool dirtyOnEveryMove() const { return false; }
     // What a point inside an opening of another shape than the rectangle does:
     // ReturnToRecord: back to the record's position, no collision without a record;
     // ReturnOrStay: back to the record's position, without a record a collision in place;

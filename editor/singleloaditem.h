@@ -41,7 +41,6 @@ signals:
 
 protected:
     bool recordXY(double **x, double **y) const override;
-    bool dirtyOnEveryMove() const override { return true; }
 };
 
 // Clipboard: the stream head, then Fx, Fy and Mz. Fz, Mx and My travel with the record.

@@ -194,9 +194,11 @@ public:
     // component (a print screen that fails or is skipped is the file's, and a fresh id is no
     // picture's).
     bool readingFile = false;
-    // The ids of the print screens the last read skipped: their pictures stay beside the file
-    // until the next save, which removes those that no print screen of the window holds.
-    QList<int> skippedScreenIds;
+    // The ids of print screens the saved data file still names but the window no longer holds
+    // (skipped by the last read, or gone with a deleted cut line): their pictures stay beside
+    // the file until the next save, which removes those that no print screen of the window
+    // holds. An exit without saving leaves the folder as the saved file needs it.
+    QList<int> picturesUntilSave;
     // The print screens marked for the list that were thrown away since the component was read,
     // with the results they would have shown (the component opened without results, or a new
     // calculation started): the chapter of the selected graphics names them as not printed.

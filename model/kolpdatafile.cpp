@@ -1097,14 +1097,15 @@ int MEBA95_DATA::write_data()
     // that file are not this input's.
     if (replacedRefused && (calc_state & 0x10) == 0)
         deleteResultFiles();
-    // The file no longer names the print screens its read skipped: their pictures go now.
-    for (int id : skippedScreenIds)
+    // The file no longer names the print screens its read skipped or the window deleted with
+    // their cut line: their pictures go now.
+    for (int id : picturesUntilSave)
         if (std::none_of(printScreens.begin(), printScreens.end(),
                          [id](const DRUCKSCREEN_DATA *s) { return s->id == id; })) {
             std::remove(druPictureNamePng(0, nullptr, id, -1));
             std::remove(druPictureNameBmp(0, nullptr, id, -1));
         }
-    skippedScreenIds.clear();
+    picturesUntilSave.clear();
     // The results on disk now belong to the data file just written: leaving without a further
     // save keeps them.
     loadedCalcState = calc_state;
@@ -2038,7 +2039,7 @@ bool readBlock(DataFileReader &r, List &list, Make make, Read readOne)
             list.append(record.release());
         else if constexpr (std::is_same_v<T, DRUCKSCREEN_DATA>)
             if (!r.freshIds())
-                r.d.skippedScreenIds.append(record->id);
+                r.d.picturesUntilSave.append(record->id);
     }
     return true;
 }
@@ -2483,7 +2484,7 @@ int MEBA95_DATA::read_data()
     refusedCopy.clear();
     skippedRows.clear();
     skippedReported = 0;
-    skippedScreenIds.clear();
+    picturesUntilSave.clear();
     // Records freed on the way (a print screen that fails or is skipped, the lists of a refused
     // file) remove no picture: the pictures beside the file are its own.
     struct ReadingScope {
@@ -2534,7 +2535,7 @@ int MEBA95_DATA::read_data()
         // Refused first: the print screens read from it go without their pictures.
         refusedFile = data_file_name;
         before.restore(*this);
-        skippedScreenIds.clear();
+        picturesUntilSave.clear();
         refusedCopy = keepRefusedCopy(path);
     };
     auto fail = [&]() {

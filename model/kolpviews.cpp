@@ -171,8 +171,9 @@ QString screenSourceGoneText(const DRUCKSCREEN_DATA &s)
 DRUCKSCREEN_DATA::~DRUCKSCREEN_DATA()
 {
     // The pictures beside a refused data file are that file's (see deleteResultFiles), and so
-    // are those of a file being read.
-    if (!meba95_data.holdsRefusedFile() && !meba95_data.readingFile) {
+    // are those of a file being read and those kept until the next save.
+    if (!meba95_data.holdsRefusedFile() && !meba95_data.readingFile
+        && !meba95_data.picturesUntilSave.contains(id)) {
         std::remove(druPictureNamePng(0, nullptr, id, -1));
         std::remove(druPictureNameBmp(0, nullptr, id, -1));
     }

@@ -112,7 +112,8 @@ struct DRUCKSCREEN_DATA {
     // A screen that the data-file reader fills; sharedCells goes to its view.
     explicit DRUCKSCREEN_DATA(bool sharedCells);
     // Removes the screen's two pictures (not while a data file is read, nor beside a refused
-    // one: those pictures are the file's), then frees its view and line-plot record.
+    // one, nor when MEBA95_DATA::picturesUntilSave holds its id: those pictures are the saved
+    // file's), then frees its view and line-plot record.
     ~DRUCKSCREEN_DATA();
 
     // The name of the element the screen shows (the wall for kinds 0 and 1; the beam, line

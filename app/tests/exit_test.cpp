@@ -2,6 +2,7 @@
 // "Eingabedaten speichern", also when the data file or the result buffer file cannot be
 // written.
 #include "app/tests/calcfixture.h"
+#include "app/tests/exitcode.h"
 
 #include "app/editorsseam.h"
 #include "app/exitdialog.h"
@@ -55,40 +56,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-constexpr int Stayed = -1;
-
-// Runs f inside the application's event loop and tells how the loop ended: 0 after quit(),
-// the code of exit(code), Stayed when f left the program running.
-int exitCodeOf(const std::function<void()> &f)
-{
-    // f runs in a loop nested in the application's loop: QCoreApplication::exit/quit end every
-    // running loop of the thread with their code, and the nested loop tells whether an exit was
-    // already asked for, so a slow run after f cannot overwrite the program's code with Stayed.
-    // (The application's exec is needed: only it clears the "quit now" mark a former exit left.)
-    int code = Stayed;
-    QTimer::singleShot(0, [&] {
-        QEventLoop loop;
-        QTimer stay;
-        stay.setSingleShot(true);
-        QObject::connect(&stay, &QTimer::timeout, [&loop] {
-            if (loop.isRunning())
-                loop.exit(Stayed);
-        });
-        QTimer::singleShot(0, &loop, [&] {
-            f();
-            stay.start(50);
-        });
-        code = loop.exec();
-        if (code == Stayed)
-            QCoreApplication::exit(Stayed);
-    });
-    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::exec();
-    QApplication::setQuitOnLastWindowClosed(quitOnLast);
-    return code;
-}
 
 // Answers the next exit dialog by clicking the button.
 void clickInExitDialog(QPushButton *ExitDialog::*button)

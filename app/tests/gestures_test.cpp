@@ -3,6 +3,7 @@
 // exits ask), and its change reaches the file with the next save; a gesture that changes
 // nothing leaves the mark, the results and the file as they were.
 #include "app/tests/resultfixture.h"
+#include "app/tests/exitcode.h"
 
 #include "model/kolpclipboard.h"
 #include "editor/graphicsscene.h"
@@ -60,6 +61,25 @@ protected:
         saveWithResults();
     }
 
+    // The project with one cut line and a print screen of it (kind 5) with its two pictures,
+    // results and a check, saved.
+    void openSavedWithCutLineScreen()
+    {
+        openSavedWithResults(1);
+        selectMode(1);
+        auto *screen = new DRUCKSCREEN_DATA(QString(), QString(), QString(), QString(), QString(),
+                                            QString(), 0, 0);
+        screen->kind = 5;
+        screen->linePlot->elementId = meba95_data.cutLines[0]->id;
+        meba95_data.printScreens << screen;
+        ASSERT_TRUE(w->fileSave());
+        saved = fileBytes(data_file_name);
+        screenPng = QString::fromLocal8Bit(druPictureNamePng(0, nullptr, screen->id, -1));
+        screenBmp = QString::fromLocal8Bit(druPictureNameBmp(0, nullptr, screen->id, -1));
+        writeFile(screenPng, "png");
+        writeFile(screenBmp, "bmp");
+    }
+
     // Results of the load case and a check, then a save: nothing unsaved, "S" grey.
     void saveWithResults()
     {
@@ -103,6 +123,15 @@ protected:
         e.ignore();
         item->scene()->sendEvent(item, &e);
         EXPECT_TRUE(e.isAccepted());
+    }
+
+    // The rectangular wall 4000 x 2800 mm (-2000 ... 2000 x -1400 ... 1400) with margins of
+    // 20 mm.
+    static void rectangularWall()
+    {
+        meba95_data.wall.width = 4000.0;
+        meba95_data.wall.height = 2800.0;
+        meba95_data.wall.femRand = 20.0;
     }
 
     // The window laid out at 1100 x 700 with the drawing at 1/8 (one pixel 8 mm), centred on the
@@ -152,6 +181,7 @@ protected:
     }
 
     QByteArray saved;
+    QString screenPng, screenBmp;
 };
 
 // "Ansicht speichern" adds a view to the data file: the component is marked, the file keeps the
@@ -180,19 +210,12 @@ TEST_F(GestureTest, StoringAViewMarksTheComponent)
     EXPECT_FALSE(w->isWindowModified());
 }
 
-// Deleting a cut line takes it and its print screens (with their pictures) out of the data file:
-// the component is marked and the save writes the file without them.
+// Deleting a cut line takes it and its print screens out of the data file: the component is
+// marked and the save writes the file without them. Their pictures stay beside the saved file,
+// which still names the screens, until the save; then they go.
 TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
 {
-    openSavedWithResults(1);
-    selectMode(1);
-    auto *screen = new DRUCKSCREEN_DATA(QString(), QString(), QString(), QString(), QString(),
-                                        QString(), 0, 0);
-    screen->kind = 5;
-    screen->linePlot->elementId = meba95_data.cutLines[0]->id;
-    meba95_data.printScreens << screen;
-    ASSERT_TRUE(w->fileSave());
-    saved = fileBytes(data_file_name);
+    openSavedWithCutLineScreen();
     const QByteArray name = meba95_data.cutLines[0]->name;
     ASSERT_FALSE(name.isEmpty());
     ASSERT_TRUE(saved.contains(name));
@@ -211,11 +234,39 @@ TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
     ASSERT_TRUE(meba95_data.cutLines.isEmpty());
     EXPECT_TRUE(meba95_data.printScreens.isEmpty());
     EXPECT_EQ(fileBytes(data_file_name), saved);
+    EXPECT_TRUE(QFile::exists(screenPng));
+    EXPECT_TRUE(QFile::exists(screenBmp));
     expectMarkedAndExitsAsk("Schnitt löschen", "gesture_cutline_deleted.png");
     EXPECT_EQ(meba95_data.calc_state & 0x1c, 0x1c);
 
     ASSERT_TRUE(w->fileSave());
     EXPECT_FALSE(fileBytes(data_file_name).contains(name));
+    EXPECT_FALSE(QFile::exists(screenPng));
+    EXPECT_FALSE(QFile::exists(screenBmp));
+}
+
+// A cut line deleted, then "Ende ohne zu speichern": the folder stays as the saved data file
+// needs it: the file as saved (naming the cut line and its print screen), both pictures of the
+// screen and the check results beside it.
+TEST_F(GestureTest, EndingWithoutSavingAfterDeletingACutLineKeepsItsPictures)
+{
+    openSavedWithCutLineScreen();
+    ASSERT_TRUE(saved.contains(meba95_data.cutLines[0]->name));
+    ASSERT_TRUE(QFile::exists(appbuf_file_name));
+    const QByteArray results = fileBytes(appbuf_file_name);
+    KVTScriptAnswer(QMessageBox::Yes);
+    w->cutLineTable->setCurrentCell(0, 1);
+    w->clickCutLine(w->cutLineTable->item(0, 1));
+    ASSERT_TRUE(meba95_data.cutLines.isEmpty());
+    KVTScriptClear();
+    KVTScriptAnswer(2);  // "Ende ohne zu speichern"
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    KVTScriptClear();
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+    EXPECT_EQ(fileBytes(screenPng), QByteArray("png"));
+    EXPECT_EQ(fileBytes(screenBmp), QByteArray("bmp"));
+    EXPECT_EQ(fileBytes(appbuf_file_name), results);
 }
 
 // Ctrl+C ("Kopieren") puts the selected elements on the clipboard and changes nothing of the
@@ -251,7 +302,6 @@ TEST_F(GestureTest, CopyingChangesNothing)
     EXPECT_EQ(meba95_data.calc_state, meba95_data.loadedCalcState);  // "Ende" asks nothing
     EXPECT_EQ(meba95_data.printScreens.size(), 1);
     EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray("check results"));
-    EXPECT_EQ(fileBytes(fem), QByteArray("analysis results"));
     EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(fileBytes(data_file_name), saved);
     w->resize(1100, 700);
@@ -509,9 +559,7 @@ TEST_F(GestureTest, ArrowKeysOnAnOpeningReachItsRecordAndTheFile)
 TEST_F(GestureTest, ArrowKeysThatChangeNothingKeepTheResults)
 {
     openProject([] {
-        meba95_data.wall.width = 4000.0;
-        meba95_data.wall.height = 2800.0;
-        meba95_data.wall.femRand = 20.0;
+        rectangularWall();
         meba95_data.openings << new KOLP_LOCH(-1980, -1000, 800, 1200, 1);
         auto *circle = new KOLP_LOCH(800, -500, 600, 600, 2);
         circle->shape = 1;
@@ -571,16 +619,11 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         QPointF expected;    // the element's anchor (line load: its start) after the drop
         const char *picture;
     };
-    const auto rectangularWall = [] {
-        meba95_data.wall.width = 4000.0;
-        meba95_data.wall.height = 2800.0;
-        meba95_data.wall.femRand = 20.0;
-    };
     const Case cases[] = {
         // A 3000 x 800 partial load at -1800/-1000, grabbed 2600 right of its anchor (beyond the
         // wall's half width of 2000): -1800 + 400 = -1400, -1000 + 200 = -800.
         {"Teilflächenlast rechts gefasst", PartLoadItemType,
-         [&] {
+         [] {
              rectangularWall();
              auto *load = new KOLP_PARTLOAD(-1800, -1000, 3000, 800, 0, 0, 1);
              load->loadCase = 11;
@@ -591,7 +634,7 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         // height of 1400): -1500 + 800 = -700, -1000 - 200 = -1200, inside the margins
         // (x up to 2000 - 20 - 1000 = 980, y from -1380).
         {"Tür unten gefasst", LochRectItemType,
-         [&] {
+         [] {
              rectangularWall();
              meba95_data.openings << new KOLP_LOCH(-1500, -1000, 1000, 2100, 1);
          },
@@ -599,7 +642,7 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         // A 4000 mm line load along y = -1000 over the whole wall, grabbed 10 mm from its right
         // end: 400 down, -1000 + 400 = -600; its x stays (it fills the wall's width).
         {"Linienlast am rechten Ende gefasst", LineLoadItemType,
-         [&] {
+         [] {
              rectangularWall();
              auto *load = new KOLP_LINELOAD(-2000, -1000, 2000, -1000, 1, 0, nullptr);
              load->loadCase = 11;
@@ -621,7 +664,7 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         // Dropped off the wall (the mouse 600 right of the wall's right edge): the filter has held
         // the support on the wall's edge while dragging; it goes back to its record, 0/500.
         {"Punktlager neben die Wand", PointSupportItemType,
-         [&] {
+         [] {
              rectangularWall();
              meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
          },
@@ -666,4 +709,221 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         EXPECT_EQ(recorded(c.type), c.expected);
         closeWindow();
     }
+}
+
+// A gesture that leaves every record as it was marks nothing: a drag dropped off the wall (the
+// element goes back where its record is) and a click on an element without a move. The window
+// stays unmarked, the results stay, the data file is the one saved and what a save would write
+// of the input (MEBA95_DATA::comparedInput) is byte for byte what it was.
+// The rectangular wall spans -2000 ... 2000 x -1400 ... 1400 mm; each drop lies 600 mm or more
+// beyond its edge.
+TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> fill;
+        QPointF grab, by;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"Punktlager neben die Wand", PointSupportItemType,
+         [] {
+             rectangularWall();
+             meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+         },
+         QPointF(0, 500), QPointF(2600, 0), "gesture_support_refused.png"},
+        {"Teilflächenlast unter die Wand", PartLoadItemType,
+         [] {
+             rectangularWall();
+             auto *load = new KOLP_PARTLOAD(-1000, -500, 1000, 800, 0, 0, 1);
+             load->loadCase = 11;
+             meba95_data.partLoads << load;
+         },
+         QPointF(-500, -100), QPointF(0, 2400), nullptr},
+        {"Öffnung links neben die Wand", LochRectItemType,
+         [] {
+             rectangularWall();
+             meba95_data.openings << new KOLP_LOCH(-500, -600, 1000, 1200, 1);
+         },
+         QPointF(0, 0), QPointF(-2800, 0), nullptr},
+        {"Linienlast über die Wand", LineLoadItemType,
+         [] {
+             rectangularWall();
+             auto *load = new KOLP_LINELOAD(-1000, 0, 1000, 0, 1, 0, nullptr);
+             load->loadCase = 11;
+             meba95_data.lineLoads << load;
+         },
+         QPointF(0, 0), QPointF(0, -2200), nullptr},
+        {"Klick auf ein Punktlager", PointSupportItemType,
+         [] {
+             rectangularWall();
+             meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 500.0, 1);
+         },
+         QPointF(0, 500), QPointF(0, 0), nullptr},
+        {"Klick auf einen Detailpunkt", DetailPointAreaItemType,
+         [] {
+             rectangularWall();
+             meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1,
+                                                         100.0, 100.0, 0.0);
+         },
+         QPointF(100, 100), QPointF(0, 0), "gesture_detailpoint_clicked.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject(c.fill);
+        saveWithResults();
+        const int state = meba95_data.calc_state;
+        const QByteArray input = meba95_data.comparedInput();
+        QGraphicsItem *item = itemOfType(c.type);
+        ASSERT_NE(item, nullptr);
+        showDrawing(c.grab);
+        drag(c.grab, c.grab + c.by);
+        EXPECT_EQ(meba95_data.comparedInput(), input);
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_FALSE(w->saveAct->isEnabled());
+        EXPECT_EQ(meba95_data.calc_state, state);  // the results stay
+        EXPECT_EQ(meba95_data.calc_state, meba95_data.loadedCalcState);  // "Ende" asks nothing
+        if (c.picture) {
+            item->setSelected(true);
+            EXPECT_TRUE(keepPicture(w->grab(), QLatin1String(c.picture)));
+        }
+        EXPECT_EQ(fileBytes(data_file_name), saved);
+        closeWindow();
+    }
+}
+
+// A detail point of the wall dragged on the wall: the record takes the drawn place, the
+// component is marked and the results are outdated; saved and read again, the file holds it
+// (100 + 400 = 500, 100 + 200 = 300 at 1/8, whole pixels).
+TEST_F(GestureTest, ADetailPointMovedOnTheWallMarksTheComponent)
+{
+    openProject([] {
+        rectangularWall();
+        meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 100.0,
+                                                    100.0, 0.0);
+    });
+    saveWithResults();
+    QGraphicsItem *item = itemOfType(DetailPointAreaItemType);
+    ASSERT_NE(item, nullptr);
+    showDrawing(QPointF(100, 100));
+    drag(QPointF(100, 100), QPointF(500, 300));
+    EXPECT_EQ(item->pos(), QPointF(500, 300));
+    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
+              QPointF(500, 300));
+    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+    expectMarkedAndExitsAsk("Detailpunkt verschoben", "gesture_detailpoint_moved.png");
+    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_NE(fileBytes(data_file_name), saved);
+    reopen();
+    ASSERT_EQ(meba95_data.detailPoints.size(), 1);
+    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
+              QPointF(500, 300));
+}
+
+// "Einfügen" keeps every pasted element on the wall. On the rectangular wall
+// (-2000 ... 2000 x -1400 ... 1400 mm, margin 20 mm) the point support's copy, 50 mm right of
+// x = 1990, is held on the wall by the move rules (between the margin line 1980 and the edge
+// 2000, y = 0 + 50); the area load's copy covers the wall like its original; the partial-area
+// load's copy (anchor 1980 + 50 = 2030, 100 mm wide) would lie wholly right of the edge and is
+// refused with a message naming it. The saved file holds originals and the two copies taken.
+TEST_F(GestureTest, PastedElementsStayOnTheWallOrAreRefused)
+{
+    openProject([] {
+        rectangularWall();
+        meba95_data.pointSupports << new KOLP_POINTSUPPORT(1990.0, 0.0, 1);
+        auto *part = new KOLP_PARTLOAD(1980, -200, 100, 300, 0, 0, 1);
+        part->loadCase = 11;
+        std::snprintf(part->name, sizeof part->name, "Rand");
+        meba95_data.partLoads << part;
+        auto *area = new KOLP_AREALOAD(1, 0);
+        area->loadCase = 11;
+        meba95_data.areaLoads << area;
+    });
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    for (int type : {PointSupportItemType, PartLoadItemType, AreaLoadItemType}) {
+        QGraphicsItem *g = itemOfType(type);
+        ASSERT_NE(g, nullptr) << type;
+        g->setSelected(true);
+    }
+    w->copyAct->trigger();
+    QString title, text;
+    kvt::scriptAction([&](QWidget *box) {
+        title = box->windowTitle();
+        if (auto *m = qobject_cast<QMessageBox *>(box))
+            text = m->text();
+        box->resize(420, 140);
+        EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("gesture_paste_refused.png")));
+        return int(QMessageBox::Ok);
+    });
+    w->pasteAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    KVTScriptClear();
+    EXPECT_EQ(title, QStringLiteral("Einfügen"));
+    EXPECT_EQ(text, QStringLiteral("Außerhalb der Wand, nicht eingefügt:\nTeilflächenlast: Rand"));
+    ASSERT_EQ(meba95_data.partLoads.size(), 1);
+    EXPECT_EQ(meba95_data.partLoads[0]->x, 1980.0);
+    ASSERT_EQ(meba95_data.pointSupports.size(), 2);
+    const KOLP_POINTSUPPORT *copy = meba95_data.pointSupports[1];
+    EXPECT_GE(copy->x, 1980.0);
+    EXPECT_LE(copy->x, 2000.0);
+    EXPECT_EQ(copy->y, 50.0);
+    EXPECT_EQ(meba95_data.areaLoads.size(), 2);
+    EXPECT_EQ(w->scene->selectedItems().size(), 2);  // the two copies taken
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+    w->resize(1100, 700);
+    w->view->fitview();
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_paste_on_wall.png")));
+
+    ASSERT_TRUE(w->fileSave());
+    reopen();
+    EXPECT_EQ(meba95_data.partLoads.size(), 1);
+    EXPECT_EQ(meba95_data.pointSupports.size(), 2);
+    EXPECT_EQ(meba95_data.areaLoads.size(), 2);
+}
+
+// On a polygonal wall (500/300 to 4500/3100) no move rule holds a pasted element: a single load
+// at x = 4480 would be pasted at 4530, beyond the right edge, and is refused. The paste then
+// changes nothing: no mark, the results stay, the data file and the input a save would write
+// stay byte for byte.
+TEST_F(GestureTest, APasteWhollyOffTheWallChangesNothing)
+{
+    openProject([] {
+        KOLP_WAND &wall = meba95_data.wall;
+        wall.shape = 1;
+        wall.outline = {QPointF(500, 300), QPointF(4500, 300), QPointF(4500, 3100),
+                        QPointF(500, 3100)};
+        meba95_data.lineSupports << new KOLP_LINESUPPORT(500, 3100, 4500, 3100, 1, nullptr);
+        auto *load = new KOLP_SINGLELOAD(4480.0, 1000.0, 1);
+        load->loadCase = 11;
+        std::snprintf(load->name, sizeof load->name, "Kante");
+        meba95_data.singleLoads << load;
+    });
+    saveWithResults();
+    const int state = meba95_data.calc_state;
+    const QByteArray input = meba95_data.comparedInput();
+    QGraphicsItem *g = itemOfType(SingleLoadItemType);
+    ASSERT_NE(g, nullptr);
+    g->setSelected(true);
+    w->copyAct->trigger();
+    QString text;
+    kvt::scriptAction([&](QWidget *box) {
+        if (auto *m = qobject_cast<QMessageBox *>(box))
+            text = m->text();
+        return int(QMessageBox::Ok);
+    });
+    w->pasteAct->trigger();
+    EXPECT_EQ(KVTScriptPending(), 0);
+    KVTScriptClear();
+    EXPECT_EQ(text, QStringLiteral("Außerhalb der Wand, nicht eingefügt:\nPunktlast: Kante"));
+    ASSERT_EQ(meba95_data.singleLoads.size(), 1);
+    EXPECT_EQ(meba95_data.singleLoads[0]->x, 4480.0);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(meba95_data.calc_state, state);
+    EXPECT_EQ(meba95_data.comparedInput(), input);
+    EXPECT_EQ(fileBytes(data_file_name), saved);
 }

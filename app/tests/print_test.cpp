@@ -302,7 +302,8 @@ TEST_F(PrintTest, DeletingCutLines)
     EXPECT_EQ(meba95_data.cutLines.size(), 2);
     EXPECT_EQ(w->cutLineTable->rowCount(), 2);
     EXPECT_EQ(meba95_data.printScreens, QList<DRUCKSCREEN_DATA *>({keptOther, keptKind}));
-    EXPECT_FALSE(QFile::exists(picture));
+    // The saved data file still names the screen: its picture goes with the save.
+    EXPECT_TRUE(QFile::exists(picture));
     EXPECT_EQ(w->cutLineView.cutLine, first);
     EXPECT_TRUE(w->isWindowModified());  // the data file loses the line and its screens
 
@@ -322,6 +323,9 @@ TEST_F(PrintTest, DeletingCutLines)
     EXPECT_TRUE(w->cutLineView.isHidden());
     EXPECT_TRUE(w->cutLineTable->isHidden());
     EXPECT_FALSE(w->cutLineView.splineEnabled);
+    EXPECT_TRUE(QFile::exists(picture));
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_FALSE(QFile::exists(picture));
 }
 
 TEST_F(PrintTest, StoredViews)

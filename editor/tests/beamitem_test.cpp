@@ -79,11 +79,10 @@ TEST_F(BeamItemTest, EdgeBeamDragsWithoutWallConstraint)
     b->setPos(9000, 9000);
     // Free beam: clamped into the wall, R.right - w = 2500 - 2000, R.bottom = 1400.
     EXPECT_EQ(b->pos(), QPointF(500, 1400));
-    EXPECT_EQ(dirty.count(), 1);
     b->edgeBeam = 1;
     b->setPos(9000, 9000);
     EXPECT_EQ(b->pos(), QPointF(9000, 9000));
-    EXPECT_EQ(dirty.count(), 1);
+    EXPECT_EQ(dirty.count(), 0);  // a move changes no record
 }
 
 TEST_F(BeamItemTest, MoveToStoresRoundedEndsAndMovesDetailPoints)

@@ -20,13 +20,17 @@ QColor translucent(Qt::GlobalColor c)
     return colour;
 }
 
-// A mouse release on the item at its own origin (inside the wall).
-void release(QGraphicsScene &scene, QGraphicsItem *item)
+// A mouse press or release on the item at its own origin (inside the wall).
+void mouse(QGraphicsScene &scene, QGraphicsItem *item, QEvent::Type type)
 {
-    QGraphicsSceneMouseEvent event(QEvent::GraphicsSceneMouseRelease);
+    QGraphicsSceneMouseEvent event(type);
     event.setButton(Qt::LeftButton);
     event.setPos(QPointF(0, 0));
     scene.sendEvent(item, &event);
+}
+void release(QGraphicsScene &scene, QGraphicsItem *item)
+{
+    mouse(scene, item, QEvent::GraphicsSceneMouseRelease);
 }
 
 // The two-point lines of a recorded paint.
@@ -105,14 +109,22 @@ TEST_F(DetailPointItemTest, AreaPointIsPushedOutOfOpening)
     EXPECT_EQ(p, QPointF(1000, 0));
 }
 
-TEST_F(DetailPointItemTest, ReleaseStoresPositionAndAnnouncesChange)
+// A click without a move leaves the record and announces nothing; a press, a move and the
+// release store the position and announce the change once.
+TEST_F(DetailPointItemTest, ReleaseStoresPositionAndAnnouncesOnlyAChange)
 {
     DetailPunkt *record = nullptr;
     DetailPointAreaItem *area = areaPoint(0, 0, &record);
     QSignalSpy dirty(area, SIGNAL(dirty(int, int, int)));
+    mouse(scene, area, QEvent::GraphicsSceneMousePress);
+    release(scene, area);
+    EXPECT_EQ(QPointF(record->x, record->y), QPointF(0, 0));
+    EXPECT_EQ(dirty.count(), 0);
+
+    mouse(scene, area, QEvent::GraphicsSceneMousePress);
     area->setPos(700, -300);
     EXPECT_EQ(record->x, 0);
-    dirty.clear();
+    EXPECT_EQ(dirty.count(), 0);  // the move alone changes no record
     release(scene, area);
     EXPECT_EQ(record->x, 700);
     EXPECT_EQ(record->y, -300);

@@ -161,8 +161,7 @@ TEST_F(Joint, DragConstraint)
         item->setPos(c.proposed);
         EXPECT_EQ(item->pos(), c.result) << c.proposed.x() << " " << c.proposed.y();
     }
-    EXPECT_EQ(dirty.count(), 5);
-    EXPECT_EQ(dirty.at(0), (QList<QVariant>{1, 1, 1}));
+    EXPECT_EQ(dirty.count(), 0);  // moves change no record
     // autoClip on, or a polygonal wall: every position stays.
     item->autoClip = 1;
     item->setPos(950, 500);
@@ -171,7 +170,7 @@ TEST_F(Joint, DragConstraint)
     rectangular.shape = 1;
     item->setPos(960, 5);
     EXPECT_EQ(item->pos(), QPointF(960, 5));
-    EXPECT_EQ(dirty.count(), 7);
+    EXPECT_EQ(dirty.count(), 0);
     delete square;
 }
 

@@ -394,8 +394,8 @@ TEST_F(OpeningFixture, ArrowKeysMoveOrResizeTheRecordWithTheDrawing)
     EXPECT_EQ(item->rect, QRectF(0, 0, 99, 51));
     EXPECT_EQ(QSizeF(loch->b, loch->h), QSizeF(99, 51));
     EXPECT_EQ(item->pos(), QPointF(1, -1));
-    // Each of the four changes marked; the move also through the position change.
-    EXPECT_GE(dirty.size(), 4);
+    // Each of the four changes marked once.
+    EXPECT_EQ(dirty.size(), 4);
     for (const QList<int> &d : dirty)
         EXPECT_EQ(d, (QList<int>{1, 1, 1}));
 

@@ -109,7 +109,7 @@ TEST_F(PartLoads, ReleaseOnTheWallStoresTheAnchorOffItGoesBack)
     PartLoadItem *item = partLoad(0, 0, 3000, 400, 0, &r);
     QSignalSpy dirty(item, SIGNAL(dirty(int, int, int)));
     item->setPos(300, 200);
-    EXPECT_EQ(dirty.count(), 1);
+    EXPECT_EQ(dirty.count(), 0);  // the move alone changes no record
     sendMouse(scene, item, QEvent::GraphicsSceneMouseRelease, QPointF(10, 10));
     EXPECT_EQ(QPointF(r->x, r->y), QPointF(300, 200));
     // Grabbed on its right part, 2800 right of the anchor: released at x = -1700 + 2800 = 1100,
@@ -376,7 +376,7 @@ TEST_F(PartLoads, OkRefusesWhatLeavesNoLoadPlane)
     }
 }
 
-TEST_F(PartLoads, OkStoresTheLoadAndDragsStillAnnounceChanges)
+TEST_F(PartLoads, OkStoresTheLoadAndAMoveAloneMarksNothing)
 {
     KOLP_PARTLOAD *r = nullptr;
     PartLoadItem *item = partLoad(0, 0, 2000, 1000, 0, &r);
@@ -418,10 +418,11 @@ TEST_F(PartLoads, OkStoresTheLoadAndDragsStillAnnounceChanges)
     EXPECT_NEAR(r->valueAt(500 + 1000, 150 + 500), 3.0, 1e-12);
     EXPECT_NEAR(r->valueAt(500 + 2000, 150 + 1000), 2.0, 1e-12);
 
-    // A drag after the dialog still marks the project changed.
+    // A move of the item alone changes no record and marks nothing.
     QSignalSpy dirty(item, SIGNAL(dirty(int, int, int)));
     item->setPos(600, 150);
-    EXPECT_EQ(dirty.count(), 1);
+    EXPECT_EQ(dirty.count(), 0);
+    EXPECT_EQ(QPointF(r->x, r->y), QPointF(500, 150));
 
     // "konstant": points 1, 2, 3 and the rows 2 and 3 equal to row 1.
     PartLoadItemDialog k(nullptr, &model, item->treeItem);

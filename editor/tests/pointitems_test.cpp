@@ -52,7 +52,9 @@ TEST_F(PointItems, PositionFilterOnRectangularWall)
     }
 }
 
-TEST_F(PointItems, PolygonWallIsNotFilteredButTheLoadStillAnnouncesMoves)
+// A move changes no record: neither kind announces it, on a polygonal wall or a rectangular one
+// (the release that writes the record does, when it changed it).
+TEST_F(PointItems, PolygonWallIsNotFilteredAndMovesAnnounceNothing)
 {
     wand.shape = 1;
     PointSupportItem *s = support(0, 0);
@@ -65,12 +67,13 @@ TEST_F(PointItems, PolygonWallIsNotFilteredButTheLoadStillAnnouncesMoves)
     EXPECT_EQ(s->pos(), QPointF(outside, 3.3));
     EXPECT_EQ(l->pos(), QPointF(outside, 3.3));
     EXPECT_EQ(supportDirty.count(), 0);
-    ASSERT_EQ(loadDirty.count(), 1);
-    EXPECT_EQ(loadDirty.at(0), (QList<QVariant>{1, 1, 1}));
+    EXPECT_EQ(loadDirty.count(), 0);
 
     wand.shape = 0;
     s->setPos(0, 0);
-    EXPECT_EQ(supportDirty.count(), 1);
+    l->setPos(0, 0);
+    EXPECT_EQ(supportDirty.count(), 0);
+    EXPECT_EQ(loadDirty.count(), 0);
 }
 
 TEST_F(PointItems, StorePositionWritesTheRecordAndItemsWithoutRecordDoNothing)

@@ -2080,9 +2080,9 @@ TEST_F(DataFile, NoPictureIsRemovedWhileAFileIsRead)
             continue;
         // The skipped screen's pictures go with the next save, no other picture does.
         EXPECT_FALSE(meba95_data.skippedRows.empty());
-        EXPECT_EQ(meba95_data.skippedScreenIds, QList<int>{id});
+        EXPECT_EQ(meba95_data.picturesUntilSave, QList<int>{id});
         ASSERT_EQ(meba95_data.write_data(), 0);
-        EXPECT_TRUE(meba95_data.skippedScreenIds.isEmpty());
+        EXPECT_TRUE(meba95_data.picturesUntilSave.isEmpty());
         for (int n = 0; n <= topId; ++n)
             for (bool png : {true, false})
                 EXPECT_EQ(QFile::exists(picture(n, png)), n != id) << n << png;

@@ -59,6 +59,7 @@ inline void resetProject()
     d.refusedFile.clear();
     d.refusedCopy.clear();
     d.skippedRows.clear();
+    d.picturesUntilSave.clear();
     d.skippedReported = 0;
     d.calc_state = 0;
     d.loadedCalcState = 0;
