@@ -834,11 +834,7 @@ TEST_F(PrintTest, MissingPictureOfAReopenedComponentIsDrawnAgain)
     EXPECT_NE(list.find("Ausgew\204hlte Grafiken"), std::string::npos);
     EXPECT_NE(list.find(block), std::string::npos) << list;
     EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt"), std::string::npos);
-    if (!keptPicturePath(QStringLiteral("druckgrafik-neu-gezeichnet.pdf")).isEmpty()) {
-        QFile::remove(keptPicturePath(QStringLiteral("druckgrafik-neu-gezeichnet.pdf")));
-        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
-                      QFile::encodeName(keptPicturePath(QStringLiteral("druckgrafik-neu-gezeichnet.pdf"))).constData());
-    }
+    keepPrintList(QStringLiteral("druckgrafik-neu-gezeichnet.pdf"));
 
     // A folder, not empty, at the picture's name: the drawing cannot write it.
     ASSERT_TRUE(QFile::remove(picture));
@@ -849,6 +845,7 @@ TEST_F(PrintTest, MissingPictureOfAReopenedComponentIsDrawnAgain)
     const QString said = w->statusLabel->text();
     QCoreApplication::processEvents();
     removeMessageLine();
+    keepPrintList(QStringLiteral("druckgrafik-bild-fehlt.pdf"));
     const std::string named = "Das Bild dieser Grafik fehlt: es konnte nicht erzeugt werden.";
     const size_t at = gap.find(named);
     EXPECT_NE(at, std::string::npos) << gap;
