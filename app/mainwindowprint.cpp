@@ -540,8 +540,13 @@ bool MainWindow::renderPrintScreens()
             if (std::strlen(picture) >= sizeof s->pictureFile)
                 continue;
             qstrncpy(s->pictureFile, picture, sizeof s->pictureFile);
-            // Only a picture drawn now is turned.
-            if (drawScreenPicture(s, s->pictureFile) && s->rotate90)
+            // The picture is drawn anew from the screen's stored view at every print start (one
+            // deleted since is made again). Only a picture drawn now is turned; one that could
+            // not be drawn keeps no name, so that nothing standing at that name (an older file,
+            // a folder) is printed as it: the list names the gap.
+            if (!drawScreenPicture(s, s->pictureFile))
+                s->pictureFile[0] = '\0';
+            else if (s->rotate90)
                 rotatePictureFile(s->pictureFile);
         } else if (s->kind == 5) {
             selectScreenResult(s);

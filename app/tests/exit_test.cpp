@@ -1249,16 +1249,7 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
     const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
     EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt") != std::string::npos, !QFile::exists(picture))
         << picture.toStdString();
-    // The print list just written, kept as a PDF for a look at its pages.
-    const auto keepListAs = [](const QString &name) {
-        const QString kept = keptPicturePath(name);
-        if (kept.isEmpty())
-            return;
-        QFile::remove(kept);
-        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
-                      QFile::encodeName(kept).constData());
-    };
-    keepListAs(QStringLiteral("unsavedrun.pdf"));
+    keepPrintList(QStringLiteral("unsavedrun.pdf"));
     ASSERT_TRUE(w->fileSave());
     w.reset();
     const QString dataFile = QFileInfo(data_file_name).fileName();
@@ -1338,7 +1329,7 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
         const std::string reopenedList = previewedPrintList(*w);
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
         if (left.size() == 1)
-            keepListAs(QStringLiteral("unsavedrun-reopened.pdf"));
+            keepPrintList(QStringLiteral("unsavedrun-reopened.pdf"));
         // The screen the opening left out is named in the list, in its chapter, with the reason.
         char *dosName = toDosText(screenName);
         const std::string named = std::string("Nicht gedruckt: Druckgrafik \"") + dosName + "\"";

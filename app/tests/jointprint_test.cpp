@@ -634,11 +634,7 @@ TEST_F(JointPrintTest, SummaryNamesTheGoverningJointAndTheSettingThatShowsIt)
     const size_t path = summary.find("Linienergebnisse > Fugen");
     EXPECT_NE(path, std::string::npos) << summary;
     EXPECT_NE(summary.find("Nachweisergebnisse)", path), std::string::npos) << summary;
-    if (const QString pdf = keptPicturePath(QStringLiteral("governingjoint.pdf")); !pdf.isEmpty()) {
-        QFile::remove(pdf);
-        Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
-                      QFile::encodeName(pdf).constData());
-    }
+    keepPrintList(QStringLiteral("governingjoint.pdf"));
     w.reset();
     dropExampleChecks();
 }

@@ -793,6 +793,75 @@ TEST_F(PrintTest, PictureScreensAreRenderedAndCombosRestored)
     EXPECT_EQ(printServiceCalls(), QStringList({"printAll", "Print_PvlView"}));
 }
 
+// The shipped example, calculated, with a picture graphic, printed and saved with its results.
+// Its picture deleted, the component reopened: the print start draws the picture again from the
+// graphic's stored view, and the list prints it, not a gap. When the picture cannot be drawn
+// (a folder stands at its name), the list names the gap at the graphic's place and the window
+// says it in its message line.
+TEST_F(PrintTest, MissingPictureOfAReopenedComponentIsDrawnAgain)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        GTEST_SKIP() << "needs a display for the result views";
+    ShippedExampleRun run(dir.path());
+    w = open();
+    setEditorHost(w.get());
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    selectMode(1);
+    KVTScriptAnswer(1);
+    w->druScreenAreaAct->trigger();
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    tickEveryPrintChapter(*w);
+    ASSERT_FALSE(previewedPrintList(*w).empty());
+    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
+    ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString();
+    const QImage first(picture);
+    ASSERT_FALSE(first.isNull());
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    ASSERT_TRUE(QFile::remove(picture));
+
+    resetWindowProject();
+    w = open();
+    setEditorHost(w.get());
+    ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    const std::string list = previewedPrintList(*w);
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(QFile::decodeName(meba95_data.printScreens[0]->pictureFile), picture);
+    const QImage again(picture);
+    ASSERT_FALSE(again.isNull()) << picture.toStdString();
+    // The same stored view of the same results: the same picture.
+    EXPECT_LT(differingShare(again, first), 0.001);
+    keepPicture(again, "druckgrafik-neu-gezeichnet.png");
+    const std::string block = "\256" + std::string(QFile::encodeName(picture).constData()) + "\257";
+    EXPECT_NE(list.find("Ausgew\204hlte Grafiken"), std::string::npos);
+    EXPECT_NE(list.find(block), std::string::npos) << list;
+    EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt"), std::string::npos);
+    keepPrintList(QStringLiteral("druckgrafik-neu-gezeichnet.pdf"));
+
+    // A folder, not empty, at the picture's name: the drawing cannot write it.
+    ASSERT_TRUE(QFile::remove(picture));
+    ASSERT_TRUE(QDir().mkpath(picture + QStringLiteral("/darin")));
+    installMessageLine(w->statusLabel);
+    kvt::scriptAction([](QWidget *) { return QMessageBox::Ok; });  // the box of the message line
+    const std::string gap = previewedPrintList(*w);
+    const QString said = w->statusLabel->text();
+    QCoreApplication::processEvents();
+    removeMessageLine();
+    keepPrintList(QStringLiteral("druckgrafik-bild-fehlt.pdf"));
+    const std::string named = "Das Bild dieser Grafik fehlt: es konnte nicht erzeugt werden.";
+    const size_t at = gap.find(named);
+    EXPECT_NE(at, std::string::npos) << gap;
+    // At the graphic's place: after the chapter's heading.
+    EXPECT_LT(gap.find("Ausgew\204hlte Grafiken"), at);
+    EXPECT_EQ(said, QStringLiteral("Druckliste: Das Bild der Druckgrafik %1 fehlt; es konnte nicht erzeugt werden.")
+                        .arg(meba95_data.printScreens[0]->id))
+        << said.toStdString();
+    w.reset();
+    dropExampleChecks();
+}
+
 TEST_F(PrintTest, RotatingAPictureTurnsIt270Degrees)
 {
     const QString name = dir.path() + QStringLiteral("/bild.png");

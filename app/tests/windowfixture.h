@@ -153,6 +153,18 @@ inline std::string previewedPrintList(MainWindow &w)
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
+// The window's print list just written, kept as the PDF name for a look at its pages when
+// pictures are kept.
+inline void keepPrintList(const QString &name)
+{
+    const QString kept = keptPicturePath(name);
+    if (kept.isEmpty())
+        return;
+    QFile::remove(kept);
+    Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),
+                  QFile::encodeName(kept).constData());
+}
+
 // Frees the checks the shipped example read (the project reset only forgets them).
 inline void dropExampleChecks()
 {
