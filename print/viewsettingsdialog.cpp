@@ -166,6 +166,7 @@ void ViewSettingsDialog::applyView(int row)
     auto sayGone = [this, v](const QString &what) {
         viewGone->setText(QStringLiteral("Die Ansicht \u201e%1\u201c wird nicht gezeigt: %2").arg(v->name, what));
         viewGone->show();
+        adjustSize();  // the table keeps its rows in view above the message
     };
     const QString sourceName = viewSourceName(v);
     const bool loadCase = sourceName.startsWith(QLatin1String("Lastfall"));
