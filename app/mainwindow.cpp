@@ -606,17 +606,8 @@ void MainWindow::rebindStoredScreens()
     // positions it was saved with (its results were saved with it), and keeps its quantity.
     for (DRUCKSCREEN_DATA *s : meba95_data.printScreens)
         bindScreenSource(s);
-    for (ANSICHT_DATA *v : meba95_data.viewList) {
-        if (!v)
-            continue;
-        const int typeIndex = v->viewOpt1;
-        if (v->resultTypeCell)
-            *v->resultTypeCell = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
-        if (v->subTypeCell)
-            *v->subTypeCell = loadCaseCombo->currentData(Qt::UserRole).toInt();
-        if (v->nodeCell && (v->viewKind == 0 || v->viewKind == 1))
-            *v->nodeCell = findLastfallByIndex(v->viewKind == 0 ? 1 : 2, typeIndex, v->viewOpt2);
-    }
+    for (ANSICHT_DATA *v : meba95_data.viewList)
+        bindViewSource(v);
 }
 
 void openGLCheck()

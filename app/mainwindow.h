@@ -492,6 +492,10 @@ private:
     // and combo positions; returns and stores whether its source and quantity are there
     // (ScreenSourceState).
     int bindScreenSource(DRUCKSCREEN_DATA *screen);
+    // Binds a stored view to the current results by its stored positions of result type and
+    // load case, which name its own source only while the type code and load-case name stored
+    // with it agree; otherwise its source cell becomes null (gone). Its quantity stays.
+    void bindViewSource(ANSICHT_DATA *view);
     // The entries of the four result combos and the view mode, and their return.
     struct ResultSelection {
         int mode, type, source, quantity, viewMode;

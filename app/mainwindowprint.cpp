@@ -211,6 +211,44 @@ int MainWindow::bindScreenSource(DRUCKSCREEN_DATA *s)
     return s->sourceState;
 }
 
+void MainWindow::bindViewSource(ANSICHT_DATA *v)
+{
+    if (!v || !v->nodeCell || !resultTypeCombo)
+        return;
+    // A view record keeps no ids of its source (its data-file line has no place for them): the
+    // combo positions it was stored with, the type codes, and the load case's name as shown.
+    // The positions are taken only while the entry there still carries that name, so that a view
+    // never shows another load case in place of its own; one that moved (the results of an
+    // earlier entry gone) is found by its name where exactly one entry carries it.
+    *v->nodeCell = nullptr;
+    const int mode = v->viewKind == 1 ? 2 : 1;
+    const int typeIndex = v->viewOpt1;
+    if (typeIndex < 0 || typeIndex >= resultTypeCombo->count())
+        return;
+    const int type = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
+    if (v->treeTypeCell && *v->treeTypeCell != type)
+        return;
+    QComboBox cases;
+    fillNachweisCombo(&cases, type, mode,
+                      type == NachweisType ? resultTypeCombo->itemData(typeIndex, IdRole).toInt() : -1);
+    int entry = v->viewOpt2;
+    if (entry < 0 || entry >= cases.count() || (!v->text.isEmpty() && cases.itemText(entry) != v->text)) {
+        entry = -1;
+        for (int i = 0; i < cases.count() && !v->text.isEmpty(); ++i)
+            if (cases.itemText(i) == v->text) {
+                if (entry >= 0)
+                    return;  // two entries of that name: which one is the view's cannot be told
+                entry = i;
+            }
+        if (entry < 0)
+            return;
+        v->viewOpt2 = entry;
+    }
+    *v->nodeCell = variantPointer(cases.itemData(entry, ModelRecordRole));
+    if (v->subTypeCell)
+        *v->subTypeCell = cases.itemData(entry, Qt::UserRole).toInt();
+}
+
 // Appends the screen after its dialog: accepted (1) or another non-zero answer keeps it, 0
 // throws it away with its pictures.
 void MainWindow::keepScreen(DRUCKSCREEN_DATA *screen, int result)
@@ -368,8 +406,10 @@ void MainWindow::addViewSetting()
     *v->resultTypeCell = resultQuantityCombo->currentData(Qt::UserRole).toInt();
     *v->treeTypeCell = resultTypeCombo->currentData(Qt::UserRole).toInt();
     const QVariant record = loadCaseCombo->currentData(ModelRecordRole);
-    if (record.isValid())
+    if (record.isValid()) {
         *v->nodeCell = variantPointer(record);
+        *v->subTypeCell = loadCaseCombo->currentData(Qt::UserRole).toInt();
+    }
     v->viewOpt1 = resultTypeCombo->currentIndex();
     v->viewOpt2 = loadCaseCombo->currentIndex();
     v->viewType = resultQuantityCombo->currentIndex();

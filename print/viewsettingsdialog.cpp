@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -66,6 +67,17 @@ int findRecordEntry(const QComboBox *combo, const void *record)
     return -1;
 }
 
+// The view's source as the window names it: "Lastfall" or "Extremierung" with the name the view
+// was stored with.
+QString viewSourceName(const ANSICHT_DATA *v)
+{
+    const bool loadCase = !v->treeTypeCell || *v->treeTypeCell != NachweisType;
+    QString source = loadCase ? QStringLiteral("Lastfall") : QStringLiteral("Extremierung");
+    if (!v->text.isEmpty())
+        source += QStringLiteral(" \u201e%1\u201c").arg(v->text);
+    return source;
+}
+
 } // namespace
 
 bool ViewSettingsDialog::askBeforeDeleting()
@@ -107,6 +119,13 @@ ViewSettingsDialog::ViewSettingsDialog(QWidget *parent) : QDialog(parent), ui(ne
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
     table->adjustSize();
+    // Why a view is not shown (its load case or quantity is gone): said below the table.
+    viewGone = new QLabel(this);
+    viewGone->setObjectName(QStringLiteral("lbViewGone"));
+    viewGone->setWordWrap(true);
+    viewGone->setStyleSheet(QStringLiteral("color: #a00000;"));
+    viewGone->hide();
+    ui->verticalLayout->insertWidget(ui->verticalLayout->indexOf(table) + 1, viewGone);
     adjustSize();
 }
 
@@ -138,14 +157,58 @@ void ViewSettingsDialog::applyView(int row)
     EditorHost *host = editorHost();
     if (!v || !host)
         return;
+    QComboBox *types = host->resultCombo(0);
+    QComboBox *cases = host->resultCombo(1);
+    QComboBox *quantities = host->resultCombo(2);
+    viewGone->hide();
+    // A view whose source is gone (its record no longer read) shows nothing in place of it.
+    void *source = v->nodeCell ? *v->nodeCell : nullptr;
+    auto sayGone = [this, v](const QString &what) {
+        viewGone->setText(QStringLiteral("Die Ansicht \u201e%1\u201c wird nicht gezeigt: %2").arg(v->name, what));
+        viewGone->show();
+        adjustSize();  // the table keeps its rows in view above the message
+    };
+    const QString sourceName = viewSourceName(v);
+    const bool loadCase = sourceName.startsWith(QLatin1String("Lastfall"));
+    const QString sourceGone = QStringLiteral("%1 %2 ist nicht mehr vorhanden.")
+                                   .arg(loadCase ? QStringLiteral("ihr") : QStringLiteral("ihre"), sourceName);
+    if (!source || !types || !cases || !quantities) {
+        sayGone(sourceGone);
+        return;
+    }
+    const int shownType = types->currentIndex(), shownCase = cases->currentIndex(),
+              shownQuantity = quantities->currentIndex();
+    auto restore = [&] {
+        types->setCurrentIndex(shownType);
+        cases->setCurrentIndex(shownCase);
+        quantities->setCurrentIndex(shownQuantity);
+    };
     // Each change refills the combos after it, so each search runs over what the previous
-    // change produced.
-    if (QComboBox *combo = host->resultCombo(0))
-        combo->setCurrentIndex(findEntry(combo, v->treeTypeCell ? *v->treeTypeCell : 0));
-    if (QComboBox *combo = host->resultCombo(1))
-        combo->setCurrentIndex(findRecordEntry(combo, v->nodeCell ? *v->nodeCell : nullptr));
-    if (QComboBox *combo = host->resultCombo(2))
-        combo->setCurrentIndex(findEntry(combo, v->resultTypeCell ? *v->resultTypeCell : 0));
+    // change produced. The result type at its stored place (several checks share the type
+    // code), else the first entry of its code.
+    const int treeType = v->treeTypeCell ? *v->treeTypeCell : 0;
+    int typeEntry = v->viewOpt1;
+    if (typeEntry < 0 || typeEntry >= types->count() || types->itemData(typeEntry, Qt::UserRole).toInt() != treeType)
+        typeEntry = findEntry(types, treeType);
+    types->setCurrentIndex(typeEntry);
+    const int caseEntry = findRecordEntry(cases, source);
+    if (typeEntry < 0 || caseEntry < 0) {
+        restore();
+        sayGone(sourceGone);
+        return;
+    }
+    cases->setCurrentIndex(caseEntry);
+    const int quantityEntry = findEntry(quantities, v->resultTypeCell ? *v->resultTypeCell : 0);
+    if (quantityEntry < 0) {
+        restore();
+        QString quantity = viewCaption(v).simplified();
+        if (!quantity.isEmpty())
+            quantity = QStringLiteral(" \u201e%1\u201c").arg(quantity);
+        sayGone(QStringLiteral("ihre Ergebnisgr\u00f6\u00dfe%1 gibt es f\u00fcr %2 %3 nicht mehr.")
+                    .arg(quantity, loadCase ? QStringLiteral("den") : QStringLiteral("die"), sourceName));
+        return;
+    }
+    quantities->setCurrentIndex(quantityEntry);
     const int mode = host->resultViewMode();
     if (mode == 1 || mode == 2)
         host->setAreaViewCamera(mode - 1, v, false);

@@ -1,11 +1,13 @@
 // The stored result views of the component: one row per view with its name (editable) and the
 // caption of its result; a click on a row applies the view to the main window (result combos and
-// the camera of the area view shown), a click on the trash cell removes the row after a
-// confirmation that can be switched off for the program run. OK writes the remaining rows back.
+// the camera of the area view shown; a view whose source or quantity is gone is named instead), a
+// click on the trash cell removes the row after a confirmation that can be switched off for the
+// program run. OK writes the remaining rows back.
 #pragma once
 
 #include <QDialog>
 
+class QLabel;
 class Ui_ViewSettingsDialog;
 
 class ViewSettingsDialog : public QDialog {
@@ -30,6 +32,10 @@ public slots:
     void tableItemClicked(int row, int column);
 
 private:
+    // Shows the row's view in the window's result combos and area view; a view whose load case
+    // (extremization) or quantity is gone changes nothing and says so below the table.
     void applyView(int row);
     void removeRow(int row);
+
+    QLabel *viewGone = nullptr;
 };

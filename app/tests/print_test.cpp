@@ -417,6 +417,130 @@ TEST_F(PrintTest, StoredViews)
     EXPECT_EQ(meba95_data.viewList.size(), 1);
 }
 
+// A stored view on the second load case and a quantity other than the first, saved and opened
+// again with its results: "Ansicht laden" shows that load case and quantity (the reading once
+// wrote the result-type code into the view's quantity), and opening leaves the data file as it
+// was. A view whose load case has no results in the file, or whose quantity the results no
+// longer offer, is named in the dialog and the window keeps what it showed (by its position the
+// first would show the load case now at that place).
+TEST_F(PrintTest, StoredViewKeepsItsLoadCaseAndQuantityThroughSaveAndReopen)
+{
+    openProject([] {
+        Einwirkung *a = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+        New_Lastfall(a, 1, 2, 12, "LF2", 0, nullptr, nullptr);
+        New_Lastfall(a, 1, 3, 13, "LF3", 0, nullptr, nullptr);
+    });
+    Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    std::vector<void *> cases = {Get_Einwirkung_Lastfall(action, 0), Get_Einwirkung_Lastfall(action, 1),
+                                 Get_Einwirkung_Lastfall(action, 2)};
+    ASSERT_NE(cases[2], nullptr);
+    APP_Result_Buffer *area = Create_APP_Result_Buffer(1, 2, 1, 0, 0, 18, 3);
+    area->rows = cases;
+    finishCalculation();
+    selectMode(1);
+    w->loadCaseCombo->setCurrentIndex(1);
+    ASSERT_EQ(w->loadCaseCombo->currentText(), QStringLiteral("LF2"));
+    ASSERT_GT(w->resultQuantityCombo->count(), 2);
+    w->resultQuantityCombo->setCurrentIndex(2);
+    const int quantity = w->resultQuantityCombo->currentData(Qt::UserRole).toInt();
+    const QString quantityText = w->resultQuantityCombo->currentText();
+    ASSERT_NE(quantity, int(LastfallType));
+    auto store = [this](const QString &name) {
+        kvt::scriptAction([name](QWidget *box) {
+            static_cast<QInputDialog *>(box)->setTextValue(name);
+            return 1;
+        });
+        w->addViewSetting();
+    };
+    store(QStringLiteral("Zweiter"));
+    store(QStringLiteral("Fehlende Gr\u00f6\u00dfe"));
+    ASSERT_EQ(meba95_data.viewList.size(), 2);
+    *meba95_data.viewList[1]->resultTypeCell = 9999;  // a quantity the results do not offer
+    // "Zweiter" once more on LF3, for the file whose LF2 results are gone.
+    w->loadCaseCombo->setCurrentIndex(2);
+    w->resultQuantityCombo->setCurrentIndex(2);
+    store(QStringLiteral("Dritter"));
+
+    auto fileBytes = [] {
+        QFile f(data_file_name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    auto reopen = [&] {
+        w->saveAct->trigger();
+        ASSERT_FALSE(w->isWindowModified());
+        w.reset();
+        checks = nullptr;  // the project reset frees the check group
+        resetWindowProject();
+        setCalLastfaelle([](bool) { return 1; });
+        const QByteArray saved = fileBytes();
+        ASSERT_FALSE(saved.isEmpty());
+        w = open();
+        setEditorHost(w.get());
+        EXPECT_EQ(w->statusLabel->text().left(21), QStringLiteral("Ergebnisse eingelesen"));
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(fileBytes(), saved);
+    };
+    // "Ansicht laden" with a click on the view's row; what the dialog says below its table.
+    auto load = [this](int row) {
+        QString said;
+        kvt::scriptAction([row, &said](QWidget *box) {
+            auto *d = qobject_cast<ViewSettingsDialog *>(box);
+            if (!d)
+                return 0;
+            emit d->ui->tblViewSettings->cellClicked(row, 0);
+            auto *gone = d->findChild<QLabel *>(QStringLiteral("lbViewGone"));
+            if (gone && gone->isVisibleTo(d)) {
+                said = gone->text();
+                keepPicture(d->grab(), "viewsettingsdialog-gone.png");
+            }
+            return 0;
+        });
+        w->ViewSettings();
+        return said;
+    };
+    auto shown = [this] {
+        return w->loadCaseCombo->currentText() + QLatin1Char('|') + w->resultQuantityCombo->currentText();
+    };
+
+    reopen();
+    ASSERT_EQ(meba95_data.viewList.size(), 3);
+    EXPECT_EQ(*meba95_data.viewList[0]->resultTypeCell, quantity);
+    selectMode(1);
+    w->loadCaseCombo->setCurrentIndex(0);
+    w->resultQuantityCombo->setCurrentIndex(0);
+    EXPECT_EQ(load(0), QString());
+    EXPECT_EQ(shown(), QStringLiteral("LF2|") + quantityText);
+    EXPECT_EQ(w->resultQuantityCombo->currentData(Qt::UserRole).toInt(), quantity);
+    // The view of the missing quantity leaves LF2 and the quantity shown as they were.
+    const QString before = shown();
+    EXPECT_EQ(load(1), QStringLiteral("Die Ansicht \u201eFehlende Gr\u00f6\u00dfe\u201c wird nicht gezeigt: ihre "
+                                      "Ergebnisgr\u00f6\u00dfe gibt es f\u00fcr den Lastfall \u201eLF2\u201c nicht mehr."));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(load(2), QString());
+    EXPECT_EQ(shown(), QStringLiteral("LF3|") + quantityText);
+
+    // The results of LF2 gone from the file: LF3 now stands at LF2's place. "Zweiter" is named,
+    // not shown on LF3; "Dritter" finds LF3 by its name at its new place.
+    action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
+    ASSERT_EQ(appResultList.size(), 1u);
+    appResultList[0]->rows = {Get_Einwirkung_Lastfall(action, 0), nullptr, Get_Einwirkung_Lastfall(action, 2)};
+    rebuildResultItems();
+    w->setWindowModified(true);
+    reopen();
+    ASSERT_EQ(meba95_data.viewList.size(), 3);
+    selectMode(1);
+    w->loadCaseCombo->setCurrentIndex(0);
+    w->resultQuantityCombo->setCurrentIndex(0);
+    const QString first = shown();
+    EXPECT_EQ(load(0), QStringLiteral("Die Ansicht \u201eZweiter\u201c wird nicht gezeigt: ihr Lastfall \u201eLF2\u201c "
+                                      "ist nicht mehr vorhanden."));
+    EXPECT_EQ(shown(), first);
+    EXPECT_EQ(load(2), QString());
+    EXPECT_EQ(shown(), QStringLiteral("LF3|") + quantityText);
+    EXPECT_EQ(*meba95_data.viewList[0]->resultTypeCell, quantity);
+    setEditorHost(nullptr);
+}
+
 TEST_F(PrintTest, PrintSettingsDialog)
 {
     openWithResults();

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
@@ -165,7 +166,7 @@ TEST_F(ViewDialog, ClickAppliesTheViewThroughTheRefilledCombos)
     const std::vector<Case> cases = {
         {0, 0, 1, 1, 0, 1, "setCameraSetting 0 A 0"},
         {1, 1, 2, 0, 1, 2, "setCameraSetting 1 B 0"},
-        {2, 0, 0, 0, 0, -1, ""},
+        {2, 0, 0, 0, 1, 2, ""},  // its quantity gone: B stays shown, the dialog says why
         {1, 0, 7, 0, 1, 2, ""},
         {0, 1, 4, 1, 0, 1, ""},
     };
@@ -178,11 +179,18 @@ TEST_F(ViewDialog, ClickAppliesTheViewThroughTheRefilledCombos)
         EXPECT_EQ(host.entries.currentIndex(), c.entry) << c.row << " mode " << c.mode;
         EXPECT_EQ(host.quantities.currentIndex(), c.quantity) << c.row << " mode " << c.mode;
         EXPECT_EQ(host.log.filter(QStringLiteral("setCameraSetting")), c.camera.isEmpty() ? QStringList() : QStringList{c.camera});
+        const auto *gone = dialog.findChild<QLabel *>(QStringLiteral("lbViewGone"));
+        ASSERT_NE(gone, nullptr);
+        EXPECT_EQ(gone->isVisibleTo(&dialog), c.quantity == 2 && c.row == 2) << c.row;
+        if (c.row == 2) {
+            EXPECT_TRUE(gone->text().startsWith(QStringLiteral("Die Ansicht \u201eC\u201c wird nicht gezeigt: ihre Ergebnisgr\u00f6\u00dfe")))
+                << gone->text().toStdString();
+        }
     }
-    // The searches run in order, each over the entries the previous change made: from "C" to "A"
+    // The searches run in order, each over the entries the previous change made: from "B" to "A"
     // the type changes first, then the entry of the new list, then the quantity.
     host.mode = 0;
-    emit t->cellClicked(2, 0);
+    emit t->cellClicked(1, 0);
     host.log.clear();
     emit t->cellClicked(0, 0);
     ASSERT_FALSE(host.log.isEmpty());
