@@ -10,6 +10,7 @@
 #include "editor/graphicsview.h"
 #include "editor/lineelementitem.h"
 #include "editor/lochrectitem.h"
+#include "editor/toolboxdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -688,6 +689,11 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         SCOPED_TRACE(c.what);
         openProject(c.fill);
         saveWithResults();
+        if (c.type == DetailPointVerfItemType) {
+            // The check points take the drawing's editing flags when the input mode is shown.
+            selectMode(1);
+            selectMode(0);
+        }
         QGraphicsItem *item = itemOfType(c.type);
         ASSERT_NE(item, nullptr);
         showDrawing(c.grab);
@@ -768,6 +774,15 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
                                                          100.0, 100.0, 0.0);
          },
          QPointF(100, 100), QPointF(0, 0), "gesture_detailpoint_clicked.png"},
+        {"Klick auf einen Verformungspunkt", DetailPointVerfItemType,
+         [] {
+             rectangularWall();
+             KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+             p.x = -500.0;
+             p.y = 300.0;
+             meba95_data.wall.scheibePoints.append(p);
+         },
+         QPointF(-500, 300), QPointF(0, 0), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -775,6 +790,11 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
         saveWithResults();
         const int state = meba95_data.calc_state;
         const QByteArray input = meba95_data.comparedInput();
+        if (c.type == DetailPointVerfItemType) {
+            // The check points take the drawing's editing flags when the input mode is shown.
+            selectMode(1);
+            selectMode(0);
+        }
         QGraphicsItem *item = itemOfType(c.type);
         ASSERT_NE(item, nullptr);
         showDrawing(c.grab);
@@ -821,6 +841,90 @@ TEST_F(GestureTest, ADetailPointMovedOnTheWallMarksTheComponent)
     ASSERT_EQ(meba95_data.detailPoints.size(), 1);
     EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
               QPointF(500, 300));
+}
+
+// A deflection check point ("S", in-plane) dragged on the wall: its record takes the drawn
+// place, the component is marked and the results are outdated; saved and read again, the file
+// holds it (-500 + 400 = -100, 300 + 200 = 500 at 1/8, whole pixels). Its item used to change the
+// record without telling the window, so the change was lost on exit without a question.
+TEST_F(GestureTest, ACheckPointMovedOnTheWallMarksTheComponent)
+{
+    openProject([] {
+        rectangularWall();
+        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+        p.x = -500.0;
+        p.y = 300.0;
+        meba95_data.wall.scheibePoints.append(p);
+    });
+    saveWithResults();
+    // The check points take the drawing's editing flags when the input mode is shown.
+    selectMode(1);
+    selectMode(0);
+    QGraphicsItem *item = itemOfType(DetailPointVerfItemType);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->flags() & QGraphicsItem::ItemIsMovable);
+    showDrawing(QPointF(-500, 300));
+    drag(QPointF(-500, 300), QPointF(-100, 500));
+    EXPECT_EQ(item->pos(), QPointF(-100, 500));
+    ASSERT_EQ(meba95_data.wall.scheibePoints.size(), 1);
+    EXPECT_EQ(QPointF(meba95_data.wall.scheibePoints[0].x, meba95_data.wall.scheibePoints[0].y),
+              QPointF(-100, 500));
+    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+    expectMarkedAndExitsAsk("Verformungspunkt verschoben", "gesture_checkpoint_moved.png");
+    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_NE(fileBytes(data_file_name), saved);
+    reopen();
+    ASSERT_EQ(meba95_data.wall.scheibePoints.size(), 1);
+    EXPECT_EQ(QPointF(meba95_data.wall.scheibePoints[0].x, meba95_data.wall.scheibePoints[0].y),
+              QPointF(-100, 500));
+}
+
+// The toolbox on a line load (-1000, 0) ... (1000, 0): left-aligned at x = -1000, where its start
+// already is, it changes nothing and marks nothing (its shift by 0 used to mark the component
+// and outdate the results); left-aligned at -800 it moves by 200 to (-800, 0) ... (1200, 0),
+// which marks the component and reaches the file.
+TEST_F(GestureTest, TheToolboxMarksALineLoadOnlyWhenItMoves)
+{
+    openProject([] {
+        rectangularWall();
+        auto *load = new KOLP_LINELOAD(-1000, 0, 1000, 0, 1, 0, nullptr);
+        load->loadCase = 11;
+        meba95_data.lineLoads << load;
+    });
+    saveWithResults();
+    const int state = meba95_data.calc_state;
+    const QByteArray input = meba95_data.comparedInput();
+    auto *item = dynamic_cast<LineElementItem *>(itemOfType(LineLoadItemType));
+    ASSERT_TRUE(item && item->treeItem);
+    const auto alignLeft = [item, this](double x) {
+        QModelIndex index = item->treeItem->index();
+        ToolBoxDATA d;
+        d.align = true;
+        d.alignMode = ALIGN_XL;
+        d.alignX = x;
+        d.alignY = 0.0;
+        d.index = &index;
+        w->applyToolboxSelection(d);
+    };
+
+    alignLeft(-1000.0);
+    EXPECT_EQ(meba95_data.comparedInput(), input);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->saveAct->isEnabled());
+    EXPECT_EQ(meba95_data.calc_state, state);  // the results stay
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    alignLeft(-800.0);
+    const KOLP_LINELOAD *r = meba95_data.lineLoads[0];
+    EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(-800, 0, 1200, 0));
+    expectMarkedAndExitsAsk("Linienlast ausgerichtet", "gesture_lineload_aligned.png");
+    ASSERT_TRUE(w->fileSave());
+    reopen();
+    ASSERT_EQ(meba95_data.lineLoads.size(), 1);
+    r = meba95_data.lineLoads[0];
+    EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(-800, 0, 1200, 0));
 }
 
 // "Einfügen" keeps every pasted element on the wall. On the rectangular wall
