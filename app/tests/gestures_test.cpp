@@ -813,72 +813,74 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
     }
 }
 
-// A detail point of the wall dragged on the wall: the record takes the drawn place, the
-// component is marked and the results are outdated; saved and read again, the file holds it
-// (100 + 400 = 500, 100 + 200 = 300 at 1/8, whole pixels).
+// A detail point of the wall and a deflection check point ("S", in-plane) dragged on the wall:
+// the record takes the drawn place, the component is marked and the results are outdated; saved
+// and read again, the file holds it (at 1/8, whole pixels: detail point 100 + 400 = 500,
+// 100 + 200 = 300; check point -500 + 400 = -100, 300 + 200 = 500). The check point's item used
+// to change its record without telling the window, so the change was lost on exit without a
+// question.
 TEST_F(GestureTest, ADetailPointMovedOnTheWallMarksTheComponent)
 {
-    openProject([] {
-        rectangularWall();
-        meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 100.0,
-                                                    100.0, 0.0);
-    });
-    saveWithResults();
-    QGraphicsItem *item = itemOfType(DetailPointAreaItemType);
-    ASSERT_NE(item, nullptr);
-    showDrawing(QPointF(100, 100));
-    drag(QPointF(100, 100), QPointF(500, 300));
-    EXPECT_EQ(item->pos(), QPointF(500, 300));
-    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
-              QPointF(500, 300));
-    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
-    expectMarkedAndExitsAsk("Detailpunkt verschoben", "gesture_detailpoint_moved.png");
-    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> fill;
+        std::function<QPointF()> recorded;  // the record's position, {} without a record
+        QPointF from, to;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"Detailpunkt verschoben", DetailPointAreaItemType,
+         [] {
+             meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1,
+                                                         100.0, 100.0, 0.0);
+         },
+         [] {
+             return meba95_data.detailPoints.size() == 1
+                        ? QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y)
+                        : QPointF();
+         },
+         QPointF(100, 100), QPointF(500, 300), "gesture_detailpoint_moved.png"},
+        {"Verformungspunkt verschoben", DetailPointVerfItemType,
+         [] {
+             KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+             p.x = -500.0;
+             p.y = 300.0;
+             meba95_data.wall.scheibePoints.append(p);
+         },
+         [] {
+             const auto &points = meba95_data.wall.scheibePoints;
+             return points.size() == 1 ? QPointF(points[0].x, points[0].y) : QPointF();
+         },
+         QPointF(-500, 300), QPointF(-100, 500), "gesture_checkpoint_moved.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject([&c] {
+            rectangularWall();
+            c.fill();
+        });
+        saveWithResults();
+        // The check points take the drawing's editing flags when the input mode is shown.
+        selectMode(1);
+        selectMode(0);
+        QGraphicsItem *item = itemOfType(c.type);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->flags() & QGraphicsItem::ItemIsMovable);
+        showDrawing(c.from);
+        drag(c.from, c.to);
+        EXPECT_EQ(item->pos(), c.to);
+        EXPECT_EQ(c.recorded(), c.to);
+        EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+        expectMarkedAndExitsAsk(c.what, c.picture);
+        EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
 
-    ASSERT_TRUE(w->fileSave());
-    EXPECT_NE(fileBytes(data_file_name), saved);
-    reopen();
-    ASSERT_EQ(meba95_data.detailPoints.size(), 1);
-    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
-              QPointF(500, 300));
-}
-
-// A deflection check point ("S", in-plane) dragged on the wall: its record takes the drawn
-// place, the component is marked and the results are outdated; saved and read again, the file
-// holds it (-500 + 400 = -100, 300 + 200 = 500 at 1/8, whole pixels). Its item used to change the
-// record without telling the window, so the change was lost on exit without a question.
-TEST_F(GestureTest, ACheckPointMovedOnTheWallMarksTheComponent)
-{
-    openProject([] {
-        rectangularWall();
-        KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
-        p.x = -500.0;
-        p.y = 300.0;
-        meba95_data.wall.scheibePoints.append(p);
-    });
-    saveWithResults();
-    // The check points take the drawing's editing flags when the input mode is shown.
-    selectMode(1);
-    selectMode(0);
-    QGraphicsItem *item = itemOfType(DetailPointVerfItemType);
-    ASSERT_NE(item, nullptr);
-    ASSERT_TRUE(item->flags() & QGraphicsItem::ItemIsMovable);
-    showDrawing(QPointF(-500, 300));
-    drag(QPointF(-500, 300), QPointF(-100, 500));
-    EXPECT_EQ(item->pos(), QPointF(-100, 500));
-    ASSERT_EQ(meba95_data.wall.scheibePoints.size(), 1);
-    EXPECT_EQ(QPointF(meba95_data.wall.scheibePoints[0].x, meba95_data.wall.scheibePoints[0].y),
-              QPointF(-100, 500));
-    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
-    expectMarkedAndExitsAsk("Verformungspunkt verschoben", "gesture_checkpoint_moved.png");
-    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
-
-    ASSERT_TRUE(w->fileSave());
-    EXPECT_NE(fileBytes(data_file_name), saved);
-    reopen();
-    ASSERT_EQ(meba95_data.wall.scheibePoints.size(), 1);
-    EXPECT_EQ(QPointF(meba95_data.wall.scheibePoints[0].x, meba95_data.wall.scheibePoints[0].y),
-              QPointF(-100, 500));
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_NE(fileBytes(data_file_name), saved);
+        reopen();
+        EXPECT_EQ(c.recorded(), c.to);
+        closeWindow();
+    }
 }
 
 // The toolbox on a line load (-1000, 0) ... (1000, 0): left-aligned at x = -1000, where its start
