@@ -281,12 +281,12 @@ KOLP_TreeItem *MainWindow::addDetailPointBeamItem(DetailPunkt *point, KOLP_BEAM 
         DetailPointBeamItemType, detailBeamGroup);
 }
 
-// The check points are named by their kind whatever the record holds; they get no menu and
-// no connections.
+// The check points are named by their kind whatever the record holds; they get no menu, and
+// only their dirty signal is connected (a drag that moves the record marks the component).
 KOLP_TreeItem *MainWindow::addCheckPointNode(const QString &kind, double x, double y, void *record)
 {
     auto *item = new DetailPointVerfItem(wallItem, kind, x, y, scene);
-    KOLP_TreeItem *node = makeElementNode(item, record, DetailPointVerfItemType, nullptr, false, false);
+    KOLP_TreeItem *node = makeElementNode(item, record, DetailPointVerfItemType, nullptr, false);
     item->setTreeItem(node);
     appendElementNode(verfPointGroup, node, item->name);
     return node;

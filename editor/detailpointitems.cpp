@@ -242,6 +242,7 @@ void DetailPointVerfItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsItem::mouseReleaseEvent(event);
     storePosition();
+    markIfInputChanged();
 }
 
 void detachFromBeamItems(DetailPointBeamItem *point)

@@ -111,7 +111,8 @@ protected:
     ShapedOpeningRule shapedOpeningRule() const override { return StayInPlace; }
     void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
-    // Stores the dragged position in the record.
+    // Stores the dragged position in the record; marks the component only when that changed
+    // what the data file holds (a click without a move marks nothing).
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 };
 

@@ -44,37 +44,31 @@ bool FugeItem::recordLine(double **x1, double **y1, double **x2, double **y2) co
 void FugeItem::setX1(double v)
 {
     line.setP1(QPointF(v, line.y1()));
-    emit dirty(1, 1, 1);
 }
 
 void FugeItem::setY1(double v)
 {
     line.setP1(QPointF(line.x1(), v));
-    emit dirty(1, 1, 1);
 }
 
 void FugeItem::setX2(double v)
 {
     line.setP2(QPointF(v, line.y2()));
-    emit dirty(1, 1, 1);
 }
 
 void FugeItem::setY2(double v)
 {
     line.setP2(QPointF(line.x2(), v));
-    emit dirty(1, 1, 1);
 }
 
 void FugeItem::moveByX(double d)
 {
     line.translate(d, 0);
-    emit dirty(1, 1, 1);
 }
 
 void FugeItem::moveByY(double d)
 {
     line.translate(0, d);
-    emit dirty(1, 1, 1);
 }
 
 double FugeItem::distanceToStart(double x, double y) const

@@ -34,12 +34,14 @@ public:
     // Point size of the labels (the base's fontSize); below 1 no labels.
     int &textSize = fontSize;
 
-    // One end point coordinate in item coordinates; emits dirty(1, 1, 1). No repaint.
+    // One end point coordinate in item coordinates; no repaint. These and moveByX/Y change only
+    // the drawing, not the record, and mark nothing: the record takes the line at moveTo, and
+    // the caller that commits compares the data file (the toolbox marks only a change).
     void setX1(double v);
     void setY1(double v);
     void setX2(double v);
     void setY2(double v);
-    // Shifts both end points (item coordinates); emits dirty(1, 1, 1).
+    // Shifts both end points (item coordinates).
     void moveByX(double dx);
     void moveByY(double dy);
     // The scene end points.

@@ -56,37 +56,31 @@ bool LineLoadItem::recordLine(double **x1, double **y1, double **x2, double **y2
 void LineLoadItem::setX1(double v)
 {
     setLine(QLineF(v, line.y1(), line.x2(), line.y2()));
-    emit dirty(1, 1, 1);
 }
 
 void LineLoadItem::setY1(double v)
 {
     setLine(QLineF(line.x1(), v, line.x2(), line.y2()));
-    emit dirty(1, 1, 1);
 }
 
 void LineLoadItem::setX2(double v)
 {
     setLine(QLineF(line.x1(), line.y1(), v, line.y2()));
-    emit dirty(1, 1, 1);
 }
 
 void LineLoadItem::setY2(double v)
 {
     setLine(QLineF(line.x1(), line.y1(), line.x2(), v));
-    emit dirty(1, 1, 1);
 }
 
 void LineLoadItem::moveByX(double d)
 {
     line.translate(d, 0);
-    emit dirty(1, 1, 1);
 }
 
 void LineLoadItem::moveByY(double d)
 {
     line.translate(0, d);
-    emit dirty(1, 1, 1);
 }
 
 double LineLoadItem::distanceToStart(double x, double y) const

@@ -25,7 +25,9 @@ public:
 
     KOLP_LINELOAD *dataRecord() const;
 
-    // End coordinates in item coordinates; each announces the change.
+    // End coordinates in item coordinates. They change only the drawing, not the record, and
+    // mark nothing: the record takes the line at moveTo, and the caller that commits compares
+    // the data file (the toolbox marks only a change).
     void setX1(double v);
     void setY1(double v);
     void setX2(double v);

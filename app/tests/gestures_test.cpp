@@ -10,6 +10,7 @@
 #include "editor/graphicsview.h"
 #include "editor/lineelementitem.h"
 #include "editor/lochrectitem.h"
+#include "editor/toolboxdata.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 #include "model/kolppoints.h"
@@ -688,6 +689,11 @@ TEST_F(GestureTest, DropsPutTheRecordWhereTheElementIsDrawn)
         SCOPED_TRACE(c.what);
         openProject(c.fill);
         saveWithResults();
+        if (c.type == DetailPointVerfItemType) {
+            // The check points take the drawing's editing flags when the input mode is shown.
+            selectMode(1);
+            selectMode(0);
+        }
         QGraphicsItem *item = itemOfType(c.type);
         ASSERT_NE(item, nullptr);
         showDrawing(c.grab);
@@ -768,6 +774,15 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
                                                          100.0, 100.0, 0.0);
          },
          QPointF(100, 100), QPointF(0, 0), "gesture_detailpoint_clicked.png"},
+        {"Klick auf einen Verformungspunkt", DetailPointVerfItemType,
+         [] {
+             rectangularWall();
+             KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+             p.x = -500.0;
+             p.y = 300.0;
+             meba95_data.wall.scheibePoints.append(p);
+         },
+         QPointF(-500, 300), QPointF(0, 0), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -775,6 +790,11 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
         saveWithResults();
         const int state = meba95_data.calc_state;
         const QByteArray input = meba95_data.comparedInput();
+        if (c.type == DetailPointVerfItemType) {
+            // The check points take the drawing's editing flags when the input mode is shown.
+            selectMode(1);
+            selectMode(0);
+        }
         QGraphicsItem *item = itemOfType(c.type);
         ASSERT_NE(item, nullptr);
         showDrawing(c.grab);
@@ -793,34 +813,120 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
     }
 }
 
-// A detail point of the wall dragged on the wall: the record takes the drawn place, the
-// component is marked and the results are outdated; saved and read again, the file holds it
-// (100 + 400 = 500, 100 + 200 = 300 at 1/8, whole pixels).
+// A detail point of the wall and a deflection check point ("S", in-plane) dragged on the wall:
+// the record takes the drawn place, the component is marked and the results are outdated; saved
+// and read again, the file holds it (at 1/8, whole pixels: detail point 100 + 400 = 500,
+// 100 + 200 = 300; check point -500 + 400 = -100, 300 + 200 = 500). The check point's item used
+// to change its record without telling the window, so the change was lost on exit without a
+// question.
 TEST_F(GestureTest, ADetailPointMovedOnTheWallMarksTheComponent)
+{
+    struct Case {
+        const char *what;
+        int type;
+        std::function<void()> fill;
+        std::function<QPointF()> recorded;  // the record's position, {} without a record
+        QPointF from, to;
+        const char *picture;
+    };
+    const Case cases[] = {
+        {"Detailpunkt verschoben", DetailPointAreaItemType,
+         [] {
+             meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1,
+                                                         100.0, 100.0, 0.0);
+         },
+         [] {
+             return meba95_data.detailPoints.size() == 1
+                        ? QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y)
+                        : QPointF();
+         },
+         QPointF(100, 100), QPointF(500, 300), "gesture_detailpoint_moved.png"},
+        {"Verformungspunkt verschoben", DetailPointVerfItemType,
+         [] {
+             KOLP_WAND_NW_VERF_SCHEIBE_POINT p;
+             p.x = -500.0;
+             p.y = 300.0;
+             meba95_data.wall.scheibePoints.append(p);
+         },
+         [] {
+             const auto &points = meba95_data.wall.scheibePoints;
+             return points.size() == 1 ? QPointF(points[0].x, points[0].y) : QPointF();
+         },
+         QPointF(-500, 300), QPointF(-100, 500), "gesture_checkpoint_moved.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject([&c] {
+            rectangularWall();
+            c.fill();
+        });
+        saveWithResults();
+        // The check points take the drawing's editing flags when the input mode is shown.
+        selectMode(1);
+        selectMode(0);
+        QGraphicsItem *item = itemOfType(c.type);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->flags() & QGraphicsItem::ItemIsMovable);
+        showDrawing(c.from);
+        drag(c.from, c.to);
+        EXPECT_EQ(item->pos(), c.to);
+        EXPECT_EQ(c.recorded(), c.to);
+        EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
+        expectMarkedAndExitsAsk(c.what, c.picture);
+        EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+
+        ASSERT_TRUE(w->fileSave());
+        EXPECT_NE(fileBytes(data_file_name), saved);
+        reopen();
+        EXPECT_EQ(c.recorded(), c.to);
+        closeWindow();
+    }
+}
+
+// The toolbox on a line load (-1000, 0) ... (1000, 0): left-aligned at x = -1000, where its start
+// already is, it changes nothing and marks nothing (its shift by 0 used to mark the component
+// and outdate the results); left-aligned at -800 it moves by 200 to (-800, 0) ... (1200, 0),
+// which marks the component and reaches the file.
+TEST_F(GestureTest, TheToolboxMarksALineLoadOnlyWhenItMoves)
 {
     openProject([] {
         rectangularWall();
-        meba95_data.detailPoints << new DetailPunkt(nullptr, QStringLiteral("D1"), 0, 1, 100.0,
-                                                    100.0, 0.0);
+        auto *load = new KOLP_LINELOAD(-1000, 0, 1000, 0, 1, 0, nullptr);
+        load->loadCase = 11;
+        meba95_data.lineLoads << load;
     });
     saveWithResults();
-    QGraphicsItem *item = itemOfType(DetailPointAreaItemType);
-    ASSERT_NE(item, nullptr);
-    showDrawing(QPointF(100, 100));
-    drag(QPointF(100, 100), QPointF(500, 300));
-    EXPECT_EQ(item->pos(), QPointF(500, 300));
-    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
-              QPointF(500, 300));
-    EXPECT_EQ(fileBytes(data_file_name), saved);  // nothing written yet
-    expectMarkedAndExitsAsk("Detailpunkt verschoben", "gesture_detailpoint_moved.png");
-    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);  // the results are outdated
+    const int state = meba95_data.calc_state;
+    const QByteArray input = meba95_data.comparedInput();
+    auto *item = dynamic_cast<LineElementItem *>(itemOfType(LineLoadItemType));
+    ASSERT_TRUE(item && item->treeItem);
+    const auto alignLeft = [item, this](double x) {
+        QModelIndex index = item->treeItem->index();
+        ToolBoxDATA d;
+        d.align = true;
+        d.alignMode = ALIGN_XL;
+        d.alignX = x;
+        d.alignY = 0.0;
+        d.index = &index;
+        w->applyToolboxSelection(d);
+    };
 
+    alignLeft(-1000.0);
+    EXPECT_EQ(meba95_data.comparedInput(), input);
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_FALSE(w->saveAct->isEnabled());
+    EXPECT_EQ(meba95_data.calc_state, state);  // the results stay
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    alignLeft(-800.0);
+    const KOLP_LINELOAD *r = meba95_data.lineLoads[0];
+    EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(-800, 0, 1200, 0));
+    expectMarkedAndExitsAsk("Linienlast ausgerichtet", "gesture_lineload_aligned.png");
     ASSERT_TRUE(w->fileSave());
-    EXPECT_NE(fileBytes(data_file_name), saved);
     reopen();
-    ASSERT_EQ(meba95_data.detailPoints.size(), 1);
-    EXPECT_EQ(QPointF(meba95_data.detailPoints[0]->x, meba95_data.detailPoints[0]->y),
-              QPointF(500, 300));
+    ASSERT_EQ(meba95_data.lineLoads.size(), 1);
+    r = meba95_data.lineLoads[0];
+    EXPECT_EQ(QLineF(r->x1, r->y1, r->x2, r->y2), QLineF(-800, 0, 1200, 0));
 }
 
 // "Einfügen" keeps every pasted element on the wall. On the rectangular wall

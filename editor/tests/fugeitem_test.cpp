@@ -85,7 +85,7 @@ TEST_F(Joint, GeometryShapeAndType)
     item->setX2(150);
     item->moveByY(4);
     EXPECT_EQ(item->line, QLineF(0, 4, 150, 4));
-    EXPECT_EQ(dirty.count(), 2);
+    EXPECT_EQ(dirty.count(), 0);  // the drawing only: the record and the data file stay
 }
 
 TEST_F(Joint, LabelsFollowTheDisplaySettings)
