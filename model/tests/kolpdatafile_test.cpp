@@ -2091,25 +2091,28 @@ TEST_F(DataFile, NoPictureIsRemovedWhileAFileIsRead)
 
 TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
 {
-    static int marker = 0;
+    // Empty groups stand for what the fake readers read: the real reader's wrapper looks into
+    // the check group it hands on (its snow switch), so they must be groups, not a bare marker.
+    static EinwirkungsGruppe actionsMarker{};
+    static NachweisGruppe checksMarker{};
     GroupPersistence fake = {
         [](FILE *f, EinwirkungsGruppe *) { return std::fprintf(f, "EINWIRKUNGEN 1\n") > 0 ? 1 : 0; },
         [](FILE *f) {
             int one = 0;
             return std::fscanf(f, " EINWIRKUNGEN %d", &one) == 1
-                ? reinterpret_cast<EinwirkungsGruppe *>(&marker) : nullptr;
+                ? &actionsMarker : nullptr;
         },
         [](FILE *f, NachweisGruppe *) { return std::fprintf(f, "NACHWEISE 2\n") > 0 ? 1 : 0; },
         [](FILE *f, EinwirkungsGruppe *) {
             int two = 0;
             return std::fscanf(f, " NACHWEISE %d", &two) == 1
-                ? reinterpret_cast<NachweisGruppe *>(&marker) : nullptr;
+                ? &checksMarker : nullptr;
         },
     };
     setGroupPersistence(&fake);
 
     // A check group without actions is written and read back too.
-    Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
+    Global_NachweisGruppe = &checksMarker;
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nNACHWEISE 2\n"));
     Global_NachweisGruppe = nullptr;
@@ -2139,8 +2142,8 @@ TEST_F(DataFile, ActionAndCheckGroupsFollowTheSettings)
     // The user has agreed to replace the refused file: the writes below go through.
     meba95_data.refusedFile.clear();
 
-    Global_NachweisGruppe = reinterpret_cast<NachweisGruppe *>(&marker);
-    Global_EinwirkungsGruppe = reinterpret_cast<EinwirkungsGruppe *>(&marker);
+    Global_NachweisGruppe = &checksMarker;
+    Global_EinwirkungsGruppe = &actionsMarker;
     ASSERT_EQ(meba95_data.write_data(), 0);
     EXPECT_TRUE(readAll(data_file_name).endsWith("U1\nEINWIRKUNGEN 1\nNACHWEISE 2\n"));
 
