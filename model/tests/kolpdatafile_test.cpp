@@ -1758,6 +1758,11 @@ TEST_F(DataFile, CommentsRoundTripAndADamagedOneRefusesTheFile)
     EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
     EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
     EXPECT_EQ(Global_EinwirkungsGruppe, before) << "the refused file leaves the project as it was";
+    // The groups the good file gave are the test's to free (the checks refer to the actions).
+    Free_NachweisGruppe(Global_NachweisGruppe);
+    Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);
+    Global_NachweisGruppe = nullptr;
+    Global_EinwirkungsGruppe = nullptr;
 }
 
 TEST_F(DataFile, CheckGroupRoundTrips)
