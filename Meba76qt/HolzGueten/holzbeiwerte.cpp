@@ -190,13 +190,11 @@ struct GammaRow {
     const char *name;
 };
 
-GammaRow gammaRow(int type, int grade)
+// Glulam and the glued LVL and beech products: valued as glulam (gamma_M) and as solid timber
+// (k_def).
+bool gluedMember(int type)
 {
     switch (type) {
-    case MAT_NADELHOLZ:
-    case MAT_LAUBHOLZ:
-    case MAT_FURNIERSCHICHTHOLZ:  // valued as softwood throughout
-        return {&NadEc5Params::gammaMSolid, "Vollholz"};
     case MAT_BSH_EC:
     case MAT_BSH_DIN:
     case MAT_KERTO_S:
@@ -205,11 +203,25 @@ GammaRow gammaRow(int type, int grade)
     case MAT_BAUBUCHE_PLATTE:
     case MAT_STEICO_LVL:
     case MAT_POLLMEIER_LVL_S:
-    case MAT_POLLMEIER_GLVL:      // a glued LVL member like the other LVL products
+    case MAT_POLLMEIER_GLVL:  // a glued LVL member like the other LVL products
     case MAT_STEICO_JOIST:
     case MAT_STEICO_WALL:
     case MAT_STEICO_GLVL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GammaRow gammaRow(int type, int grade)
+{
+    if (gluedMember(type))
         return {&NadEc5Params::gammaMGlulam, "Brettschichtholz"};
+    switch (type) {
+    case MAT_NADELHOLZ:
+    case MAT_LAUBHOLZ:
+    case MAT_FURNIERSCHICHTHOLZ:  // valued as softwood throughout
+        return {&NadEc5Params::gammaMSolid, "Vollholz"};
     case MAT_OSB:
     case MAT_SPERRHOLZ:
         return {&NadEc5Params::gammaMPanels, "LVL, Sperrholz, OSB"};
@@ -272,22 +284,10 @@ int materialKdef(int type, int grade, int serviceClass, double *kdef)
     static const double kLow[3] = {1.5, 2.25, 0};    // OSB; particle board P6, P7 under an annex
     static const double kMedium[3] = {2.25, 3.0, 0}; // particle board; hard fibreboard
     static const double kHigh[3] = {3.0, 4.0, 0};    // other fibreboard; gypsum board
-    const double *row = nullptr;
+    const double *row = gluedMember(type) ? kTimber : nullptr;
     switch (type) {
     case MAT_NADELHOLZ:
     case MAT_LAUBHOLZ:
-    case MAT_BSH_EC:
-    case MAT_BSH_DIN:
-    case MAT_KERTO_S:
-    case MAT_KERTO_Q:
-    case MAT_BAUBUCHE_GL75:
-    case MAT_BAUBUCHE_PLATTE:
-    case MAT_STEICO_LVL:
-    case MAT_POLLMEIER_LVL_S:
-    case MAT_POLLMEIER_GLVL:
-    case MAT_STEICO_JOIST:
-    case MAT_STEICO_WALL:
-    case MAT_STEICO_GLVL:
         row = kTimber;
         break;
     case MAT_SPERRHOLZ:
