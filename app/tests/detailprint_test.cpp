@@ -101,9 +101,8 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "needs pdftotext";
     ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     // The installation's data (the steel profiles, the drawings) for the profile and the run.
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     auto w = open();
     ASSERT_EQ(meba95_data.detailPoints.size(), 1);
     // A steel beam HE100B below the top edge with a detail point of level "maximal" at its middle;

@@ -710,8 +710,7 @@ TEST_F(WindowTest, ShippedExamplePrintList)
     const int views = Count_PVL_View_Calls();
     // The installation's data: the check definitions the list describes (in the component's data
     // folder), the drawings it names.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     w->printPreviewAct->trigger();
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
@@ -871,8 +870,7 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
 {
     ShippedExampleRun run(dir.path());
     auto w = open();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     std::vector<double> first;
     for (int units : {1, 0}) {
         SCOPED_TRACE(units);

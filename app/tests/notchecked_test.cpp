@@ -74,9 +74,8 @@ TEST_F(WindowTest, ExampleNamesWhatItsChecksLeaveOut)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "needs pdftotext";
     ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     // The installation's data (the steel profile of the beam below) before anything is read.
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     auto w = open();
     ASSERT_EQ(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 1);
     auto *steel = new KOLP_BEAM(-1800, 1000, -1000, 1000, 1, -99, nullptr);
@@ -133,8 +132,7 @@ TEST_F(WindowTest, ExampleNamesTheShearPartsSwitchedOff)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "needs pdftotext";
     ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     auto w = open();
     meba95_data.wall.nwSchub = 0;
     meba95_data.wall.nwTorsionSchub = 0;
@@ -187,8 +185,7 @@ TEST_F(WindowTest, ExampleColumnAndPostNameTheirStability)
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         GTEST_SKIP() << "needs pdftotext";
     ShippedExampleRun run(dir.path());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
-    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     auto w = open();
     auto *column = new KOLP_BEAM(-1500, -1400, -1500, 1400, 1, -99, nullptr);
     column->materialType = MAT_STAHLBLECH;

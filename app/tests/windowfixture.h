@@ -90,6 +90,14 @@ inline bool startShippedExample(const QString &folder)
     return true;
 }
 
+// The installation's check definitions in the component's folder and its data folder (steel
+// profiles, drawings) in force: what the print list describes and names.
+inline bool useInstalledChecksAndData(const QString &folder)
+{
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    return QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), folder + "/nachweis.def");
+}
+
 // The shipped example as the run command opens it, in the test's folder: the analysis programs
 // of the build, the real calculation and design-check run behind the window's seams. The
 // environment is put back when it goes.
