@@ -435,7 +435,7 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
             result->result = res;
             result->U = U;
             result->U_b = Ub;
-            result->U_max = std::max({result->U_class, U, Ub});
+            result->U_max = std::max({result->U_class, U, Ub, result->interaction.U});
         }
         if (U_b)
             *U_b = Ub;
@@ -777,10 +777,20 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         res |= MEMBER_CLASS_DONE;
     }
 
-    // Flexural buckling.
-    if (flags & (CHK_BUCKLING_IN | CHK_BUCKLING_OUT | CHK_D10))
+    // Flexural buckling; a compressed steel member that is also bent, its interaction.
+    if (flags & (CHK_BUCKLING_IN | CHK_BUCKLING_OUT | CHK_D10)) {
+        MEMBER_BUCKLING_AXIS axes[2];
         res |= Check_Member_Buckling(k, N, head, name, data, gammaMb, flags, biaxial, v, family, &Ub,
-                                     report, result ? result->buckling : nullptr);
+                                     report, axes);
+        if (result)
+            std::memcpy(result->buckling, axes, sizeof axes);
+        if (standard == 1 && result && (My != 0.0 || Mz != 0.0)) {
+            const SECTION_CLASS_ROW *rows = nullptr;
+            const int nRows = svc->classRows ? svc->classRows(&rows) : 0;
+            Check_Member_Interaction(N, My * 100.0, Mz * 100.0, v, catalogue ? family : head->kind,
+                                     axes, gammaMb, rows, nRows, &result->interaction, report);
+        }
+    }
     return finish();
 }
 

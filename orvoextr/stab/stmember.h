@@ -106,6 +106,34 @@ struct MEMBER_BUCKLING_AXIS {
     double U;
 };
 
+// A compressed steel member that is also bent: the member's stability under compression and
+// bending (EN 1993-1-1 6.3.3, eq. 6.61 and 6.62) with the interaction factors of Annex B (method
+// 2). Axis 0 is the section's y axis (first principal axis), axis 1 its z axis; N in kN (negative
+// in compression), moments in kNcm (their magnitudes count). Inputs first, then what
+// Calc_Member_Interaction computes.
+enum { MEMBER_INTERACTION_CLASS4 = 4 };
+struct MEMBER_INTERACTION {
+    int32_t computed;         // 1 rated; 0 not rated (see sectionClass)
+    int32_t sectionClass;     // 2 for class 1 or 2, 3, 4 (not rated: no effective section)
+    int32_t torsionFree;      // 1: not susceptible to torsional deformation (Table B.1), 0: Table B.2
+    int32_t hollow;           // 1: k_zz of a hollow section (class 1 and 2)
+    double N, My, Mz;         // kN, kNcm
+    double A, Wy, Wz;         // cm2 and the moduli taken, cm3 (plastic for class 1 and 2, else elastic)
+    double fy;                // N/mm2
+    double gammaM1;
+    double chiY, chiZ, chiLT;
+    double lambdaY, lambdaZ;  // relative slenderness of flexural buckling (0 for an axis not rated)
+    double Cmy, Cmz, CmLT;    // equivalent uniform moment factors (Table B.3)
+    double NRk, MyRk, MzRk;   // kN, kNcm
+    double ny, nz;            // N_Ed / (chi N_Rk / gamma_M1) of each axis
+    double kyy, kyz, kzy, kzz;
+    double U61[3], U62[3];    // the three terms of each equation
+    double U_61, U_62, U;     // their sums and the larger
+};
+// Fills the factors and utilisations of x from its inputs; 1 when rated, 0 when not (no compression,
+// a divisor 0 or section class 4).
+int Calc_Member_Interaction(MEMBER_INTERACTION *x);
+
 // Result record of one member check.
 struct MEMBER_CHECK_RESULT {
     int32_t flags0;       // check flags as first computed
@@ -123,8 +151,11 @@ struct MEMBER_CHECK_RESULT {
     double U;             // section utilisation
     double U_class;       // max(U_oo, U_o)
     double U_b;           // buckling utilisation
-    double U_max;         // max(U_class, U, U_b)
+    double U_max;         // max(U_class, U, U_b and the interaction's U)
     MEMBER_BUCKLING_AXIS buckling[2];  // in the plane (axis 0) and out of it (axis 1)
+    // Compression with bending of a steel member (EN kind 1) at a compressed point that carries a
+    // moment with at least one buckling axis rated; U_max takes its U.
+    MEMBER_INTERACTION interaction;
 };
 
 // ---- Settings, grade accessors and small services ----------------------------------------------
@@ -327,6 +358,17 @@ struct SECTION_CLASS_SETTINGS {
 };
 // ratio: 15 doubles ([0..2] outstand, [3..5] internal, [6..8] overall, [11], [12..14] ε).
 int Calc_Section_Class_Ratios(const SECTION_CLASS_SETTINGS *settings, double *ratio);
+
+// Compression with bending of a steel member at a compressed point (N < 0, kN; M_y, M_z in kNcm)
+// after its flexural buckling (axes as Check_Member_Buckling gave them, at least one rated): the
+// section class from the plate elements (rows; none: class 3), the moduli of the class from the
+// 49 section values, the type's table of Annex B (type: profile family or section type; 4 and 7
+// hollow, 12 round bar: Table B.1), chi_LT = 1 and C_m = 1. x is zeroed first; 1 when rated, the
+// line into the report.
+int Check_Member_Interaction(double N, double My, double Mz, const double *values, int type,
+                             const MEMBER_BUCKLING_AXIS *axes, double gammaM1,
+                             const SECTION_CLASS_ROW *rows, int nRows, MEMBER_INTERACTION *x,
+                             FILE *report);
 
 // ---- Steel member check -------------------------------------------------------------------------
 

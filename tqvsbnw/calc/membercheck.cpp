@@ -209,6 +209,27 @@ void timberCheck(const BeamNachweisInput &in, const MemberForces &f, double stre
         *v = finiteOr(*v, 0.0);
 }
 
+// The member check's interaction of compression and bending in the point's units (kNm, mm3).
+void copyInteraction(const MEMBER_INTERACTION &a, SteelInteraction *b)
+{
+    *b = SteelInteraction();
+    b->sectionClass = a.sectionClass;
+    if (!a.computed)
+        return;
+    b->computed = true;
+    b->torsionFree = a.torsionFree != 0;
+    b->NRk = a.NRk, b->MyRk = a.MyRk * 0.01, b->MzRk = a.MzRk * 0.01;
+    b->A = a.A * 100.0, b->Wy = a.Wy * 1000.0, b->Wz = a.Wz * 1000.0, b->fy = a.fy;
+    b->My = std::fabs(a.My) * 0.01, b->Mz = std::fabs(a.Mz) * 0.01;
+    b->chiY = a.chiY, b->chiZ = a.chiZ, b->chiLT = a.chiLT;
+    b->Cmy = a.Cmy, b->Cmz = a.Cmz, b->CmLT = a.CmLT;
+    b->ny = a.ny, b->nz = a.nz;
+    b->kyy = a.kyy, b->kyz = a.kyz, b->kzy = a.kzy, b->kzz = a.kzz;
+    for (int i = 0; i < 3; ++i)
+        b->U61[i] = a.U61[i], b->U62[i] = a.U62[i];
+    b->U_61 = a.U_61, b->U_62 = a.U_62, b->U = a.U;
+}
+
 // ---- Parts not made -----------------------------------------------------------------------------
 
 std::vector<MemberPartNotMade> partsNotMadeInRun;
@@ -216,6 +237,27 @@ std::vector<MemberPartNotMade> partsNotMadeInRun;
 const char *steelBucklingNoValues()
 {
     return "Querschnittswerte f\201r das Knicken fehlen (A oder I gleich 0)";
+}
+
+// The parts of compression with bending a compressed bent steel point names when it cannot make
+// them: the interaction of a class 4 section, lateral-torsional buckling of an open section bent
+// about its strong axis.
+const char *const STEEL_INTERACTION_PART = "Knicken mit Biegung";
+const char *const STEEL_LTB_PART = "Biegedrillknicken";
+const char *steelInteractionClass4()
+{
+    return "Querschnittsklasse 4, wirksame Querschnittswerte werden nicht ermittelt";
+}
+const char *steelLtbNotRated()
+{
+    return "wird f\201r Stahlprofile nicht nachgewiesen, in der Interaktion \274\316\\LT\316r = 1 "
+           "angesetzt";
+}
+// Whether the point rates compression with bending and leaves lateral-torsional buckling out:
+// an open section bent about its strong axis.
+bool steelLtbLeftOut(const SteelMemberResult &r)
+{
+    return r.interaction.computed && !r.interaction.torsionFree && r.interaction.My > 0.0;
 }
 
 // Names a part of the calculating check not made at a compressed point of the beam, once.
@@ -446,6 +488,69 @@ void writeSteelBucklingLines(FILE *file, int level, const BeamNachweisInput &in,
     }
 }
 
+// Compression with bending at a compressed steel point that carries a moment (the profile's axes;
+// upright M_z,d bends about y, turned M_y,d): at levels 1 and 2 the resistances, C_m and chi_LT,
+// n_y, n_z, the four factors and both equations term by term, so that their U are recomputed by
+// hand; at level 0 the factors, C_my, C_mz and both U. A class 4 section and lateral-torsional
+// buckling left out are named "nicht gef\201hrt" with their reasons at every level.
+void writeSteelInteractionLines(FILE *file, int level, const BeamNachweisInput &in,
+                                const SteelMemberResult &r)
+{
+    const SteelInteraction &x = r.interaction;
+    if (x.sectionClass == MEMBER_INTERACTION_CLASS4)
+        std::fprintf(file, "%s%s: nicht gef\201hrt: %s\n", INDENT, STEEL_INTERACTION_PART,
+                     steelInteractionClass4());
+    if (!x.computed)
+        return;
+    const bool upright = in.rotated == 0;
+    const char *aboutY = upright ? "z" : "y", *aboutZ = upright ? "y" : "z";
+    if (level == 1 || level == 2) {
+        const char *modulus = x.sectionClass <= 2 ? "pl" : "el";
+        std::fprintf(file,
+                     "%s%s (EN 1993-1-1 6.3.3, Anhang B, Tab. %s, Querschnittsklasse %s): "
+                     "M\316\\y,Ed\316r = |M\316\\%s,d\316r| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r| = "
+                     "%.3lf kNm\n",
+                     INDENT, STEEL_INTERACTION_PART, x.torsionFree ? "B.1" : "B.2",
+                     x.sectionClass <= 2 ? "1/2" : "3", aboutY, x.My, aboutZ, x.Mz);
+        std::fprintf(file,
+                     "%sN\316\\Rk\316r = A\236f\316\\y\316r = %.2lf kN, M\316\\y,Rk\316r = W\316\\%s,y\316r\236f\316\\y\316r "
+                     "= %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = %.2lf kNm, M\316\\z,Rk\316r = "
+                     "W\316\\%s,z\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = %.2lf kNm\n",
+                     INDENT, x.NRk, modulus, x.Wy, x.fy, x.MyRk, modulus, x.Wz, x.fy, x.MzRk);
+        char cmlt[32] = "";
+        if (!x.torsionFree)
+            std::snprintf(cmlt, sizeof cmlt, ", C\316\\mLT\316r = %.2lf", x.CmLT);
+        std::fprintf(file,
+                     "%sC\316\\my\316r = %.2lf, C\316\\mz\316r = %.2lf%s (Momentenverlauf der Kombination nicht "
+                     "bekannt: Gr\224\341twert der Tab. B.3), \274\316\\LT\316r = %.2lf\n",
+                     INDENT, x.Cmy, x.Cmz, cmlt, x.chiLT);
+        std::fprintf(file,
+                     "%sn\316\\y\316r = |N|/(\274\316\\y\316r\236N\316\\Rk\316r/\300\316\\M1\316r) = %.3lf, "
+                     "n\316\\z\316r = |N|/(\274\316\\z\316r\236N\316\\Rk\316r/\300\316\\M1\316r) = %.3lf, "
+                     "k\316\\yy\316r = %.3lf, k\316\\yz\316r = %.3lf, k\316\\zy\316r = %.3lf, k\316\\zz\316r = %.3lf\n",
+                     INDENT, x.ny, x.nz, x.kyy, x.kyz, x.kzy, x.kzz);
+        const double g = r.factors.gammaM1;
+        std::fprintf(file,
+                     "%s(6.61) n\316\\y\316r + k\316\\yy\316r\236M\316\\y,Ed\316r/(\274\316\\LT\316r\236M\316\\y,Rk\316r/"
+                     "\300\316\\M1\316r) + k\316\\yz\316r\236M\316\\z,Ed\316r/(M\316\\z,Rk\316r/\300\316\\M1\316r) = "
+                     "%.3lf + %.3lf\236%.3lf/(%.2lf\236%.2lf/%.2lf) + %.3lf\236%.3lf/(%.2lf/%.2lf) = %.3lf\n",
+                     INDENT, x.ny, x.kyy, x.My, x.chiLT, x.MyRk, g, x.kyz, x.Mz, x.MzRk, g, x.U_61);
+        std::fprintf(file,
+                     "%s(6.62) n\316\\z\316r + k\316\\zy\316r\236M\316\\y,Ed\316r/(\274\316\\LT\316r\236M\316\\y,Rk\316r/"
+                     "\300\316\\M1\316r) + k\316\\zz\316r\236M\316\\z,Ed\316r/(M\316\\z,Rk\316r/\300\316\\M1\316r) = "
+                     "%.3lf + %.3lf\236%.3lf/(%.2lf\236%.2lf/%.2lf) + %.3lf\236%.3lf/(%.2lf/%.2lf) = %.3lf\n",
+                     INDENT, x.nz, x.kzy, x.My, x.chiLT, x.MyRk, g, x.kzz, x.Mz, x.MzRk, g, x.U_62);
+    } else {
+        std::fprintf(file,
+                     "%s%s (EN 1993-1-1 6.3.3): k\316\\yy\316r = %.3lf, k\316\\yz\316r = %.3lf, k\316\\zy\316r = "
+                     "%.3lf, k\316\\zz\316r = %.3lf, C\316\\my\316r = %.2lf, C\316\\mz\316r = %.2lf, "
+                     "U\316\\6.61\316r = %.3lf, U\316\\6.62\316r = %.3lf\n",
+                     INDENT, STEEL_INTERACTION_PART, x.kyy, x.kyz, x.kzy, x.kzz, x.Cmy, x.Cmz, x.U_61, x.U_62);
+    }
+    if (steelLtbLeftOut(r))
+        std::fprintf(file, "%s%s: nicht gef\201hrt: %s\n", INDENT, STEEL_LTB_PART, steelLtbNotRated());
+}
+
 // The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
 // the beam's axes of the tables and diagrams: the forces, the profile with its position in the
 // wall, its section values (its own axes) and strength, the normal stress term by term (so that
@@ -490,13 +595,18 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                      INDENT, std::fabs(r.sigmaAtV), std::fabs(r.tauAtV), r.sigmaV);
     }
     writeSteelBucklingLines(file, level, in, r);
+    writeSteelInteractionLines(file, level, in, r);
     char ct[48] = "";
     if (r.flags & MEMBER_CLASS_DONE)
         std::snprintf(ct, sizeof ct, "U\316\\c/t\316r = %.3lf, ", r.Uct);
-    // U_b where the member check rated buckling: U is the largest of U_sigma_v and U_b.
-    char ub[48] = "";
+    // U_b where the member check rated buckling: U is the largest of U_sigma_v, U_b and U_NM.
+    char ub[96] = "";
     if (r.buckling[0].computed || r.buckling[1].computed)
         std::snprintf(ub, sizeof ub, ", U\316\\b\316r = %.3lf", r.Ub);
+    // and the larger of both interaction equations where compression with bending was rated
+    if (r.interaction.computed)
+        std::snprintf(ub + std::strlen(ub), sizeof ub - std::strlen(ub), ", U\316\\NM\316r = %.3lf",
+                      steelRoundedUtilisation(r.interaction.U));
     if (level == 1 || level == 2)
         std::fprintf(file,
                      "%s%sU\316\\\314v\316r = \314\316\\v,d\316r/f\316\\y,d\316r = %.2lf/%.1lf = %.3lf%s \210 \316bU "
@@ -694,6 +804,10 @@ int checkMemberPoint(int checkType, int point, const double *values, MemberCheck
                 if (!s.buckling[axis].computed)
                     notePartNotMade(point, steelBucklingPart(in, axis),
                                     q.reason[axis] ? q.reason[axis] : steelBucklingNoValues());
+            if (s.interaction.sectionClass == MEMBER_INTERACTION_CLASS4)
+                notePartNotMade(point, STEEL_INTERACTION_PART, steelInteractionClass4());
+            if (steelLtbLeftOut(s))
+                notePartNotMade(point, STEEL_LTB_PART, steelLtbNotRated());
         }
         if (detailFile != nullptr)
             writeSteelLines(detailFile, mode, level, in, forces, s);
@@ -927,6 +1041,7 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         b.alpha = a.alpha, b.Phi = a.Phi, b.chi = a.chi, b.Npld = a.Npld, b.Nbrd = a.Nbrd, b.U = a.U;
     }
     result->Ub = steelRoundedUtilisation(checked.U_b);
+    copyInteraction(checked.interaction, &result->interaction);
     // The section model's values at the points of the largest shear and equivalent stress
     // (kN, cm of the model), for the formula lines.
     const DWQB_Stress_Table &table = DWQB_Current_Stress_Table;

@@ -14,7 +14,9 @@
 // Steel and aluminium beams (211) hand their profile, grade and internal forces to the member
 // check of the member sections (elastic sigma, tau and sigma_v check; flexural buckling of
 // EN 1993-1-1 6.3.1 in and out of the wall plane as the beam's settings ask, with the member's
-// length). A buckling check a compressed point cannot make is named (memberPartsNotMade).
+// length; a compressed point that also carries a moment by the interaction of EN 1993-1-1 6.3.3
+// with the factors of Annex B, lateral-torsional buckling not rated: chi_LT = 1, named). A
+// buckling check a compressed point cannot make is named (memberPartsNotMade).
 // A point whose section the member sections cannot build is not checked: checkMemberPoint
 // answers 0 and stores nothing (a point that was not checked must not look like one that passed
 // with U = 0), and the run names each such beam "nicht nachgewiesen" (uncheckedMemberNotes).
@@ -223,6 +225,24 @@ struct SteelBucklingAxis {
 // its strong axis) and about its z axis (1). Upright (web in the wall plane) buckling in the
 // plane is about y, turned by 90 degrees about z. An axis not asked for has its reason (8-bit
 // text): switched off, the load-bearing group switched off, aluminium, no EN annex.
+// Compression with bending of a steel member (EN 1993-1-1 6.3.3, eq. 6.61 and 6.62, interaction
+// factors of Annex B, method 2) as the member check computed it at a compressed point that
+// carries a moment: the section class (2 for classes 1 and 2, 3; 4 not rated), Table B.1
+// (torsionFree: hollow sections) or B.2, the resistances N_Rk (kN), M_y,Rk, M_z,Rk (kNm) with the
+// moduli taken (mm3), chi_LT and the C_m factors, the moments about the profile's axes (kNm,
+// magnitudes), n_y, n_z, the four factors and the terms of both equations with their sums.
+struct SteelInteraction {
+    bool computed = false;
+    int sectionClass = 0;
+    bool torsionFree = false;
+    double NRk = 0.0, MyRk = 0.0, MzRk = 0.0, A = 0.0, Wy = 0.0, Wz = 0.0, fy = 0.0;
+    double My = 0.0, Mz = 0.0;
+    double chiY = 0.0, chiZ = 0.0, chiLT = 0.0, Cmy = 0.0, Cmz = 0.0, CmLT = 0.0;
+    double ny = 0.0, nz = 0.0, kyy = 0.0, kyz = 0.0, kzy = 0.0, kzz = 0.0;
+    double U61[3] = {}, U62[3] = {};
+    double U_61 = 0.0, U_62 = 0.0, U = 0.0;
+};
+
 struct SteelBucklingRequest {
     bool about[2] = {false, false};
     const char *reason[2] = {nullptr, nullptr};
@@ -261,6 +281,9 @@ struct SteelMemberResult {
     // member check computed it: U_b, the largest of both, is part of U.
     SteelBucklingAxis buckling[2];
     double Ub = 0.0;
+    // Compression with bending (U is part of U); sectionClass 4 when the member check met a
+    // class 4 section at a compressed bent point and could not rate it.
+    SteelInteraction interaction;
     int flags = 0;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.
@@ -278,7 +301,8 @@ int steelMemberDesignValues(const BeamNachweisInput *input, const MemberForces *
 // U_oo, U_o, U); U, U_sigma_v and U_c/t go into the result. Returns 1 when the member check did
 // not check the section (nothing written), else its result flags.
 // The buckling request's axes go to the member check's option word D (bits 8 and 9) with
-// beta = 1 and the request's length; an axis it rated lands in result->buckling, U_b in U.
+// beta = 1 and the request's length; an axis it rated lands in result->buckling, U_b in U, the interaction of a
+// compressed bent point in result->interaction (its U in U as well).
 int steelMemberCheck(bool annex, bool aluminium, bool accidental, const MemberSection *section,
                      double gammaM, double N, double M1, double M2, double V1, double V2,
                      double *out, SteelMemberResult *result,

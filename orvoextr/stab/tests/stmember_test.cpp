@@ -493,6 +493,77 @@ TEST_F(MemberCheckTest, BucklingInAndOutOfThePlane)
     EXPECT_NEAR(Ub, 0.4928, 1e-4);
 }
 
+// Compression with bending (EN 1993-1-1 eq. 6.61/6.62, Annex B method 2) with one set of inputs:
+// A = 20 cm2, W_y = 100, W_z = 40 cm3, f_y = 235, gamma_M1 = 1.1, N = -100 kN, M_y = 5 kNm,
+// M_z = 1 kNm, C_m = chi_LT = 1; chi_y 0.8, lambda_y 0.6. By hand: N_Rk/gamma_M1 = 470/1.1 =
+// 427.27 kN, n_y = 100/(0.8 427.27) = 0.2926; M_y,Rk/gamma_M1 = 2350/1.1 = 2136.4 kNcm (M_y term
+// 500/2136.4 = 0.2340), M_z,Rk/gamma_M1 = 854.55 kNcm (0.1170).
+// - class 1/2, Table B.2 (open section), chi_z 0.5, lambda_z 1.2: n_z = 0.4681;
+//   k_yy = min(1 + 0.4 n_y, 1 + 0.8 n_y) = 1.1170; k_zz = min(1 + 1.8 n_z, 1 + 1.4 n_z) = 1.6553;
+//   k_yz = 0.6 k_zz = 0.9932; k_zy = max(1 - 0.1 1.2 n_z/0.75, 1 - 0.1 n_z/0.75) = 0.9376;
+//   U_6.61 = 0.2926 + 1.1170 0.2340 + 0.9932 0.1170 = 0.6702, U_6.62 = 0.4681 + 0.9376 0.2340 +
+//   1.6553 0.1170 = 0.8812.
+// - the same with lambda_z 0.3, chi_z 0.95: n_z = 0.2464, k_zz = 1 + 0 n_z = 1, k_zy = min(0.6 +
+//   0.3, 1 - 0.1 0.3 n_z/0.75) = 0.9000.
+// - class 1/2 hollow (Table B.1): k_zz = min(1 + 1.0 n_z, 1 + 0.8 n_z) = 1.3745, k_yz = 0.8247,
+//   k_zy = 0.6 k_yy = 0.6702.
+// - class 3 open: k_yy = min(1 + 0.6 0.6 n_y, 1 + 0.6 n_y) = 1.1053, k_zz = k_yz = min(1 + 0.72 n_z,
+//   1 + 0.6 n_z) = 1.2809, k_zy = max(1 - 0.05 1.2 n_z/0.75, 1 - 0.05 n_z/0.75) = 0.9688.
+// - class 3 hollow: k_zy = 0.8 k_yy = 0.8843.
+TEST_F(MemberCheckTest, CompressionWithBendingFactorsOfAnnexB)
+{
+    struct Case {
+        const char *name;
+        int sectionClass, torsionFree, hollow;
+        double chiZ, lambdaZ;
+        double nz, kyy, kyz, kzy, kzz, U61, U62;
+    };
+    const Case cases[] = {
+        {"class 1/2 open", 2, 0, 0, 0.5, 1.2, 0.4681, 1.1170, 0.9932, 0.9376, 1.6553, 0.6702, 0.8812},
+        {"class 1/2 open, lambda_z < 0.4", 2, 0, 0, 0.95, 0.3, 0.2464, 1.1170, 0.6000, 0.9000, 1.0000,
+         0.6242, 0.5740},
+        {"class 1/2 hollow", 2, 1, 1, 0.5, 1.2, 0.4681, 1.1170, 0.8247, 0.6702, 1.3745, 0.6505, 0.7858},
+        {"class 3 open", 3, 0, 0, 0.5, 1.2, 0.4681, 1.1053, 1.2809, 0.9688, 1.2809, 0.7011, 0.8447},
+        {"class 3 hollow", 3, 1, 1, 0.5, 1.2, 0.4681, 1.1053, 1.2809, 0.8843, 1.2809, 0.7011, 0.8249},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MEMBER_INTERACTION x = {};
+        x.sectionClass = c.sectionClass, x.torsionFree = c.torsionFree, x.hollow = c.hollow;
+        x.N = -100.0, x.My = -500.0, x.Mz = 100.0;
+        x.A = 20.0, x.Wy = 100.0, x.Wz = 40.0, x.fy = 235.0, x.gammaM1 = 1.1;
+        x.chiY = 0.8, x.chiZ = c.chiZ, x.chiLT = 1.0, x.lambdaY = 0.6, x.lambdaZ = c.lambdaZ;
+        x.Cmy = x.Cmz = x.CmLT = 1.0;
+        ASSERT_EQ(Calc_Member_Interaction(&x), 1);
+        EXPECT_EQ(x.computed, 1);
+        EXPECT_NEAR(x.ny, 0.2926, 5e-5);
+        EXPECT_NEAR(x.nz, c.nz, 5e-5);
+        EXPECT_NEAR(x.kyy, c.kyy, 5e-5);
+        EXPECT_NEAR(x.kyz, c.kyz, 5e-5);
+        EXPECT_NEAR(x.kzy, c.kzy, 5e-5);
+        EXPECT_NEAR(x.kzz, c.kzz, 5e-5);
+        EXPECT_NEAR(x.U_61, c.U61, 5e-5);
+        EXPECT_NEAR(x.U_62, c.U62, 5e-5);
+        EXPECT_EQ(x.U, std::max(x.U_61, x.U_62));
+        // the moment terms carry the resistances: the M_y term of eq. 6.61 is k_yy 0.2340
+        EXPECT_NEAR(x.U61[1] / x.kyy, 500.0 / 2136.36, 5e-5);
+        EXPECT_NEAR(x.U62[2] / x.kzz, 100.0 / 854.545, 5e-5);
+    }
+    // Not rated: a class 4 section, tension, a moment without its resistance.
+    MEMBER_INTERACTION x = {};
+    x.sectionClass = 2, x.N = -100.0, x.My = 500.0, x.A = 20.0, x.Wy = 100.0, x.fy = 235.0;
+    x.gammaM1 = 1.1, x.chiY = x.chiZ = x.chiLT = 1.0, x.Cmy = x.Cmz = x.CmLT = 1.0;
+    EXPECT_EQ(Calc_Member_Interaction(&x), 1);
+    x.sectionClass = MEMBER_INTERACTION_CLASS4;
+    EXPECT_EQ(Calc_Member_Interaction(&x), 0);
+    EXPECT_EQ(x.U, 0.0);
+    x.sectionClass = 2, x.N = 100.0;
+    EXPECT_EQ(Calc_Member_Interaction(&x), 0);
+    x.N = -100.0, x.Mz = 10.0;  // W_z = 0
+    EXPECT_EQ(Calc_Member_Interaction(&x), 0);
+    EXPECT_EQ(x.computed, 0);
+}
+
 TEST_F(MemberCheckTest, PlasticInteractionAgainstHandCalculations)
 {
     // Type 1: A 40, web 20·1, W_pl 500, f_y 25: M_pl = 12500; V = v·20·1·25/√3.
@@ -840,7 +911,21 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_EQ(res, 0x2f00 | 0x1000 | 0x20000);
     EXPECT_NEAR(r.U_b, 1.3967, 5e-4);
     EXPECT_EQ(r.class_index, 2);
-    EXPECT_NEAR(r.U_max, r.U_b, 1e-12);
+    // Compressed and bent: eq. 6.61/6.62 govern. Without plate elements the class is taken as 3
+    // (elastic moduli, W_y = 557.07 cm3), Table B.2 of the I-section, the y axis not rated (chi_y
+    // = 1, lambda_y = 0), lambda_z = 1.5890, chi_z = 0.3115: n_y = 500/1149.36 = 0.4350, n_z =
+    // 1.3967; k_yy = min(1 + 0, 1 + 0.6 n_y) = 1, k_zy = max(1 - 0.05 1.589 n_z/0.75, 1 - 0.05
+    // n_z/0.75) = 0.9069; M_y,Rk/gamma_M1 = 557.07 23.5/1.1 = 11901 kNcm: U_6.61 = 0.4350 +
+    // 10000/11901 = 1.2753, U_6.62 = 1.3967 + 0.9069 0.8403 = 2.1588.
+    const MEMBER_INTERACTION &x = r.interaction;
+    ASSERT_EQ(x.computed, 1);
+    EXPECT_EQ(x.sectionClass, 3);
+    EXPECT_EQ(x.torsionFree, 0);
+    EXPECT_NEAR(x.kyy, 1.0, 1e-12);
+    EXPECT_NEAR(x.kzy, 0.9069, 5e-4);
+    EXPECT_NEAR(x.U_61, 1.2753, 5e-4);
+    EXPECT_NEAR(x.U_62, 2.1588, 5e-4);
+    EXPECT_NEAR(r.U_max, x.U_62, 1e-12);
 
     // Unbuildable section: 0x1f008000 and zero outputs.
     Set_Member_Section_Service(ipeService(false));

@@ -1227,6 +1227,175 @@ TEST_F(MemberPoint, SteelColumnBucklingLinesAndPartsNotMade)
     EXPECT_TRUE(memberPartsNotMade().empty());
 }
 
+// ---- Compression with bending of steel members --------------------------------------------------
+
+// Compressed steel members that also carry a moment, S235 with the EN annex (gamma_M0 1.0,
+// gamma_M1 1.1), upright (M_z,d bends about the profile's y axis), buckling length = member
+// length, rated by EN 1993-1-1 eq. 6.61/6.62 with the factors of Annex B (method 2, C_m = 1,
+// chi_LT = 1); lambda_1 = 93.91, section values of EN 10365 / EN 10219-2, all class 1.
+// - HE100B column, 2800 mm, N = -124 kN, M_z,d = 1 kNm (A 26.04 cm2, I_y 449.5, I_z 167.3 cm4,
+//   W_pl,y 104.2, W_pl,z 51.42 cm3): lambda_y = 280/(4.155 93.91) = 0.7176, curve b: chi_y =
+//   0.7737; lambda_z = 280/(2.5347 93.91) = 1.1763, curve c: chi_z = 0.4453; N_Rk/gamma_M1 =
+//   611.94/1.1 = 556.3 kN: n_y = 0.2881, n_z = 0.5006 (= N/N_b,Rd,z, the old U);
+//   M_y,Rk/gamma_M1 = 24.487/1.1 = 22.26 kNm. Table B.2: k_yy = 1 + (0.7176 - 0.2) n_y = 1.1491,
+//   k_zy = max(1 - 0.1 1.1763 n_z/0.75, 1 - 0.1 n_z/0.75) = 0.9333: U_6.61 = 0.2881 + 1.1491
+//   1/22.26 = 0.3397, U_6.62 = 0.5006 + 0.9333 1/22.26 = 0.5425.
+// - the same with buckling out of the plane switched off (chi_z = 1, lambda_z = 0): n_z =
+//   124/556.3 = 0.2229, k_zy = min(0.6 + 0, 1) = 0.6: U_6.62 = 0.2229 + 0.6 0.04492 = 0.2499.
+// - IPE200 beam, 2500 mm, N = -150 kN, M_z,d = 10 kNm (A 28.48, I_y 1943, I_z 142.4, W_pl,y
+//   220.6, W_pl,z 44.61): lambda_y 0.3223 curve a chi_y 0.9722, lambda_z 1.1905 curve b chi_z
+//   0.4833; n_y = 0.2536, n_z = 0.5101; M_y,Rk/gamma_M1 = 51.841/1.1 = 47.13 kNm; k_yy = 1.0310,
+//   k_zy = 0.9320: U_6.61 = 0.2536 + 1.0310 10/47.13 = 0.4723, U_6.62 = 0.5101 + 0.9320
+//   10/47.13 = 0.7079.
+// - QR100X100X5.0 hollow section, 3000 mm, N = -100 kN, M_z,d = 5 kNm, M_y,d = 2 kNm (A 18.36,
+//   I 271 cm4, W_pl 64.6 cm3; curve c): lambda 0.8315, chi 0.6424, n = 0.3969, M_Rk/gamma_M1 =
+//   15.181/1.1 = 13.80 kNm. Table B.1, hollow: k_yy = k_zz = 1 + (0.8315 - 0.2) n = 1.2506, k_yz
+//   = k_zy = 0.6 k = 0.7504: U_6.61 = 0.3969 + 1.2506 5/13.80 + 0.7504 2/13.80 = 0.9587, U_6.62 =
+//   0.3969 + 0.7504 5/13.80 + 1.2506 2/13.80 = 0.8500.
+TEST_F(MemberPoint, SteelBeamColumnRatedByTheInteraction)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    struct Case {
+        const char *name;
+        const char *profile;
+        double length, N, Mz, My;
+        int outOfPlane;
+        bool torsionFree;
+        double ny, nz, kyy, kyz, kzy, kzz, U61, U62;
+    };
+    const Case cases[] = {
+        {"HE100B column", "HE100B", 2800, -124, 1, 0, 1, false, 0.2881, 0.5006, 1.1491, 1.0205, 0.9333,
+         1.7009, 0.3397, 0.5425},
+        {"HE100B held out of the plane", "HE100B", 2800, -124, 1, 0, 0, false, 0.2881, 0.2229, 1.1491,
+         0.5198, 0.6000, 0.8663, 0.3397, 0.2499},
+        {"IPE200 beam", "IPE200", 2500, -150, 10, 0, 1, false, 0.2536, 0.5101, 1.0310, 1.0285, 0.9320,
+         1.7141, 0.4723, 0.7079},
+        {"QR100X100X5.0 both moments", "QR100X100X5.0", 3000, -100, 5, 2, 1, true, 0.3969, 0.3969, 1.2506,
+         0.7504, 0.7504, 1.2506, 0.9587, 0.8500},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        makeSteel(c.profile, 1);
+        ASSERT_FALSE(beam->profileUnknown());
+        beam->x2 = c.length;
+        beam->checkSettings.bucklingInPlane = 1;
+        beam->checkSettings.bucklingOutOfPlane = c.outOfPlane;
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(c.N, 0, 0, 0, c.My, c.Mz);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        const SteelInteraction &x = r.interaction;
+        ASSERT_TRUE(x.computed);
+        EXPECT_EQ(x.sectionClass, 2);
+        EXPECT_EQ(x.torsionFree, c.torsionFree);
+        EXPECT_EQ(x.Cmy, 1.0);
+        EXPECT_EQ(x.chiLT, 1.0);
+        const double tol = 0.006;  // the generated section values against the tables' rounded ones
+        EXPECT_NEAR(x.ny, c.ny, tol * c.ny);
+        EXPECT_NEAR(x.nz, c.nz, tol * c.nz);
+        EXPECT_NEAR(x.kyy, c.kyy, tol * c.kyy);
+        EXPECT_NEAR(x.kyz, c.kyz, tol * c.kyz);
+        EXPECT_NEAR(x.kzy, c.kzy, tol * c.kzy);
+        EXPECT_NEAR(x.kzz, c.kzz, tol * c.kzz);
+        EXPECT_NEAR(x.U_61, c.U61, tol * c.U61);
+        EXPECT_NEAR(x.U_62, c.U62, tol * c.U62);
+        // U takes the larger equation, above the flexural buckling alone
+        const double U = std::max(c.U61, c.U62);
+        EXPECT_NEAR(r.U, U, tol * U);
+        EXPECT_GT(r.U, r.Ub + 0.01);
+        EXPECT_GE(r.U, r.Usigv);
+    }
+    // Without a moment the point stays rated by N/N_b,Rd alone; in tension nothing is rated.
+    makeSteel("HE100B", 1);
+    beam->x2 = 2800.0;
+    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+    BeamNachweisInput in;
+    beam->fillNachweisInput(&in, false);
+    for (const MemberForces &f : {forcesOf(-124, 0, 0, 0, 0, 0), forcesOf(124, 0, 0, 0, 0, 1)}) {
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        EXPECT_FALSE(r.interaction.computed);
+        EXPECT_EQ(r.interaction.sectionClass, 0);
+        EXPECT_NEAR(r.U, std::max(r.Usigv, r.Ub), 1e-12);
+    }
+}
+
+// The detail lines of the HE100B column under N = -124 kN and M_z,d = 1 kNm (the hand values
+// above): both equations term by term, so that their U are recomputed from the printed numbers,
+// the factors and C_m, U_NM beside U_b in the last line, and lateral-torsional buckling of the
+// open section named "nicht gefuehrt" (chi_LT = 1) at every level and once in the run's list of
+// parts not made; a hollow section names none.
+TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    makeSteel("HE100B", 1);
+    beam->x2 = 2800.0;
+    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+    for (double &v : values)
+        v = 0.0;
+    values[6] = -124.0;
+    values[11] = 1.0;
+    openDetailSection();
+    addDetailPoint(3, 2);
+    std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   Knicken mit Biegung (EN 1993-1-1 6.3.3, Anhang B, Tab. B.2, Querschnittsklasse 1/2): "
+                         "M\316\\y,Ed\316r = |M\316\\z,d\316r| = 1.000 kNm, M\316\\z,Ed\316r = |M\316\\y,d\316r| = "
+                         "0.000 kNm\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("C\316\\my\316r = 1.00, C\316\\mz\316r = 1.00, C\316\\mLT\316r = 1.00 (Momentenverlauf"),
+              std::string::npos)
+        << lines;
+    // eq. 6.62 recomputed from its printed terms
+    const size_t at = lines.find("(6.62) n\316\\z\316r + ");
+    ASSERT_NE(at, std::string::npos) << lines;
+    double nz = 0, kzy = 0, My = 0, chiLT = 0, MyRk = 0, g = 0, kzz = 0, Mz = 0, MzRk = 0, g2 = 0, U62 = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", at + 40) + 4,
+                          "%lf + %lf\236%lf/(%lf\236%lf/%lf) + %lf\236%lf/(%lf/%lf) = %lf", &nz, &kzy, &My, &chiLT,
+                          &MyRk, &g, &kzz, &Mz, &MzRk, &g2, &U62),
+              11)
+        << lines.substr(at);
+    EXPECT_NEAR(nz, 0.5006, 0.003);
+    EXPECT_NEAR(kzy, 0.9333, 0.003);
+    EXPECT_EQ(My, 1.0);
+    EXPECT_EQ(chiLT, 1.0);
+    EXPECT_NEAR(MyRk, 24.487, 0.006 * 24.487);
+    EXPECT_EQ(g, 1.1);
+    EXPECT_NEAR(U62, nz + kzy * My / (chiLT * MyRk / g) + kzz * Mz / (MzRk / g2), 0.002);
+    EXPECT_NEAR(U62, 0.5425, 0.003);
+    char tail[96];
+    std::snprintf(tail, sizeof tail, ", U\316\\NM\316r = %.3f \210 \316bU \316b= %.3f", U62, U62);
+    EXPECT_NE(lines.find(tail), std::string::npos) << lines;
+    const char *ltb = "   Biegedrillknicken: nicht gef\201hrt: wird f\201r Stahlprofile nicht nachgewiesen, in der "
+                      "Interaktion \274\316\\LT\316r = 1 angesetzt\n";
+    EXPECT_NE(lines.find(ltb), std::string::npos) << lines;
+    // Level 0: the factors, C_m and both U in one line, lateral-torsional buckling still named.
+    beam->detailPoints[0]->level = 0;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   Knicken mit Biegung (EN 1993-1-1 6.3.3): k\316\\yy\316r = "), std::string::npos) << lines;
+    EXPECT_NE(lines.find(", C\316\\my\316r = 1.00, C\316\\mz\316r = 1.00, U\316\\6.61\316r = "), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find(ltb), std::string::npos) << lines;
+    ASSERT_EQ(memberPartsNotMade().size(), 1u);
+    EXPECT_EQ(memberPartsNotMade()[0].part, "Biegedrillknicken");
+    EXPECT_EQ(memberPartsNotMade()[0].beam, beam->name);
+
+    // A hollow section is not susceptible to torsional deformation: Table B.1, nothing named.
+    resetMemberPartsNotMade();
+    makeSteel("QR100X100X5.0", 1);
+    beam->detailPoints[0]->level = 2;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("Tab. B.1, Querschnittsklasse 1/2"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("Biegedrillknicken"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("C\316\\mLT\316r"), std::string::npos) << lines;
+    EXPECT_TRUE(memberPartsNotMade().empty());
+}
+
 // A glulam post GL24h 120 x 240 mm, 2800 mm long, under N = -100 kN and M_z = 1 kNm (k_mod 0.8,
 // gamma_M 1.3: f_c,0,d = f_m,d = 14.769 N/mm2): sigma_c = 100e3/28800 = 3.472, rc = 0.2351;
 // sigma_m,z = 1e6/1152000 = 0.868, 0.0588 of f_m,d. k_c by hand (EN 1995-1-1 6.3.2, beta_c 0.1,
