@@ -990,7 +990,8 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
 // pi sqrt(210000/235) = 93.91, i_z = sqrt(603.8/53.81) = 3.3498 cm, lambda_z = 280/(3.3498
 // 93.91) = 0.8901, curve b (alpha 0.34): Phi = 0.5 (1 + 0.34 0.6901 + 0.7922) = 1.0134, chi_z =
 // 1/(Phi + sqrt(Phi^2 - lambda^2)) = 1/(1.0134 + 0.4846) = 0.6676; U_b = |N| / (chi_z A f_y /
-// gamma_M1) at every point, and U the larger of it and the section's U_sigma_v. Buckling in the plane, switched off, is named
+// gamma_M1) at every point, and U at least the larger of it and the section's U_sigma_v (the
+// moment adds the interaction of compression and bending). Buckling in the plane, switched off, is named
 // "nicht gefuehrt" with its reason in the run's notes, the summary's count and the check list.
 TEST_F(DesignRunEndToEnd, SteelColumnBucklesOutOfThePlane)
 {
@@ -1055,7 +1056,13 @@ TEST_F(DesignRunEndToEnd, SteelColumnBucklesOutOfThePlane)
                                 "\", Knicken in der Ebene: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)";
     const std::vector<std::string> &notes = designRunUncheckedNotes();
     EXPECT_EQ(std::count(notes.begin(), notes.end(), notMade), 1) << notes.size();
-    EXPECT_NE(uncheckedCountText(designRunUnchecked()).find("2 Nachweisteile nicht gef\u00fchrt"), std::string::npos)
+    // The column carries a moment as well: compression with bending is rated, lateral-torsional
+    // buckling of the I-section is not, and named.
+    const std::string ltb = "Stahl, Stab \"" + std::string(beam->name) +
+                            "\", Biegedrillknicken: nicht gef\201hrt: wird f\201r Stahlprofile nicht nachgewiesen, "
+                            "in der Interaktion \274\316\\LT\316r = 1 angesetzt";
+    EXPECT_EQ(std::count(notes.begin(), notes.end(), ltb), 1) << notes.size();
+    EXPECT_NE(uncheckedCountText(designRunUnchecked()).find("3 Nachweisteile nicht gef\u00fchrt"), std::string::npos)
         << uncheckedCountText(designRunUnchecked());
     // The check list: the point's buckling lines, the axis not rated, and the block at the end.
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
@@ -1063,6 +1070,9 @@ TEST_F(DesignRunEndToEnd, SteelColumnBucklesOutOfThePlane)
               std::string::npos)
         << list;
     EXPECT_NE(list.find("   Knicken in der Ebene (um die y-Achse des Profils): nicht gef\201hrt: "), std::string::npos);
+    EXPECT_NE(list.find("   Knicken mit Biegung (EN 1993-1-1 6.3.3, Anhang B, Tab. B.2, Querschnittsklasse 1/2): "),
+              std::string::npos);
+    EXPECT_NE(list.find("   Biegedrillknicken: nicht gef\201hrt: "), std::string::npos);
     const size_t block = list.find(" Nicht nachgewiesen\n");
     ASSERT_NE(block, std::string::npos);
     EXPECT_NE(list.find(notMade, block), std::string::npos) << list.substr(block);
