@@ -258,11 +258,12 @@ TEST_F(WindowTest, DetailPointsPrintTheirOwnTraceableLines)
         const std::string &text = p.text;
         for (const char *old : {"MN/m", "\301", "\323", "t\316\\y,d", " ,U"})
             EXPECT_EQ(text.find(old), std::string::npos) << old << "\n" << lineAt(text, text.find(old));
-        // "nicht gefuehrt" only for a buckling axis the beam's settings switch off (compressed
-        // points), never a half-written c/t text
+        // "nicht gefuehrt" only for a buckling axis the beam's settings switch off and the
+        // lateral-torsional buckling a compressed bent I-section leaves out (compressed points),
+        // never a half-written c/t text
         for (size_t at = text.find("nicht gef"); at != std::string::npos; at = text.find("nicht gef", at + 1)) {
             const std::string line = lineAt(text, text.rfind('\n', at) + 1);
-            EXPECT_EQ(line.find("   Knicken "), 0u) << line;
+            EXPECT_TRUE(line.find("   Knicken ") == 0 || line.find("   Biegedrillknicken: ") == 0) << line;
         }
         EXPECT_NE(text.find("max M\316\\z\316r"), std::string::npos) << text;
         const std::string position = p.upright ? "stehend (Steg in der Wandebene)" : "um 90\370 gedreht (Steg \207 Wand)";

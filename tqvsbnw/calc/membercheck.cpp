@@ -513,10 +513,11 @@ void writeSteelInteractionLines(FILE *file, int level, const BeamNachweisInput &
                      INDENT, STEEL_INTERACTION_PART, x.torsionFree ? "B.1" : "B.2",
                      x.sectionClass <= 2 ? "1/2" : "3", aboutY, x.My, aboutZ, x.Mz);
         std::fprintf(file,
-                     "%sN\316\\Rk\316r = A\236f\316\\y\316r = %.2lf kN, M\316\\y,Rk\316r = W\316\\%s,y\316r\236f\316\\y\316r "
-                     "= %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = %.2lf kNm, M\316\\z,Rk\316r = "
-                     "W\316\\%s,z\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = %.2lf kNm\n",
-                     INDENT, x.NRk, modulus, x.Wy, x.fy, x.MyRk, modulus, x.Wz, x.fy, x.MzRk);
+                     "%sN\316\\Rk\316r = A\236f\316\\y\316r = %.0lf mm\375 \236 %.1lf N/mm\375 = %.2lf kN, "
+                     "M\316\\y,Rk\316r = W\316\\%s,y\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = "
+                     "%.2lf kNm, M\316\\z,Rk\316r = W\316\\%s,z\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 "
+                     "%.1lf N/mm\375 = %.2lf kNm\n",
+                     INDENT, x.A, x.fy, x.NRk, modulus, x.Wy, x.fy, x.MyRk, modulus, x.Wz, x.fy, x.MzRk);
         char cmlt[32] = "";
         if (!x.torsionFree)
             std::snprintf(cmlt, sizeof cmlt, ", C\316\\mLT\316r = %.2lf", x.CmLT);
