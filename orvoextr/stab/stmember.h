@@ -1,8 +1,8 @@
 // Check of steel and aluminium member sections: the member-check settings and grade accessors,
 // the check flags of a member section, the elastic stress check (with the relaxations of DIN 18800
-// elements 747, 749, 750), flexural buckling, the closed-form plastic N-V-M interaction of
-// standard section types, the width-to-thickness limits of plate elements, and the
-// permissible-stress check of steel plates.
+// elements 747, 749, 750), flexural buckling with its interaction with bending, the closed-form
+// plastic N-V-M interaction of standard section types, the width-to-thickness limits of plate
+// elements, and the permissible-stress check of steel plates.
 //
 // Units inside the member checks: kN and cm (moments kNcm, stresses kN/cm2); reports show kNm and
 // N/mm2 (= MN/m2). Grade tables hold N/mm2 and mm. Report texts are 8-bit print-list texts with

@@ -906,8 +906,10 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     d.beta_out = 1.0f;
     d.L_out = 5.0f;
     const double compressed[8] = {-500, 0, 0, 0, 100, 0, 0, 0};
-    res = Check_Steel_Member_Core(kind, compressed, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 0, &r, nullptr,
-                                  nullptr);
+    fp = std::tmpfile();
+    res = Check_Steel_Member_Core(kind, compressed, &head, "    IPE300", &d, 1.1, 1.1, out, 0, 0, &r, nullptr, fp);
+    const std::string report = contentsOf(fp);
+    std::fclose(fp);
     EXPECT_EQ(res, 0x2f00 | 0x1000 | 0x20000);
     EXPECT_NEAR(r.U_b, 1.3967, 5e-4);
     EXPECT_EQ(r.class_index, 2);
@@ -926,6 +928,10 @@ TEST_F(MemberCheckTest, MemberSectionThroughTheSectionLibrary)
     EXPECT_NEAR(x.U_61, 1.2753, 5e-4);
     EXPECT_NEAR(x.U_62, 2.1588, 5e-4);
     EXPECT_NEAR(r.U_max, x.U_62, 1e-12);
+    EXPECT_NE(report.find("  Knicken mit Biegung (EN 1993-1-1 6.3.3):  k\316\\yy\316r = 1.000,  "),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("U\316\\6.61\316r = 1.275,  U\316\\6.62\316r = 2.159\n"), std::string::npos) << report;
 
     // Unbuildable section: 0x1f008000 and zero outputs.
     Set_Member_Section_Service(ipeService(false));

@@ -1321,6 +1321,19 @@ TEST_F(MemberPoint, SteelBeamColumnRatedByTheInteraction)
         EXPECT_EQ(r.interaction.sectionClass, 0);
         EXPECT_NEAR(r.U, std::max(r.Usigv, r.Ub), 1e-12);
     }
+    // Buckling switched off in both planes, or no EN annex: compressed and bent, the point keeps
+    // its section check (the axes are named as before).
+    const MemberForces bent = forcesOf(-124, 0, 0, 0, 0, 1);
+    for (int annexOn : {1, 0}) {
+        AnnexScope which(annexOn != 0);
+        beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = annexOn ? 0 : 1;
+        beam->fillNachweisInput(&in, false);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &bent, &r) & MEMBER_RESULT_STEEL);
+        EXPECT_FALSE(r.buckling[0].computed || r.buckling[1].computed);
+        EXPECT_FALSE(r.interaction.computed);
+        EXPECT_NEAR(r.U, r.Usigv, 1e-12);
+    }
 }
 
 // The detail lines of the HE100B column under N = -124 kN and M_z,d = 1 kNm (the hand values
