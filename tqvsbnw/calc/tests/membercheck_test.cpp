@@ -1398,6 +1398,22 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     EXPECT_EQ(memberPartsNotMade()[0].part, "Biegedrillknicken");
     EXPECT_EQ(memberPartsNotMade()[0].beam, beam->name);
 
+    // An IPE600 web under nearly uniform compression is class 4 (c/t = (600 - 2 19 - 2 24)/12 =
+    // 42.8 above 42 epsilon = 42): the interaction needs the effective section, which is not
+    // computed; the point names it "nicht gefuehrt" and keeps its flexural buckling.
+    resetMemberPartsNotMade();
+    makeSteel("IPE600", 1);
+    values[6] = -1000.0;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame Querschnittswerte "
+                         "werden nicht ermittelt\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
+    ASSERT_EQ(memberPartsNotMade().size(), 1u);
+    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
+    values[6] = -124.0;
+
     // A hollow section is not susceptible to torsional deformation: Table B.1, nothing named.
     resetMemberPartsNotMade();
     makeSteel("QR100X100X5.0", 1);
