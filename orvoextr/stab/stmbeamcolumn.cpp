@@ -96,7 +96,11 @@ int Check_Member_Interaction(double N, double My, double Mz, const double *v, in
     }
     const double WelY = std::min(std::fabs(v[SV_W1O]), std::fabs(v[SV_W1U]));
     const double WelZ = std::min(std::fabs(v[SV_W2O]), std::fabs(v[SV_W2U]));
-    const bool plastic = sectionClass <= 2 && v[SV_WPLY] > 0.0 && v[SV_WPLZ] > 0.0;
+    // The plastic moduli of the section values belong to its y and z axes: a section whose
+    // principal axes are turned (an angle) is rated elastically about its principal axes.
+    const double alpha = v[SV_ALPHA];
+    const bool turned = std::fabs(alpha) > 0.001;
+    const bool plastic = sectionClass <= 2 && !turned && v[SV_WPLY] > 0.0 && v[SV_WPLZ] > 0.0;
     if (sectionClass <= 2 && !plastic)
         sectionClass = 3;
     x->sectionClass = sectionClass;
@@ -105,11 +109,11 @@ int Check_Member_Interaction(double N, double My, double Mz, const double *v, in
     x->N = N;
     // Moments about the principal axes of a section whose principal axes are turned: the
     // magnitudes of both parts added, whatever their signs.
-    const double alpha = v[SV_ALPHA];
-    if (std::fabs(alpha) > 0.001) {
+    if (turned) {
         const double c = std::fabs(std::cos(alpha)), s = std::fabs(std::sin(alpha));
         x->My = std::fabs(My) * c + std::fabs(Mz) * s;
         x->Mz = std::fabs(My) * s + std::fabs(Mz) * c;
+        x->alpha = alpha;
     } else {
         x->My = My;
         x->Mz = Mz;

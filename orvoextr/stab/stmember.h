@@ -118,6 +118,7 @@ struct MEMBER_INTERACTION {
     int32_t torsionFree;      // 1: not susceptible to torsional deformation (Table B.1), 0: Table B.2
     int32_t hollow;           // 1: k_zz of a hollow section (class 1 and 2)
     double N, My, Mz;         // kN, kNcm
+    double alpha;             // rad: principal axes turned against y, z (then My, Mz are about them)
     double A, Wy, Wz;         // cm2 and the moduli taken, cm3 (plastic for class 1 and 2, else elastic)
     double fy;                // N/mm2
     double gammaM1;
@@ -363,8 +364,9 @@ int Calc_Section_Class_Ratios(const SECTION_CLASS_SETTINGS *settings, double *ra
 // after its flexural buckling (axes as Check_Member_Buckling gave them, at least one rated): the
 // section class from the plate elements (rows; none: class 3), the moduli of the class from the
 // 49 section values, the type's table of Annex B (type: profile family or section type; 4 and 7
-// hollow, 12 round bar: Table B.1), chi_LT = 1 and C_m = 1. x is zeroed first; 1 when rated, the
-// line into the report.
+// hollow, 12 round bar: Table B.1), chi_LT = 1 and C_m = 1. A section whose principal axes are
+// turned (an angle) takes its moments about them (the magnitudes of both parts added) with the
+// elastic moduli of those axes. x is zeroed first; 1 when rated, the line into the report.
 int Check_Member_Interaction(double N, double My, double Mz, const double *values, int type,
                              const MEMBER_BUCKLING_AXIS *axes, double gammaM1,
                              const SECTION_CLASS_ROW *rows, int nRows, MEMBER_INTERACTION *x,

@@ -220,7 +220,7 @@ void copyInteraction(const MEMBER_INTERACTION &a, SteelInteraction *b)
     b->torsionFree = a.torsionFree != 0;
     b->NRk = a.NRk, b->MyRk = a.MyRk * 0.01, b->MzRk = a.MzRk * 0.01;
     b->A = a.A * 100.0, b->Wy = a.Wy * 1000.0, b->Wz = a.Wz * 1000.0, b->fy = a.fy;
-    b->My = std::fabs(a.My) * 0.01, b->Mz = std::fabs(a.Mz) * 0.01;
+    b->My = std::fabs(a.My) * 0.01, b->Mz = std::fabs(a.Mz) * 0.01, b->alpha = a.alpha;
     b->chiY = a.chiY, b->chiZ = a.chiZ, b->chiLT = a.chiLT;
     b->Cmy = a.Cmy, b->Cmz = a.Cmz, b->CmLT = a.CmLT;
     b->ny = a.ny, b->nz = a.nz;
@@ -506,12 +506,19 @@ void writeSteelInteractionLines(FILE *file, int level, const BeamNachweisInput &
     const char *aboutY = upright ? "z" : "y", *aboutZ = upright ? "y" : "z";
     if (level == 1 || level == 2) {
         const char *modulus = x.sectionClass <= 2 ? "pl" : "el";
-        std::fprintf(file,
-                     "%s%s (EN 1993-1-1 6.3.3, Anhang B, Tab. %s, Querschnittsklasse %s): "
-                     "M\316\\y,Ed\316r = |M\316\\%s,d\316r| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r| = "
-                     "%.3lf kNm\n",
-                     INDENT, STEEL_INTERACTION_PART, x.torsionFree ? "B.1" : "B.2",
-                     x.sectionClass <= 2 ? "1/2" : "3", aboutY, x.My, aboutZ, x.Mz);
+        std::fprintf(file, "%s%s (EN 1993-1-1 6.3.3, Anhang B, Tab. %s, Querschnittsklasse %s): ", INDENT,
+                     STEEL_INTERACTION_PART, x.torsionFree ? "B.1" : "B.2", x.sectionClass <= 2 ? "1/2" : "3");
+        if (x.alpha == 0.0)
+            std::fprintf(file,
+                         "M\316\\y,Ed\316r = |M\316\\%s,d\316r| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r| = "
+                         "%.3lf kNm\n",
+                         aboutY, x.My, aboutZ, x.Mz);
+        else  // about the principal axes, both parts added whatever their signs
+            std::fprintf(file,
+                         "Hauptachsen um \272 = %.1lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\%s,d\316r\236cos \272| + "
+                         "|M\316\\%s,d\316r\236sin \272| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r\236sin \272| + "
+                         "|M\316\\%s,d\316r\236cos \272| = %.3lf kNm\n",
+                         x.alpha * 57.29577951308232, aboutY, aboutZ, x.My, aboutY, aboutZ, x.Mz);
         std::fprintf(file,
                      "%sN\316\\Rk\316r = A\236f\316\\y\316r = %.0lf mm\375 \236 %.1lf N/mm\375 = %.2lf kN, "
                      "M\316\\y,Rk\316r = W\316\\%s,y\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = "

@@ -237,6 +237,7 @@ struct SteelInteraction {
     bool torsionFree = false;
     double NRk = 0.0, MyRk = 0.0, MzRk = 0.0, A = 0.0, Wy = 0.0, Wz = 0.0, fy = 0.0;
     double My = 0.0, Mz = 0.0;
+    double alpha = 0.0;  // rad: principal axes turned (an angle); the moments are then about them
     double chiY = 0.0, chiZ = 0.0, chiLT = 0.0, Cmy = 0.0, Cmz = 0.0, CmLT = 0.0;
     double ny = 0.0, nz = 0.0, kyy = 0.0, kyz = 0.0, kzy = 0.0, kzz = 0.0;
     double U61[3] = {}, U62[3] = {};

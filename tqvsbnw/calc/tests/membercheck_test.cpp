@@ -1414,6 +1414,43 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
     values[6] = -124.0;
 
+    // An angle's principal axes are turned: its moments are taken about them, both parts added,
+    // with the elastic moduli of those axes (class 3 formulas), and the line says so; the
+    // equations still add up from their printed terms.
+    resetMemberPartsNotMade();
+    makeSteel("L100X10", 1);
+    values[6] = -20.0;
+    values[10] = 0.2;
+    beam->detailPoints[0]->level = 2;
+    lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    const size_t angle = lines.find("Querschnittsklasse ");
+    ASSERT_NE(angle, std::string::npos) << lines;
+    double alpha = 0, Myd = 0, Mzd = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("Hauptachsen um \272 = ", angle),
+                          "Hauptachsen um \272 = %lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\z,d\316r\236cos \272| + "
+                          "|M\316\\y,d\316r\236sin \272| = %lf kNm, M\316\\z,Ed\316r = |M\316\\z,d\316r\236sin \272| + "
+                          "|M\316\\y,d\316r\236cos \272| = %lf kNm",
+                          &alpha, &Myd, &Mzd),
+              3)
+        << lines.substr(angle);
+    EXPECT_NEAR(std::fabs(alpha), 45.0, 0.1);  // an equal angle
+    // the plastic moduli belong to the geometric axes: elastic about the principal ones
+    EXPECT_NE(lines.find("Querschnittsklasse 3): Hauptachsen"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("M\316\\y,Rk\316r = W\316\\el,y\316r"), std::string::npos) << lines;
+    const double c = std::cos(alpha * M_PI / 180.0), sn = std::sin(alpha * M_PI / 180.0);
+    EXPECT_NEAR(Myd, 1.0 * std::fabs(c) + 0.2 * std::fabs(sn), 0.002);
+    EXPECT_NEAR(Mzd, 1.0 * std::fabs(sn) + 0.2 * std::fabs(c), 0.002);
+    const size_t e61 = lines.find("(6.61) n\316\\y\316r + ", angle);
+    ASSERT_NE(e61, std::string::npos) << lines;
+    double t[11] = {};
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", e61 + 40) + 4,
+                          "%lf + %lf\236%lf/(%lf\236%lf/%lf) + %lf\236%lf/(%lf/%lf) = %lf", &t[0], &t[1], &t[2], &t[3],
+                          &t[4], &t[5], &t[6], &t[7], &t[8], &t[9], &t[10]),
+              11)
+        << lines.substr(e61);
+    EXPECT_NEAR(t[10], t[0] + t[1] * t[2] / (t[3] * t[4] / t[5]) + t[6] * t[7] / (t[8] / t[9]), 0.003);
+    values[10] = 0.0;
+
     // A hollow section is not susceptible to torsional deformation: Table B.1, nothing named.
     resetMemberPartsNotMade();
     makeSteel("QR100X100X5.0", 1);
