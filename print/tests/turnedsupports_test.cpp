@@ -95,17 +95,9 @@ TEST_F(TurnedSupportList, WallReactionsAlongThePanelAddUpToTheLoads)
     for (int units : {0, 1})
         for (double a : {90.0, 30.0}) {
             SCOPED_TRACE(std::to_string(a) + (units ? " kN, m" : " N, mm"));
-            standingWall();
-            qDeleteAll(d.lineSupports);
-            d.lineSupports.clear();
-            qDeleteAll(d.pointSupports);
-            auto *A = new KOLP_POINTSUPPORT(-2500, 1400, 1);
-            A->modeY = 1;
-            auto *B = new KOLP_POINTSUPPORT(2500, 1400, 2);
-            B->alpha = a;
+            const auto [A, B] = wallOnATurnedSupport(a);
             std::snprintf(A->name, KOLP_NAME_SIZE, "%s", "A");
             std::snprintf(B->name, KOLP_NAME_SIZE, "%s", "B");
-            d.pointSupports = {A, B};
             d.unitsKNm = units;
             ASSERT_EQ(d.cal_lastfaelle(false), 1);
             designRun();
