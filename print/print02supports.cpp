@@ -102,10 +102,11 @@ void writeSupportTable(FILE *fp, const SupportRows &rows, const std::vector<Valu
     print01::writeTable(fp, columns, static_cast<int>(valueColumns.size()) + 3, n);
 }
 
-// The supports turned against the panel's axes, with their reactions along their own axes: name,
-// turn and, by calculation mode, Fx' and Fy' (components 6, 7 turned back) and Mx' and My'
-// (components 9, 10). Nothing when no support is turned.
-void writeTurnedSupportTable(FILE *fp, const SupportRows &rows)
+// The supports turned against the panel's axes: name and turn, and with ownAxes their reactions
+// along their own axes, by calculation mode Fx' and Fy' (components 6, 7 turned back) and Mx' and
+// My' (components 9, 10); without, a line says that the values above are along the panel's axes
+// (the extremes of a check cannot be turned). Nothing when no support is turned.
+void writeTurnedSupportTable(FILE *fp, const SupportRows &rows, bool ownAxes)
 {
     std::vector<char> names;
     std::vector<double> turns, along[4];
@@ -113,9 +114,11 @@ void writeTurnedSupportTable(FILE *fp, const SupportRows &rows)
         const double turn = rows.turn[static_cast<size_t>(r)];
         if (turn == 0.0)
             continue;
-        const double *v = rows.v[static_cast<size_t>(r)];
         names.insert(names.end(), rows.names.begin() + r * kNameCell, rows.names.begin() + (r + 1) * kNameCell);
         turns.push_back(turn);
+        if (!ownAxes)
+            continue;
+        const double *v = rows.v[static_cast<size_t>(r)];
         double fx = v[6], fy = v[7], mx = v[9], my = v[10];
         turnSupportPair(-turn, &fx, &fy);
         turnSupportPair(-turn, &mx, &my);
@@ -126,17 +129,20 @@ void writeTurnedSupportTable(FILE *fp, const SupportRows &rows)
     }
     if (turns.empty())
         return;
-    Print_Pvl_Text(fp, "%s", "Gedrehte Lager: Reaktionen in Richtung der Lagerachsen x', y', um \272 von x "
-                             "gegen y gedreht");
+    Print_Pvl_Text(fp, "%s",
+                   ownAxes ? "Gedrehte Lager: Reaktionen in Richtung der Lagerachsen x', y', um \272 von x "
+                             "gegen y gedreht"
+                           : "Gedrehte Lager, um \272 von x gegen y; die Werte oben gelten in Richtung x, y "
+                             "des Bauteils");
     Columns columns(6);
     int k = 0;
     setColumn(columns.c[k++], "Name", "TXT", kNameCell, names.data());
     setColumn(columns.c[k++], "\272", "[\370]", 6, turns.data(), 1);
-    if (print01::inPlaneMode()) {
+    if (ownAxes && print01::inPlaneMode()) {
         setColumn(columns.c[k++], "Fx'", "[kN]", 9, along[0].data(), 3);
         setColumn(columns.c[k++], "Fy'", "[kN]", 9, along[1].data(), 3);
     }
-    if (print01::plateMode()) {
+    if (ownAxes && print01::plateMode()) {
         setColumn(columns.c[k++], "Mx'", "[kNm]", 9, along[2].data(), 3);
         setColumn(columns.c[k++], "My'", "[kNm]", 9, along[3].data(), 3);
     }
@@ -193,7 +199,7 @@ void MEBA95_DATA::printPointSupportLoadCaseResults(FILE *fp)
             return false;
         Print_Pvl_Heading(fp, 3, "%s", caption);
         writeSupportTable(fp, rows, valueColumns);
-        writeTurnedSupportTable(fp, rows);
+        writeTurnedSupportTable(fp, rows, true);
         return true;
     });
 }
@@ -245,6 +251,7 @@ void MEBA95_DATA::printPointSupportCheckResults(FILE *fp, APP_Result_Buffer *buf
             writeSupportTable(fp, rows, inPlane);
         if (print01::plateMode())
             writeSupportTable(fp, rows, plate);
+        writeTurnedSupportTable(fp, rows, false);
     }
     PVL_setFlags(fp, 2);
 }

@@ -234,6 +234,23 @@ TEST_F(PointSupports, SmallestAndLargestReactionsOfACheck)
         EXPECT_TRUE(has(tables[0].rows[0], formatted("%10.3f%10.3f%10.3f", 0.12, 0.18, 0.13)));
         EXPECT_TRUE(has(tables[1].rows[1], formatted("%10.3f%10.3f%10.3f", 10.14, 10.20, 10.15)));
     }
+    // A turned support: its angle follows the tables, which stay along the panel's x and y.
+    d.pointSupports[1]->alpha = -30.0;
+    {
+        APP_Result_Buffer *b = buffer(4, 15, {check(221, "N")}, 2, 24);
+        fill(b, 0);
+        const std::string out = block(b);
+        const std::vector<WrittenTable> tables = writtenTables(out);
+        ASSERT_EQ(tables.size(), 3u);
+        EXPECT_TRUE(has(out, "Gedrehte Lager, um \272 von x gegen y; die Werte oben gelten in Richtung x, y des "
+                             "Bauteils"));
+        EXPECT_EQ(tables[2].headings, (Strings{"Name", "\272"}));
+        EXPECT_EQ(tables[2].units, (Strings{"", "[\370]"}));
+        ASSERT_EQ(tables[2].rows.size(), 1u);
+        EXPECT_EQ(words(tables[2].rows[0]), (Strings{"Rechts", "330.0"}));
+        EXPECT_TRUE(has(tables[0].rows[0], formatted("%10.3f%10.3f%10.3f", 0.12, 0.18, 0.13)));
+    }
+    d.pointSupports[1]->alpha = 0.0;
     // The in-plane table alone for a wall; each switch that is off, another check type or a
     // buffer that is no check's (family 7) writes nothing; without check results only the
     // return to the normal layout.

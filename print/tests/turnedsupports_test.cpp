@@ -137,7 +137,21 @@ TEST_F(TurnedSupportList, WallReactionsAlongThePanelAddUpToTheLoads)
             EXPECT_NEAR(cell(turned, 0, "Fy'"), 0.0, 0.0015);
 
             if (a == 30.0 && units == 0 && !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-                const QString text = pdfText(bytes, "turned-supports.pdf");
+                // With the check's extremes, whose tables stay along the panel's axes.
+                d.calc_state |= 0x10;  // the window marks the check results it holds
+                d.druckEinData.printUlsResults = 1;
+                d.druckEinData.ulsPointSupportFlags = 1;
+                int layout = 0, row = -1;
+                APP_Result_Buffer *extremes = findResultNode(4, check, &layout, &row);
+                ASSERT_NE(extremes, nullptr);
+                const std::string checkBytes = bytesOf([extremes, row](FILE *fp) {
+                    meba95_data.printPointSupportCheckResults(fp, extremes, row);
+                });
+                ASSERT_EQ(writtenTables(checkBytes).size(), 2u);
+                const QString text = pdfText(bytes + checkBytes, "turned-supports.pdf");
+                EXPECT_TRUE(text.contains(QStringLiteral("Gedrehte Lager, um \u03b1 von x gegen y; die Werte oben "
+                                                         "gelten in Richtung x, y des Bauteils")))
+                    << text.toStdString();
                 EXPECT_TRUE(text.contains(QStringLiteral("Gedrehte Lager: Reaktionen in Richtung der Lagerachsen x', y', "
                                                          "um \u03b1 von x gegen y gedreht")))
                     << text.toStdString();
