@@ -511,6 +511,9 @@ void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
         if (checkType != 221 && checkType != 222 && checkType != 224)
             return;
         columns = checkColumns(calc_mode);
+        // The extremes hold the panel's axes; a turned support's angle stands beside them.
+        if (turned)
+            columns += turnedColumns(calc_mode).mid(0, 1);
     } else {
         return;
     }

@@ -184,6 +184,15 @@ TEST_F(ResultViewTest, PointSupportTableOfChecks)
     EXPECT_EQ(rowTexts(t, 0), QStringList({"A", "12.0000", "18.0000", "13.0000", "19.0000",
                                            "17.0000", "23.0000"}));
     EXPECT_EQ(rowTexts(t, 1).value(2), QStringLiteral("-18.0000"));
+    // B turned: its angle beside the extremes, which stay along the panel's axes.
+    meba95_data.pointSupports[1]->alpha = 30.0;
+    selectResultType(NachweisType, 200);
+    selectResultType(NachweisType, 100);
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(headers(t).value(7), QString::fromUtf8("α [°]"));
+    EXPECT_EQ(rowTexts(t, 1).mid(1), QStringList({"-12.0000", "-18.0000", "-13.0000", "-19.0000", "-17.0000",
+                                                  "-23.0000", "30.0"}));
+    meba95_data.pointSupports[1]->alpha = 0.0;
 
     // A check of another type: no rows, the header stays.
     selectResultType(NachweisType, 200);
