@@ -6,6 +6,7 @@
 #include "editor/formwidgets.h"
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
+#include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
 #include "model/kolpfuge.h"
 #include "model/kolpdata.h"
@@ -396,11 +397,50 @@ void MainWindow::showLineMode(QObject *from, void *source, int value, int H, int
 
 namespace {
 
+// What a column shows of a support's values: the value itself, the component along the
+// support's own x or y of the pair of values that starts at `value` (along the panel's x and y
+// in the results), or the turn of the support's axes.
+enum class SupportValue { Plain, AlongOwnX, AlongOwnY, Turn };
+
 struct SupportColumn {
     const char *header;
     int value;    // index in the 24 values of a point-support result
-    bool summed;  // forces and moments get a sum in the sum row
+    bool summed;  // forces and moments along the panel's axes get a sum in the sum row
+    SupportValue kind = SupportValue::Plain;
 };
+
+// The columns of the supports turned against the panel: the turn and the reactions along their
+// own axes, by calculation mode; never summed, as each support has axes of its own.
+QList<SupportColumn> turnedColumns(int mode)
+{
+    QList<SupportColumn> columns{{"\u03b1 [\u00b0]", 0, false, SupportValue::Turn}};
+    if (mode != CALC_PLATTE)
+        columns << SupportColumn{"Fx' [kN]", 6, false, SupportValue::AlongOwnX}
+                << SupportColumn{"Fy' [kN]", 6, false, SupportValue::AlongOwnY};
+    if (mode != CALC_SCHEIBE)
+        columns << SupportColumn{"Mx' [kNm]", 9, false, SupportValue::AlongOwnX}
+                << SupportColumn{"My' [kNm]", 9, false, SupportValue::AlongOwnY};
+    return columns;
+}
+
+// The value of a column for a support turned by `turn` degrees.
+double supportColumnValue(const SupportColumn &c, const Result_Values &block, double turn)
+{
+    auto at = [&block](int i) { return block.values && i < block.components ? block.values[i] : 0.0; };
+    switch (c.kind) {
+    case SupportValue::Turn:
+        return turn;
+    case SupportValue::AlongOwnX:
+    case SupportValue::AlongOwnY: {
+        double x = at(c.value), y = at(c.value + 1);
+        turnSupportPair(-turn, &x, &y);
+        return c.kind == SupportValue::AlongOwnX ? x : y;
+    }
+    case SupportValue::Plain:
+        break;
+    }
+    return at(c.value);
+}
 
 const QList<SupportColumn> &loadCaseColumns(int mode)
 {
@@ -435,9 +475,9 @@ void setSupportColumns(QTableWidget *table, const QList<SupportColumn> &columns)
     table->setHorizontalHeaderLabels(headers);
 }
 
-QTableWidgetItem *valueItem(double v)
+QTableWidgetItem *valueItem(double v, int decimals = 4)
 {
-    auto *item = new QTableWidgetItem(QString::number(v, 'f', 4));
+    auto *item = new QTableWidgetItem(QString::number(v, 'f', decimals));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
@@ -454,20 +494,31 @@ void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
     reactionTable->clearContents();
     reactionTable->setRowCount(0);
 
+    const QList<FePointResult> &points = meba95_data.kolp.pointResultList;
+    auto supportOf = [&points](int i) {
+        return meba95_data.pointSupports.value(points[i].supportIndex);
+    };
+    bool turned = false;
+    for (int i = 0; i < points.size(); ++i)
+        turned = turned || (supportOf(i) && pointSupportTurn(supportOf(i)->alpha) != 0.0);
     QList<SupportColumn> columns;
     if (type == LastfallType) {
         columns = loadCaseColumns(calc_mode);
+        if (turned)
+            columns += turnedColumns(calc_mode);
     } else if (type == NachweisType) {
         const int checkType = Get_Nachweis_Typ(check);
         if (checkType != 221 && checkType != 222 && checkType != 224)
             return;
         columns = checkColumns(calc_mode);
+        // The extremes hold the panel's axes; a turned support's angle stands beside them.
+        if (turned)
+            columns += turnedColumns(calc_mode).mid(0, 1);
     } else {
         return;
     }
     setSupportColumns(reactionTable, columns);
 
-    const QList<FePointResult> &points = meba95_data.kolp.pointResultList;
     QVector<double> sums(columns.size(), 0.0);
     // Without point-support results of the source the table has no rows, not even the sums.
     if (group) {
@@ -476,16 +527,16 @@ void MainWindow::fillSupportResultTable(void *source, int type, Nachweis *check)
             Get_APP_Result_Value(group, row, i, &block);
             const int r = reactionTable->rowCount();
             reactionTable->insertRow(r);
-            const KOLP_POINTSUPPORT *support = meba95_data.pointSupports.value(points[i].supportIndex);
+            const KOLP_POINTSUPPORT *support = supportOf(i);
             auto *name = new QTableWidgetItem(support ? fromDosText(support->name) : QString());
             name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             reactionTable->setItem(r, 0, name);
+            const double turn = support ? pointSupportTurn(support->alpha) : 0.0;
             for (int c = 0; c < columns.size(); ++c) {
-                const double v = block.values && columns[c].value < block.components
-                                     ? block.values[columns[c].value]
-                                     : 0.0;
+                const double v = supportColumnValue(columns[c], block, turn);
                 sums[c] += v;
-                reactionTable->setItem(r, c + 1, valueItem(v));
+                reactionTable->setItem(r, c + 1,
+                                       valueItem(v, columns[c].kind == SupportValue::Turn ? 1 : 4));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "editor/orvospinbox.h"
 #include "editor/pointsupportitem.h"
 #include "editor/pointsupportitemdialogform.h"
+#include "fe/kolpnet.h"
 #include "model/kolpbase.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
@@ -50,10 +51,6 @@ PointSupportItemDialog::PointSupportItemDialog(QWidget *parent, KOLP_TreeItem *n
     record = static_cast<KOLP_POINTSUPPORT *>(recordPointer());
     ui->setupUi(this);
     limitNameField(ui->le_name);
-    for (QWidget *w : {static_cast<QWidget *>(ui->lb_alfa), static_cast<QWidget *>(ui->label_21),
-                       static_cast<QWidget *>(ui->sb_alfa),
-                       static_cast<QWidget *>(ui->lb_alfa_2)})
-        w->setVisible(false);
     ui->gbScheibe->setEnabled(calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK);
     ui->gbPlatte->setEnabled(calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK);
     fillFromRecord();
@@ -79,7 +76,9 @@ void PointSupportItemDialog::fillFromRecord()
 {
     if (!record)
         return;
-    setTruncatedValue(ui->sb_alfa, record->alpha);
+    // The turn in force, as the analysis takes it: reduced to one turn.
+    ui->sb_alfa->setValue(pointSupportTurn(record->alpha));
+    shownTurn = ui->sb_alfa->value();
     showRelativePosition(ui->sb_x, ui->sb_y, record->x, record->y);
     Freedom f[6];
     freedoms(ui, record, f);
@@ -114,7 +113,8 @@ void PointSupportItemDialog::accept()
     if (!pointPositionFree(item, record, ui->sb_x, ui->sb_y, &p))
         return;
 
-    // The turn is not shown here; the record keeps it as it is.
+    if (ui->sb_alfa->value() != shownTurn)
+        record->alpha = ui->sb_alfa->value();
     record->x = p.x();
     record->y = p.y();
     Freedom f[6];

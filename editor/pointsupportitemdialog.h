@@ -1,9 +1,11 @@
 // PointSupportItemDialog: the modal dialog "Punktlager[*]" of one point support. It shows the
 // name, the position relative to the input origin (whole millimetres) and, per degree of
 // freedom, fixed / free / spring with the spring constant; only the groups of the calculation
-// mode can be edited (Scheibe: the plane group, Platte: the plate group, Faltwerk: both). OK
-// refuses a position inside an opening with the collision message; otherwise it writes the
-// record and the item. The support's turn is not edited here: it passes through unchanged.
+// mode can be edited (Scheibe: the plane group, Platte: the plate group, Faltwerk: both), and
+// the turn of the support's axes ("Lagerdrehung", degrees from the panel's x towards its y, the
+// turn the analysis holds the support in). OK refuses a position inside an opening with the
+// collision message; otherwise it writes the record and the item. A turn left as shown keeps
+// the record's angle as it is (a whole turn more or a second decimal included).
 #pragma once
 
 #include "editor/elementitemdialog.h"
@@ -21,6 +23,7 @@ public:
     Ui_PointSupportItemDialog *ui = nullptr;
     PointSupportItem *item = nullptr;
     KOLP_POINTSUPPORT *record = nullptr;
+    double shownTurn = 0.0;  // the turn the form was filled with
 
     // Fills the form from the record.
     void fillFromRecord();

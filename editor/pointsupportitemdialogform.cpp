@@ -71,7 +71,7 @@ void Ui_PointSupportItemDialog::setupUi(QDialog *dialog)
     label_21 = makeFormWidget<QLabel>(groupBox, "label_21");
     label_21->setTextFormat(Qt::RichText);
     gridLayout->addWidget(label_21, 2, 1);
-    sb_alfa = formSpinBox(groupBox, "sb_alfa", 0, 360, 10);
+    sb_alfa = formDecimalBox(groupBox, "sb_alfa", 1, 0.0, 360.0, 10.0, 0.0);
     gridLayout->addWidget(sb_alfa, 2, 2);
     lb_alfa_2 = makeFormWidget<QLabel>(groupBox, "lb_alfa_2");
     gridLayout->addWidget(lb_alfa_2, 2, 3);

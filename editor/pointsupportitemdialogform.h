@@ -33,7 +33,7 @@ public:
     QLabel *label_20 = nullptr;
     QLabel *lb_alfa = nullptr;
     QLabel *label_21 = nullptr;
-    QSpinBox *sb_alfa = nullptr;
+    ORVOSpinBox *sb_alfa = nullptr;  // the turn in degrees, one decimal, 0 ... 360
     QLabel *lb_alfa_2 = nullptr;
 
     QGroupBox *gbScheibe = nullptr;

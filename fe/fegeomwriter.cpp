@@ -10,6 +10,7 @@
 #include "fe/femodel.h"
 
 #include "fe/feinpformat.h"
+#include "fe/kolpnet.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -63,20 +64,6 @@ double supportValue(int mode, double spring)
     if (mode == 0)
         return 0.0;
     return spring;
-}
-
-// The turn of a point support's axes reduced to [0, 360) degrees; 0 for a whole number of turns
-// (within 1e-9 degrees), so that such a support is written as an unturned one.
-double supportTurn(double alpha)
-{
-    if (!std::isfinite(alpha))
-        return 0.0;
-    double turn = std::fmod(alpha, 360.0);
-    if (turn < 0.0)
-        turn += 360.0;
-    if (turn < 1e-9 || 360.0 - turn < 1e-9)
-        return 0.0;
-    return turn;
 }
 
 // True when no piece is longer than 0.01 mm: a crossing computed in floating point may leave a
@@ -444,7 +431,7 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
                 continue;
             const int p = lists.pointSupportPoints.value(i++) + 1;
             s->opt1 = p;
-            const double turn = supportTurn(s->alpha);
+            const double turn = pointSupportTurn(s->alpha);
             if (turn == 0.0) {
                 pointSupports.append(s);
                 points.append(p);

@@ -5,6 +5,27 @@
 
 #include <cmath>
 
+double pointSupportTurn(double alpha)
+{
+    if (!std::isfinite(alpha))
+        return 0.0;
+    double turn = std::fmod(alpha, 360.0);
+    if (turn < 0.0)
+        turn += 360.0;
+    if (turn < 1e-9 || 360.0 - turn < 1e-9)
+        return 0.0;
+    return turn;
+}
+
+void turnSupportPair(double turn, double *x, double *y)
+{
+    const double a = turn * M_PI / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double along = *x, across = *y;
+    *x = c * along - s * across;
+    *y = s * along + c * across;
+}
+
 MEBA95_KOLP::~MEBA95_KOLP()
 {
     clearInputAreas();

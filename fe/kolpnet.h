@@ -121,8 +121,19 @@ struct FeSpringResult {
     int ownIndex = 0;               // index in springResultList
 };
 
+// The turn of a point support's axes in degrees, reduced to [0, 360): 0 for a whole number of
+// turns (within 1e-9 degrees) and for an angle that is not finite. The analysis holds the support
+// along its x and y turned by this angle from the panel's x towards its y, as the drawing turns
+// the support's symbol.
+double pointSupportTurn(double alpha);
+
+// Turns a pair of components along a support's own x and y (a force or a moment vector in the
+// panel's plane) into components along the panel's x and y, for a support turned by `turn`
+// degrees; with -turn the panel's pair into the support's own axes.
+void turnSupportPair(double turn, double *x, double *y);
+
 // Results at a point support: one value per load case; a support whose record turns its axes
-// (angle not a whole number of turns) has its values along those turned axes.
+// (pointSupportTurn not 0) has its values along those turned axes, as the analysis gives them.
 struct FePointResult {
     int pointNumber = 0;            // FE point number of the support
     int supportIndex = -1;          // index in the point-support list, -1 when none

@@ -9,6 +9,7 @@
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "Meba76qt/clt/cltcatalog.h"
 #include "Meba76qt/clt/cltsection.h"
+#include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
 #include "model/kolprecords.h"
 #include "mutools/mupvlwrt.h"
@@ -206,6 +207,7 @@ struct SupportRow {
     double position[4];
     int modes[6];
     double springs[6];
+    double turn = 0.0;  // a point support's axes against the panel's, degrees
 };
 
 struct BearingColumn {
@@ -215,11 +217,12 @@ struct BearingColumn {
     bool inPlane;
 };
 
-// The supports section: heading (unless level 0), then one table of name, position columns and
-// the bearing columns of the calculation mode (in-plane x, y, mz; plate z, mx, my).
+// The supports section: heading (unless level 0), then one table of name, position columns, the
+// turn of the support's axes (withTurn) and the bearing columns of the calculation mode
+// (in-plane x, y, mz; plate z, mx, my), which then hold along the turned axes.
 void supportSection(FILE *fp, int level, const char *heading, const QVector<SupportRow> &rows,
                     const char *const *positionHeadings, int positionCount,
-                    const BearingColumn *kinds)
+                    const BearingColumn *kinds, bool withTurn = false)
 {
     if (rows.isEmpty())
         return;
@@ -230,6 +233,7 @@ void supportSection(FILE *fp, int level, const char *heading, const QVector<Supp
     double *pos[4] = {};
     for (int c = 0; c < positionCount; ++c)
         pos[c] = allocateCells<double>(nullptr, static_cast<size_t>(n));
+    double *turns = allocateCells<double>(nullptr, static_cast<size_t>(n));
     char *bearings[6] = {};
     for (char *&b : bearings)
         b = allocateCells<char>(nullptr, static_cast<size_t>(n) * kBearingCell);
@@ -238,6 +242,7 @@ void supportSection(FILE *fp, int level, const char *heading, const QVector<Supp
         cellText(names + i * kNameCell, kNameCell, r.name);
         for (int c = 0; c < positionCount; ++c)
             pos[c][i] = r.position[c];
+        turns[i] = r.turn;
         for (int d = 0; d < 6; ++d)
             bearingText(bearings[d] + i * kBearingCell, r.modes[d], r.springs[d]);
     }
@@ -246,6 +251,8 @@ void supportSection(FILE *fp, int level, const char *heading, const QVector<Supp
     setColumn(columns.c[k++], "Name", "TXT", kNameCell, names);
     for (int c = 0; c < positionCount; ++c)
         setColumn(columns.c[k++], positionHeadings[c], "[mm]", 6, pos[c]);
+    if (withTurn)
+        setColumn(columns.c[k++], "\272", "[\370]", 5, turns, 1);
     for (int pass = 0; pass < 2; ++pass) {
         const bool inPlane = pass == 0;
         if (inPlane ? !inPlaneMode() : !plateMode())
@@ -259,6 +266,7 @@ void supportSection(FILE *fp, int level, const char *heading, const QVector<Supp
     freeCells(names);
     for (double *p : pos)
         freeCells(p);
+    freeCells(turns);
     for (char *b : bearings)
         freeCells(b);
 }
@@ -508,7 +516,9 @@ void MEBA95_DATA::printPointSupports(FILE *fp, int level)
         rows.append({s->name,
                      {s->x, s->y, 0.0, 0.0},
                      {s->modeX, s->modeY, s->modeZ, s->modeMx, s->modeMy, s->modeMz},
-                     {s->kX, s->kY, s->kZ, s->kMx, s->kMy, s->kMz}});
+                     {s->kX, s->kY, s->kZ, s->kMx, s->kMy, s->kMz},
+                     pointSupportTurn(s->alpha)});
+    // "Lager - x" and "Lager - y" are the support's own axes, turned by the angle of the row.
     const BearingColumn kinds[6] = {{"Lager - x", "TXT kN/m", 0, true},
                                     {"Lager - y", "TXT kN/m", 1, true},
                                     {"Lager - mz", "TXT kNm", 5, true},
@@ -516,7 +526,7 @@ void MEBA95_DATA::printPointSupports(FILE *fp, int level)
                                     {"Lager - mx", "TXT kNm", 3, false},
                                     {"Lager - my", "TXT kNm", 4, false}};
     const char *const headings[2] = {"x", "y"};
-    supportSection(fp, level, "Punktlager", rows, headings, 2, kinds);
+    supportSection(fp, level, "Punktlager", rows, headings, 2, kinds, true);
 }
 
 // ---- Beams ---------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "print/print01private.h"
 #include "print/print02private.h"
 
+#include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
@@ -44,10 +45,11 @@ bool loadSums(int position, double sums[6])
 }
 
 // The rows of a point-support table: per point result of the analysis (model order) the name,
-// the position and the value vector of (row, point) in the buffer.
+// the position, the turn of the support's axes and the value vector of (row, point) in the
+// buffer, whose forces and moments are along the panel's x and y.
 struct SupportRows {
     std::vector<char> names;
-    std::vector<double> x, y;
+    std::vector<double> x, y, turn;
     std::vector<const double *> v;
     int count() const { return static_cast<int>(x.size()); }
 };
@@ -71,6 +73,7 @@ bool collectSupportRows(APP_Result_Buffer *b, int row, int neededComponents, Sup
         out.names.insert(out.names.end(), cell, cell + kNameCell);
         out.x.push_back(p->x);
         out.y.push_back(p->y);
+        out.turn.push_back(pointSupportTurn(p->alpha));
         out.v.push_back(v);
     }
     return out.count() > 0;
@@ -97,6 +100,53 @@ void writeSupportTable(FILE *fp, const SupportRows &rows, const std::vector<Valu
         setColumn(columns.c[c + 3], valueColumns[c].heading, valueColumns[c].unit, 9, values[c].data(), 3);
     }
     print01::writeTable(fp, columns, static_cast<int>(valueColumns.size()) + 3, n);
+}
+
+// The supports turned against the panel's axes: name and turn, and with ownAxes their reactions
+// along their own axes, by calculation mode Fx' and Fy' (components 6, 7 turned back) and Mx' and
+// My' (components 9, 10); without, a line says that the values above are along the panel's axes
+// (the extremes of a check cannot be turned). Nothing when no support is turned.
+void writeTurnedSupportTable(FILE *fp, const SupportRows &rows, bool ownAxes)
+{
+    std::vector<char> names;
+    std::vector<double> turns, along[4];
+    for (int r = 0; r < rows.count(); ++r) {
+        const double turn = rows.turn[static_cast<size_t>(r)];
+        if (turn == 0.0)
+            continue;
+        names.insert(names.end(), rows.names.begin() + r * kNameCell, rows.names.begin() + (r + 1) * kNameCell);
+        turns.push_back(turn);
+        if (!ownAxes)
+            continue;
+        const double *v = rows.v[static_cast<size_t>(r)];
+        double fx = v[6], fy = v[7], mx = v[9], my = v[10];
+        turnSupportPair(-turn, &fx, &fy);
+        turnSupportPair(-turn, &mx, &my);
+        along[0].push_back(fx);
+        along[1].push_back(fy);
+        along[2].push_back(mx);
+        along[3].push_back(my);
+    }
+    if (turns.empty())
+        return;
+    Print_Pvl_Text(fp, "%s",
+                   ownAxes ? "Gedrehte Lager: Reaktionen in Richtung der Lagerachsen x', y', um \272 von x "
+                             "gegen y gedreht"
+                           : "Gedrehte Lager, um \272 von x gegen y; die Werte oben gelten in Richtung x, y "
+                             "des Bauteils");
+    Columns columns(6);
+    int k = 0;
+    setColumn(columns.c[k++], "Name", "TXT", kNameCell, names.data());
+    setColumn(columns.c[k++], "\272", "[\370]", 6, turns.data(), 1);
+    if (ownAxes && print01::inPlaneMode()) {
+        setColumn(columns.c[k++], "Fx'", "[kN]", 9, along[0].data(), 3);
+        setColumn(columns.c[k++], "Fy'", "[kN]", 9, along[1].data(), 3);
+    }
+    if (ownAxes && print01::plateMode()) {
+        setColumn(columns.c[k++], "Mx'", "[kNm]", 9, along[2].data(), 3);
+        setColumn(columns.c[k++], "My'", "[kNm]", 9, along[3].data(), 3);
+    }
+    print01::writeTable(fp, columns, k, static_cast<int>(turns.size()));
 }
 
 int largestComponent(const std::vector<ValueColumn> &columns)
@@ -143,10 +193,13 @@ void MEBA95_DATA::printPointSupportLoadCaseResults(FILE *fp)
         valueColumns.insert(valueColumns.end(), {{"Fz", "[kN]", 8}, {"Mx", "[kNm]", 9}, {"My", "[kNm]", 10}});
     print02::walkLoadCases(fp, 4, [&](const void *, APP_Result_Buffer *b, int k, const char *caption) {
         SupportRows rows;
-        if (valueColumns.empty() || !collectSupportRows(b, k, largestComponent(valueColumns) + 1, rows))
+        // The turned supports' table reads the forces and moments 6 to 10 in every mode.
+        const int needed = std::max(largestComponent(valueColumns) + 1, 11);
+        if (valueColumns.empty() || !collectSupportRows(b, k, needed, rows))
             return false;
         Print_Pvl_Heading(fp, 3, "%s", caption);
         writeSupportTable(fp, rows, valueColumns);
+        writeTurnedSupportTable(fp, rows, true);
         return true;
     });
 }
@@ -198,6 +251,7 @@ void MEBA95_DATA::printPointSupportCheckResults(FILE *fp, APP_Result_Buffer *buf
             writeSupportTable(fp, rows, inPlane);
         if (print01::plateMode())
             writeSupportTable(fp, rows, plate);
+        writeTurnedSupportTable(fp, rows, false);
     }
     PVL_setFlags(fp, 2);
 }

@@ -129,6 +129,38 @@ TEST_F(ResultViewTest, PointSupportTablePerCalculationMode)
     EXPECT_EQ(sums.mid(4, 3), QStringList({"", "", ""}));
 }
 
+// B turned by 30 degrees: the columns of the turned supports follow, with the angle and the
+// reactions along each support's own axes (B: Fx' = cos 30 * 2 + sin 30 * 4 = 3.7321,
+// Fy' = -sin 30 * 2 + cos 30 * 4 = 2.4641; A unturned keeps its own), never summed; the sum row
+// adds the reactions along the panel's axes.
+TEST_F(ResultViewTest, TurnedSupportsGetTheirAngleAndOwnAxesBesideThePanelSums)
+{
+    openWithSupportResults();
+    meba95_data.pointSupports[1]->alpha = 390.0;
+    finishCalculation();
+    selectMode(4);
+    QTableWidget *t = w->reactionTable;
+    EXPECT_EQ(headers(t), QStringList({"Name", "Fx [kN]", "Fy [kN]", "Mz [kNm]", "ux [mm]", "u y [mm]",
+                                       "phi z [-]", QString::fromUtf8("α [°]"), "Fx' [kN]", "Fy' [kN]"}));
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(rowTexts(t, 0).mid(7), QStringList({"0.0", "1.5000", "-2.2500"}));
+    EXPECT_EQ(rowTexts(t, 1).mid(7), QStringList({"30.0", "3.7321", "2.4641"}));
+    EXPECT_EQ(rowTexts(t, 2), QStringList({QString(QChar(0x03A3)), "3.5000", "1.7500", "-0.7500", "", "", "",
+                                           "", "", ""}));
+    const QSize size = t->size();
+    t->setFixedSize(900, 120);
+    EXPECT_TRUE(keepPicture(t->grab(), "reactiontable-turned.png"));
+    t->setMinimumSize(0, 0);
+    t->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    t->resize(size);
+
+    w->set_calc_modus(1);
+    w->fillSupportResultTable(loadCase, LastfallType, nullptr);
+    // Plate: B's Mx 2.0 and My 3.0 along its axes: 1.7321 + 1.5 = 3.2321, -1.0 + 2.5981 = 1.5981.
+    EXPECT_EQ(headers(t).mid(7), QStringList({QString::fromUtf8("α [°]"), "Mx' [kNm]", "My' [kNm]"}));
+    EXPECT_EQ(rowTexts(t, 1).mid(7), QStringList({"30.0", "3.2321", "1.5981"}));
+}
+
 TEST_F(ResultViewTest, PointSupportTableOfChecks)
 {
     openWithSupportResults();
@@ -152,6 +184,15 @@ TEST_F(ResultViewTest, PointSupportTableOfChecks)
     EXPECT_EQ(rowTexts(t, 0), QStringList({"A", "12.0000", "18.0000", "13.0000", "19.0000",
                                            "17.0000", "23.0000"}));
     EXPECT_EQ(rowTexts(t, 1).value(2), QStringLiteral("-18.0000"));
+    // B turned: its angle beside the extremes, which stay along the panel's axes.
+    meba95_data.pointSupports[1]->alpha = 30.0;
+    selectResultType(NachweisType, 200);
+    selectResultType(NachweisType, 100);
+    ASSERT_EQ(t->rowCount(), 2);
+    EXPECT_EQ(headers(t).value(7), QString::fromUtf8("α [°]"));
+    EXPECT_EQ(rowTexts(t, 1).mid(1), QStringList({"-12.0000", "-18.0000", "-13.0000", "-19.0000", "-17.0000",
+                                                  "-23.0000", "30.0"}));
+    meba95_data.pointSupports[1]->alpha = 0.0;
 
     // A check of another type: no rows, the header stays.
     selectResultType(NachweisType, 200);

@@ -11,6 +11,7 @@
 #include "editor/singleloaditemdialogform.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "testdata/support/typedtext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <cstring>
 
@@ -78,7 +80,9 @@ TEST_F(PointDialogs, SupportDialogOpensOnTheDefaultsAndSpringBoxesFollowFeder)
     ui.rb_yFeder->setChecked(true);
     ui.rb_yFrei->setChecked(true);
     EXPECT_FALSE(ui.sb_ky->isEnabled());
-    EXPECT_FALSE(ui.sb_alfa->isVisibleTo(&d));
+    EXPECT_TRUE(ui.sb_alfa->isVisibleTo(&d));
+    EXPECT_EQ(ui.sb_alfa->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(ui.lb_alfa_2->text(), QString::fromUtf8("[°]"));
     EXPECT_EQ(ui.le_name->text(), QStringLiteral("Lagerpunkt 1"));
     EXPECT_TRUE(savePicture(d, "pointsupportdialog.png"));
 }
@@ -106,7 +110,7 @@ TEST_F(PointDialogs, SupportDialogShowsRelativeCoordinatesAndStoresThemBack)
     EXPECT_DOUBLE_EQ(r->kX, 1.0);
     EXPECT_EQ(r->modeMz, 2);
     EXPECT_EQ(r->modeX, 2);
-    // The hidden turn passes through unchanged.
+    // The turn, shown as the one in force (90.5), passes through unchanged when left as shown.
     EXPECT_DOUBLE_EQ(r->alpha, 450.5);
     EXPECT_DOUBLE_EQ(s->angle, 450.5);
     EXPECT_EQ(s->condMz, 2);
@@ -118,8 +122,54 @@ TEST_F(PointDialogs, SupportDialogShowsRelativeCoordinatesAndStoresThemBack)
 
     r->alpha = -90;
     PointSupportItemDialog again(nullptr, s->treeItem);
+    EXPECT_EQ(again.ui->sb_alfa->value(), 270.0);
     again.accept();
     EXPECT_DOUBLE_EQ(r->alpha, -90);
+}
+
+// The turn of the support's axes is shown as the one in force (reduced to one turn, one
+// decimal) and taken when typed, whichever way the field is left before OK; Cancel and Escape
+// keep the record's turn.
+TEST_F(PointDialogs, SupportDialogShowsAndTakesTheTurn)
+{
+    calc_mode = CALC_SCHEIBE;
+    KOLP_POINTSUPPORT *r = nullptr;
+    PointSupportItem *s = support(0, 0, &r);
+    r->alpha = 390.0;
+    {
+        PointSupportItemDialog d(nullptr, s->treeItem);
+        EXPECT_EQ(d.ui->sb_alfa->text(), QStringLiteral("30.0"));
+        EXPECT_EQ(d.ui->lb_alfa->text().contains(QStringLiteral("Lagerdrehung")), true);
+        EXPECT_TRUE(d.ui->lb_alfa->isVisibleTo(&d));
+        EXPECT_TRUE(savePicture(d, "pointsupportdialog-turn.png"));
+    }
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Tab), -1}) {
+        SCOPED_TRACE(key);
+        r->alpha = 390.0;
+        PointSupportItemDialog d(nullptr, s->treeItem);
+        d.show();
+        d.ui->sb_alfa->setFocus();
+        typeIntoNumberField(d.ui->sb_alfa, QStringLiteral("45,5"));
+        if (key >= 0)
+            QTest::keyClick(d.ui->sb_alfa, Qt::Key(key));
+        if (d.isVisible())
+            d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_DOUBLE_EQ(r->alpha, 45.5);
+        EXPECT_DOUBLE_EQ(s->angle, 45.5);
+    }
+    for (bool escape : {false, true}) {
+        r->alpha = 390.0;
+        PointSupportItemDialog d(nullptr, s->treeItem);
+        d.show();
+        typeIntoNumberField(d.ui->sb_alfa, QStringLiteral("60"));
+        if (escape)
+            QTest::keyClick(d.ui->sb_alfa, Qt::Key_Escape);
+        else
+            d.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        EXPECT_DOUBLE_EQ(r->alpha, 390.0);
+    }
 }
 
 TEST_F(PointDialogs, SupportDialogRefusesAPositionInsideAnOpening)

@@ -335,17 +335,7 @@ TEST_F(EndToEnd, TurnedPointSupportHoldsTheDrawnDirection)
 {
     for (double a : {90.0, 30.0}) {
         SCOPED_TRACE(a);
-        standingWall();
-        qDeleteAll(d.lineSupports);
-        d.lineSupports.clear();
-        qDeleteAll(d.pointSupports);
-        auto *A = new KOLP_POINTSUPPORT(-2500, 1400, 1);
-        A->modeY = 1;
-        auto *B = new KOLP_POINTSUPPORT(2500, 1400, 2);
-        ASSERT_EQ(B->modeX, 1);
-        ASSERT_EQ(B->modeY, 0);
-        B->alpha = a;
-        d.pointSupports = {A, B};
+        wallOnATurnedSupport(a);
         ASSERT_EQ(d.cal_lastfaelle(false), 1);
         const double P = 50000.0, rad = a * M_PI / 180.0;
         const double R = -25000.0 / std::sin(rad);

@@ -226,6 +226,24 @@ protected:
         calc_mode = CALC_SCHEIBE;
         return foot;
     }
+    // The standing wall on two point supports at its foot in place of the line support: A at
+    // (-2500, 1400) holds x and y, B at (2500, 1400) only its own x, turned by a degrees.
+    QPair<KOLP_POINTSUPPORT *, KOLP_POINTSUPPORT *> wallOnATurnedSupport(double a)
+    {
+        MEBA95_DATA &d = this->d;
+        standingWall();
+        qDeleteAll(d.lineSupports);
+        d.lineSupports.clear();
+        qDeleteAll(d.pointSupports);
+        auto *A = new KOLP_POINTSUPPORT(-2500, 1400, 1);
+        A->modeY = 1;
+        auto *B = new KOLP_POINTSUPPORT(2500, 1400, 2);
+        EXPECT_EQ(B->modeX, 1);
+        EXPECT_EQ(B->modeY, 0);
+        B->alpha = a;
+        d.pointSupports = {A, B};
+        return {A, B};
+    }
     // The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel in
     // load case 1, a fixed plate check point in the middle (gives the net a node there).
     void plateStrip()

@@ -5,6 +5,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "print/print02.h"
+#include "print/tests/writtentables.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,51 +14,6 @@
 #include <sstream>
 
 namespace {
-
-// The tables of a print list as written: per "#SHOWTABLE" its heading and unit cells (markup
-// and padding removed) and its lines below them (the sum line included).
-struct WrittenTable {
-    std::vector<std::string> headings, units, rows;
-};
-
-// The cells of a heading or unit line: each column opens with a blank and the markup byte's "r"
-// (a heading's own markup follows a letter, not a blank).
-std::vector<std::string> cells(const std::string &line)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while ((at = line.find(" \316r", at)) != std::string::npos) {
-        at += 3;
-        const size_t end = line.find(" \316r", at);
-        std::string cell = line.substr(at, end == std::string::npos ? std::string::npos : end - at + 1);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        out.push_back(cell);
-    }
-    return out;
-}
-
-std::vector<WrittenTable> writtenTables(const std::string &bytes)
-{
-    std::vector<WrittenTable> out;
-    std::istringstream in(bytes);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line != "#SHOWTABLE")
-            continue;
-        for (int i = 0; i < 3; ++i)
-            std::getline(in, line);
-        WrittenTable t;
-        std::getline(in, line);
-        t.headings = cells(line);
-        std::getline(in, line);
-        t.units = cells(line);
-        while (std::getline(in, line) && line != "#END_OF_TEXT")
-            t.rows.push_back(line);
-        out.push_back(t);
-    }
-    return out;
-}
 
 std::string formatted(const char *format, double a, double b, double c)
 {
@@ -73,18 +29,6 @@ std::string sumRow(const char *name, double x, double y, double z)
     char text[128];
     std::snprintf(text, sizeof text, "  %-9s%11.4f%11.4f%11.4f", name, x, y, z);
     return text;
-}
-
-using Strings = std::vector<std::string>;
-
-// The blank-separated words of a table row.
-Strings words(const std::string &row)
-{
-    Strings out;
-    std::istringstream in(row);
-    for (std::string w; in >> w;)
-        out.push_back(w);
-    return out;
 }
 
 // ---- Load sums -------------------------------------------------------------------------------
@@ -290,6 +234,23 @@ TEST_F(PointSupports, SmallestAndLargestReactionsOfACheck)
         EXPECT_TRUE(has(tables[0].rows[0], formatted("%10.3f%10.3f%10.3f", 0.12, 0.18, 0.13)));
         EXPECT_TRUE(has(tables[1].rows[1], formatted("%10.3f%10.3f%10.3f", 10.14, 10.20, 10.15)));
     }
+    // A turned support: its angle follows the tables, which stay along the panel's x and y.
+    d.pointSupports[1]->alpha = -30.0;
+    {
+        APP_Result_Buffer *b = buffer(4, 15, {check(221, "N")}, 2, 24);
+        fill(b, 0);
+        const std::string out = block(b);
+        const std::vector<WrittenTable> tables = writtenTables(out);
+        ASSERT_EQ(tables.size(), 3u);
+        EXPECT_TRUE(has(out, "Gedrehte Lager, um \272 von x gegen y; die Werte oben gelten in Richtung x, y des "
+                             "Bauteils"));
+        EXPECT_EQ(tables[2].headings, (Strings{"Name", "\272"}));
+        EXPECT_EQ(tables[2].units, (Strings{"", "[\370]"}));
+        ASSERT_EQ(tables[2].rows.size(), 1u);
+        EXPECT_EQ(words(tables[2].rows[0]), (Strings{"Rechts", "330.0"}));
+        EXPECT_TRUE(has(tables[0].rows[0], formatted("%10.3f%10.3f%10.3f", 0.12, 0.18, 0.13)));
+    }
+    d.pointSupports[1]->alpha = 0.0;
     // The in-plane table alone for a wall; each switch that is off, another check type or a
     // buffer that is no check's (family 7) writes nothing; without check results only the
     // return to the normal layout.

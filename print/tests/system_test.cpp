@@ -942,6 +942,21 @@ TEST_F(SystemDescription, SupportsBearingCellsByMode)
     EXPECT_TRUE(has(b, "      75"));
     EXPECT_NE(inOrder(b, {"Lager - x", "Lager - y", "Lager - mz", "Lager - z", "Lager - mx", "Lager - my"}),
               std::string::npos);
+
+    // The turn of the support's axes stands beside its position, as the analysis takes it (a
+    // whole turn less); "Lager - x" and "Lager - y" hold along the turned axes.
+    p->alpha = 390.0;
+    p->modeY = 0;
+    std::snprintf(p->name, sizeof p->name, "%s", "P");
+    b = points();
+    EXPECT_NE(inOrder(b, {"\272", "[\370]", " 30.0 "}), std::string::npos) << b;
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    const QStringList text = pdfLines(b, "punktlager", QStringLiteral("point_supports.pdf"));
+    const QString all = text.join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("Name x y \u03b1 Lager - x Lager - y Lager - mz Lager - z Lager - mx Lager - my")))
+        << all.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("P 100 200 30.0 starr frei frei 75 frei frei"))) << all.toStdString();
 }
 
 TEST_F(SystemDescription, BeamsTable)

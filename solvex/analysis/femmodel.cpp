@@ -5,6 +5,7 @@
 #include "solvex/analysis/solver.h"
 #include "solvex/runtime/kvtmem.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -160,12 +161,12 @@ int point_support(int point, double k[3], bool swapped)
     return 0;
 }
 
-int slant_support(int point, double *angle, double k[3], bool swapped)
+int slant_support(int point, double *angle, double k[3])
 {
     for (int i = 0; i < fem_model.n_slantsupports; ++i) {
         if (fem_model.slantsupports[i].point == point) {
             *angle = fem_model.slantsupports[i].angle;
-            pick3(fem_model.slantsupports[i].c, k, swapped);
+            pick3(fem_model.slantsupports[i].c, k, false);
             return 1;
         }
     }
@@ -255,12 +256,19 @@ int Get_PointSupport_Swapped(int point, double k[3])
 
 int Get_SlantSupport(int point, double *angle, double k[3])
 {
-    return slant_support(point, angle, k, false);
+    return slant_support(point, angle, k);
 }
 
-int Get_SlantSupport_Swapped(int point, double *angle, double k[3])
+void Slant_Transform(double angle, double t[3][3])
 {
-    return slant_support(point, angle, k, true);
+    const double a = angle * 0.017453292519943295;
+    const double c = std::cos(a), s = std::sin(a);
+    // A rotation vector (about x, about y) of the plate is (dw/dy, -dw/dx).
+    const double wall[3][3] = {{c, s, 0.0}, {-s, c, 0.0}, {0.0, 0.0, 1.0}};
+    const double plate[3][3] = {{1.0, 0.0, 0.0}, {0.0, -s, c}, {0.0, -c, -s}};
+    const double (*chosen)[3] = is_wall() ? wall : plate;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) t[i][j] = chosen[i][j];
 }
 
 int Get_BeamJoint(int id, int end, double f[3])

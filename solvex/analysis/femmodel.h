@@ -317,7 +317,13 @@ int Get_Material_Extra5(int index, double out[5]);
 int Get_PointSupport(int point, double k[3]);
 int Get_PointSupport_Swapped(int point, double k[3]);
 int Get_SlantSupport(int point, double *angle, double k[3]);
-int Get_SlantSupport_Swapped(int point, double *angle, double k[3]);
+// The quantities a slanted support holds, along its own axes, from a node's three freedoms:
+// q = t u. The support's x axis is the panel's x turned by `angle` degrees towards its y, as the
+// drawing turns the support's symbol. Wall: q = (displacement along the support's x, along its
+// y, rotation), held by the springs 1, 2, 6. Plate (freedoms w, dw/dx, dw/dy): q = (w, rotation
+// about the support's x, rotation about its y), held by the springs 3, 4, 5. The analysis adds
+// the springs as t^T diag(k) t and reads the reactions back as -k q, so both use this one turn.
+void Slant_Transform(double angle, double t[3][3]);
 int Get_BeamJoint(int id, int end, double f[3]);
 // plate: load[0] = z load at (x, y); wall: load[0], load[1] = x and y load.
 int Get_AreaLoad(int lc, int area, double x, double y, double load[2]);

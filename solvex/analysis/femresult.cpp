@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double DEG_TO_RAD = 0.017453292519943295;
-
 void put_value(FILE *fp, double v)
 {
     if (std::fabs(v) < 1e-20) v = 0.0;
@@ -37,25 +35,18 @@ void for_each_point_node(Visit visit)
     for (FEM_NODE *n = fem_model.nodes; n && n->point != 0; n = n->next) visit(n);
 }
 
-// The reactions of a slanted support along its own axes (S0, S1, S2 of SLANTRESULTS); false when
-// the point has none.
-bool slant_reaction(const FEM_NODE *n, int lc, double r[3], double *c, double *s)
+// The reactions of a slanted support along its own axes (S0, S1, S2 of SLANTRESULTS), -k t u
+// with the turn the analysis took; false when the point has none. t is handed back so that the
+// sums can turn the reactions into x and y.
+bool slant_reaction(const FEM_NODE *n, int lc, double r[3], double t[3][3])
 {
     double angle, k[3];
     if (!Get_SlantSupport(n->point, &angle, k)) return false;
-    const double a = angle * DEG_TO_RAD;
-    *c = std::cos(a);
-    *s = std::sin(a);
-    const double u0 = Node_Displacement(n, 0, lc), u1 = Node_Displacement(n, 1, lc),
-                 u2 = Node_Displacement(n, 2, lc);
-    if (is_wall()) {
-        r[0] = -(*c * u0 + *s * u1) * k[0];
-        r[1] = -(*c * u1 - *s * u0) * k[1];
-        r[2] = -u2 * k[2];
-    } else {
-        r[0] = -u0 * k[0];
-        r[1] = -(*c * u2 - *s * u1) * k[1];
-        r[2] = (*c * u1 + *s * u2) * k[2];
+    Slant_Transform(angle, t);
+    for (int i = 0; i < 3; ++i) {
+        double q = 0.0;
+        for (int j = 0; j < 3; ++j) q += t[i][j] * Node_Displacement(n, j, lc);
+        r[i] = -q * k[i];
     }
     return true;
 }
@@ -73,10 +64,11 @@ void add_point_reactions(int lc)
             else
                 Add_Summary(1, lc, 0.0, 0.0, -u0 * k[0]);
         }
-        double r[3], c, s;
-        if (slant_reaction(n, lc, r, &c, &s)) {
+        double r[3], t[3][3];
+        if (slant_reaction(n, lc, r, t)) {
+            // The wall's forces along the support's axes turned back into x and y: t^T r.
             if (is_wall())
-                Add_Summary(1, lc, c * r[0] - s * r[1], s * r[0] + c * r[1], 0.0);
+                Add_Summary(1, lc, t[0][0] * r[0] + t[1][0] * r[1], t[0][1] * r[0] + t[1][1] * r[1], 0.0);
             else
                 Add_Summary(1, lc, 0.0, 0.0, r[0]);
         }
@@ -211,8 +203,8 @@ void write_slant_results(FILE *fp, int lc)
 {
     fprintf(fp, "\nSLANTRESULTS_%d\n", lc);
     for_each_point_node([&](FEM_NODE *n) {
-        double r[3], c, s;
-        if (slant_reaction(n, lc, r, &c, &s)) put_reaction(fp, n->number, r);
+        double r[3], t[3][3];
+        if (slant_reaction(n, lc, r, t)) put_reaction(fp, n->number, r);
     });
     fprintf(fp, "0\n");
 }

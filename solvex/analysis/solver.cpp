@@ -37,7 +37,6 @@ const char *const FEM_SWAP_FILE_NAME = "FEM.OOC";
 
 namespace {
 
-constexpr double DEG_TO_RAD = 0.017453292519943295;
 // The least share of its assembled diagonal a pivot keeps in a system held against every
 // rigid-body motion. Rounding leaves a mechanism's pivot a few 1e-15 of it, of either sign (so
 // p <= 0 alone caught a mechanism in one unit system and not in the other); the freedoms of
@@ -402,7 +401,7 @@ void assemble_point_items(FEM_NODE *n)
                 target->assembled_diagonal[i] += k[i];
             }
         double angle;
-        if (Get_SlantSupport_Swapped(n->point, &angle, k)) Add_Slant_Springs(target, angle, k);
+        if (Get_SlantSupport(n->point, &angle, k)) Add_Slant_Springs(target, angle, k);
         for (int lc = 1; lc <= nlc; ++lc) {
             double v[3];
             if (!Get_PointLoad(lc, n->point, v)) continue;
@@ -849,25 +848,17 @@ double Summary_Value(int kind, int lc, int c)
 void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])
 {
     if (!node || !node->band_rows || !node->band_rows[0]) return;
-    const double a = angle * DEG_TO_RAD;
-    const double c = std::cos(a), s = std::sin(a);
-    double **r = node->band_rows;
-    double diagonal[3];
-    if (fem_model.system == 2) {
-        diagonal[0] = c * c * k[0] + s * s * k[1];
-        diagonal[1] = s * s * k[0] + c * c * k[1];
-        diagonal[2] = k[2];
-        r[0][1] += c * s * (k[0] - k[1]);
-    } else {
-        diagonal[0] = k[0];
-        diagonal[1] = c * c * k[1] + s * s * k[2];
-        diagonal[2] = s * s * k[1] + c * c * k[2];
-        r[1][1] += c * s * (k[2] - k[1]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        r[i][0] += diagonal[i];
-        node->assembled_diagonal[i] += diagonal[i];
-    }
+    // K = t^T diag(k) t, its upper triangle into the node's own block: row i, entry j - i.
+    double t[3][3];
+    Slant_Transform(angle, t);
+    for (int i = 0; i < 3; ++i)
+        for (int j = i; j < 3; ++j) {
+            double value = 0.0;
+            for (int m = 0; m < 3; ++m) value += t[m][i] * k[m] * t[m][j];
+            if (value == 0.0) continue;
+            node->band_rows[i][j - i] += value;
+            if (i == j) node->assembled_diagonal[i] += value;
+        }
 }
 
 void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matrix)

@@ -1258,9 +1258,15 @@ const double *pointSupportPointValues(int lc, int point)
         return row;
     const FePointResult &r = list.at(point);
     nodeMotion(r.nodeNumber, lc, row);
-    putForces(row, {{valueAt(r.inPlane1, lc), valueAt(r.inPlane2, lc), valueAt(r.inPlane3, lc)},
-                    {valueAt(r.plate1, lc), valueAt(r.plate2, lc), valueAt(r.plate3, lc)}},
-              Measure::Whole);
+    PassValues v{{valueAt(r.inPlane1, lc), valueAt(r.inPlane2, lc), valueAt(r.inPlane3, lc)},
+                 {valueAt(r.plate1, lc), valueAt(r.plate2, lc), valueAt(r.plate3, lc)}};
+    // A turned support's forces (wall) and moments (plate) come along its own axes: the rows
+    // hold the panel's x and y, as their motions and every sum over the supports do.
+    const KOLP_POINTSUPPORT *s = meba95_data.pointSupports.value(r.supportIndex);
+    const double turn = s ? pointSupportTurn(s->alpha) : 0.0;
+    turnSupportPair(turn, &v.wall[0], &v.wall[1]);
+    turnSupportPair(turn, &v.plate[1], &v.plate[2]);
+    putForces(row, v, Measure::Whole);
     keepModeComponents12(row);
     return row;
 }

@@ -300,6 +300,37 @@ TEST_F(SlantTest, ReactionsFollowTheSignRulesOfTheResultFile)
     }
 }
 
+TEST_F(SlantTest, APlateHeldAtOnePointGivesTheStaticReactionsAlongTheTurnedAxes)
+{
+    // A 700 x 300 plate held only at point 1 (0, 0): w rigid, the rotations about the support's
+    // own x and y on the unequal springs 1e5 and 3e5; P = -10 in z at point 3 (700, 300). With
+    // w along z and the rotations right-handed about x and y, the support balances the load's
+    // moment r x P e_z: Mx = -y P = 3000, My = x P = -7000, Fz = -P = 10. Along the support's
+    // axes, its x turned by a towards y (x' = (c, s), y' = (-s, c)): Mx' = c Mx + s My and
+    // My' = -s Mx + c My. 30 degrees: Mx' = -902.0, My' = -7562.2; 60 degrees: Mx' = -4562.2,
+    // My' = -6098.1; 0 degrees (a plain point support): 3000, -7000.
+    const GridNet g = grid_net(700.0, 300.0, 7, 3, 0.2);
+    write(".net", net_text(g.nodes, g.triangles));
+    const double P = -10.0, Mx = 3000.0, My = -7000.0;
+    for (double a : {0.0, 30.0, 60.0}) {
+        SCOPED_TRACE(a);
+        char support[160];
+        snprintf(support, sizeof support, "%s 1\n 1 %s 0 0 1e12 1e5 3e5 0\n\n",
+                 a == 0.0 ? "POINTSUPPORT" : "SLANTSUPPORT", a == 0.0 ? "" : std::to_string(a).c_str());
+        write(".inp", "LOADCASES 1\nSYSTEM 1\n" + rectangle_lines() +
+                          "MATERIAL 1\n 1 0  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n" + support +
+                          "POINTLOADS 1\n 1 3 0 0 -10 0 0 0\n");
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto r = rows(a == 0.0 ? "POINTRESULTS_1" : "SLANTRESULTS_1");
+        ASSERT_EQ(r.size(), 1u);
+        ASSERT_EQ(r[0].size(), 4u);
+        const double c = std::cos(a * M_PI / 180.0), s = std::sin(a * M_PI / 180.0);
+        EXPECT_NEAR(r[0][1], -P, 1e-6);
+        EXPECT_NEAR(r[0][2], c * Mx + s * My, 1e-6 * std::fabs(My));
+        EXPECT_NEAR(r[0][3], -s * Mx + c * My, 1e-6 * std::fabs(My));
+    }
+}
+
 using FaultTest = SolveTest;
 
 TEST_F(FaultTest, ModelsThatCannotBeSolvedStopWithOneLineAndNoResultFile)
