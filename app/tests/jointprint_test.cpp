@@ -539,10 +539,7 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
     std::vector<double> U;
     for (double density : {1.0, 2.0, 4.0}) {
         SCOPED_TRACE(density);
-        meba95_data.kolp.density = density;
-        w->setDirty(1, 1, 1);
-        ASSERT_TRUE(w->calcAct->isEnabled());
-        w->calcAct->trigger();
+        calculateAtNetDensity(*w, density);
         ASSERT_FALSE(designRunAborted());
         ASSERT_TRUE(meba95_data.calc_state & 0x10);
         ASSERT_GE(joint->fastenerResult.governingPoint, 0);
