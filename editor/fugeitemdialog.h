@@ -72,10 +72,15 @@ public slots:
 private:
     // Question before "Mindestdicke t" is used (activity rules).
     void confirmMindestdicke();
-    // "Fuge bemessen" ticked for a joint not designed so far: its spring about the panel normal
-    // leaves the record's default "starr" for the connection's own stiffness "auto"
-    // (KOLP_FUGE::modeCmnWhenDesigned).
+    // "Fuge bemessen" ticked or cleared: the form's mode about the panel normal as
+    // KOLP_FUGE::setDesigned leaves it for the joint as it came into the dialog (one not designed
+    // so far leaves the default "starr" for the connection's own stiffness "auto").
     void designedSpringDefaults(bool designed);
+    // The notice under the springs: shown for a designed joint nearly rigid about the panel
+    // normal in the in-plane modes (KOLP_FUGE::rigidCmnNotice of the form's joint in scratch),
+    // hidden otherwise; without a scratch joint the form is written into one of its own.
+    void showCmnNotice(KOLP_FUGE *scratch);
+    void showCmnNotice();
     // The eight fastener panels, their fixed lists, the tree, the EC5 parameters, the option
     // texts and the grade lists of the fastener tab.
     void createFastenerPanels();

@@ -151,16 +151,8 @@ void FugeItemDialog::writeBackJoint(const QPointF &start, const QPointF &end)
     const std::pair<const FugeSpringRow *, int *> modes[] = {
         {&ui->cml, &fuge->modeCml}, {&ui->cmm, &fuge->modeCmm}, {&ui->cmn, &fuge->modeCmn},
         {&ui->cpl, &fuge->modeCpl}, {&ui->cpm, &fuge->modeCpm}, {&ui->cpn, &fuge->modeCpn}};
-    for (const auto &m : modes) {
-        if (m.first->automatic->isChecked())
-            *m.second = FUGE_FEDER_AUTO;
-        else if (m.first->hinged->isChecked())
-            *m.second = FUGE_FEDER_GELENKIG;
-        else if (m.first->rigid->isChecked())
-            *m.second = FUGE_FEDER_STARR;
-        else if (m.first->free->isChecked())
-            *m.second = FUGE_FEDER_FREI;
-    }
+    for (const auto &m : modes)
+        *m.second = m.first->mode(*m.second);
     fuge->userCml = ui->sb_Feder_cml->value();
     fuge->userCmm = ui->sb_Feder_cmm->value();
     fuge->userCmn = ui->sb_Feder_cmn->value();

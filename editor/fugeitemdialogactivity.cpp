@@ -181,10 +181,14 @@ void FugeItemDialog::setPicTyp()
 
 void FugeItemDialog::designedSpringDefaults(bool designed)
 {
-    if (!designed || !fuge || fuge->bemessen || !ui->cmn.rigid->isChecked())
+    if (!fuge)
         return;
-    if (KOLP_FUGE::modeCmnWhenDesigned(FUGE_FEDER_STARR) == FUGE_FEDER_AUTO)
-        ui->cmn.automatic->setChecked(true);
+    // The joint as it stood before the dialog with the form's mode about the normal: the record's
+    // own rule says what "Fuge bemessen" makes of that mode.
+    KOLP_FUGE joint(*fuge);
+    joint.modeCmn = ui->cmn.mode(joint.modeCmn);
+    joint.setDesigned(designed);
+    ui->cmn.setMode(joint.modeCmn);
 }
 
 void FugeItemDialog::confirmMindestdicke()

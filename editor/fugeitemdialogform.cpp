@@ -5,6 +5,7 @@
 #include "editor/formbuild.h"
 #include "editor/formwidgets.h"
 #include "editor/orvospinbox.h"
+#include "model/kolpfuge.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -501,4 +502,25 @@ void Ui_FugeItemDialog::retranslateUi(QDialog *dialog)
     lb_FheadRk0->setText(forceName("head,Rk"));
     vm_erg_fehler->setTitle(QString());
     tabWidget->setTabText(tabWidget->indexOf(tab_2), tr("Verbindungsmittel"));
+}
+
+int FugeSpringRow::mode(int unchecked) const
+{
+    if (automatic->isChecked())
+        return FUGE_FEDER_AUTO;
+    if (hinged->isChecked())
+        return FUGE_FEDER_GELENKIG;
+    if (rigid->isChecked())
+        return FUGE_FEDER_STARR;
+    if (free->isChecked())
+        return FUGE_FEDER_FREI;
+    return unchecked;
+}
+
+void FugeSpringRow::setMode(int mode) const
+{
+    automatic->setChecked(mode == FUGE_FEDER_AUTO);
+    hinged->setChecked(mode == FUGE_FEDER_GELENKIG);
+    rigid->setChecked(mode == FUGE_FEDER_STARR);
+    free->setChecked(mode != FUGE_FEDER_AUTO && mode != FUGE_FEDER_GELENKIG && mode != FUGE_FEDER_STARR);
 }

@@ -28,6 +28,11 @@ struct FugeSpringRow {
     QRadioButton *automatic = nullptr, *hinged = nullptr, *rigid = nullptr, *free = nullptr;
     QButtonGroup *group = nullptr;
     ORVOSpinBox *value = nullptr;
+
+    // The mode (FugeSpringMode) of the checked button, `unchecked` when none is checked.
+    int mode(int unchecked) const;
+    // The button of the mode checked (any other mode: "frei").
+    void setMode(int mode) const;
 };
 
 class Ui_FugeItemDialog {

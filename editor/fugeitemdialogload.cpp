@@ -47,10 +47,7 @@ void selectData(QComboBox *box, int value)
 void showSpring(const FugeSpringRow &row, int mode, double value)
 {
     row.value->setValue(value);
-    check(row.automatic, mode == FUGE_FEDER_AUTO);
-    check(row.hinged, mode == FUGE_FEDER_GELENKIG);
-    check(row.rigid, mode == FUGE_FEDER_STARR);
-    check(row.free, mode == FUGE_FEDER_FREI);
+    row.setMode(mode);
 }
 
 template <class Panel> void showUserScrew(Panel *p, const FugeUserScrew &s)

@@ -74,19 +74,32 @@ void FugeItemDialog::writeToJoint(KOLP_FUGE *joint)
     target->edgeDistance = std::max(target->edgeDistance, jointEdge);
 }
 
+void FugeItemDialog::showCmnNotice(KOLP_FUGE *scratch)
+{
+    // A designed joint nearly rigid about the normal in the in-plane modes: what that means, with
+    // the connection's own stiffness that "auto" would take.
+    const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    scratch->bemessen = ui->cb_Bemessung->isChecked() ? 1 : 0;
+    scratch->modeCmn = ui->cmn.mode(FUGE_FEDER_FREI);
+    scratch->userCmn = ui->sb_Feder_cmn->value();
+    const std::string notice = inPlane ? scratch->rigidCmnNotice() : std::string();
+    ui->lb_Feder_cmn_starr->setText(fromDosText(notice.c_str()));
+    ui->lb_Feder_cmn_starr->setVisible(!notice.empty());
+}
+
+void FugeItemDialog::showCmnNotice()
+{
+    auto scratch = std::make_unique<KOLP_FUGE>(0.0, 0.0, 0.0, 0.0, 0, nullptr);
+    writeToJoint(scratch.get());
+    showCmnNotice(scratch.get());
+}
+
 void FugeItemDialog::cal_federn()
 {
     // A scratch joint where the form would put it (it draws a running element number).
     auto scratch = std::make_unique<KOLP_FUGE>(0.0, 0.0, 0.0, 0.0, 0, nullptr);
     writeToJoint(scratch.get());
-    // A designed joint rigid about the normal in the in-plane modes: what that means, with the
-    // connection's own stiffness that "auto" would take.
-    const bool inPlane = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-    scratch->bemessen = ui->cb_Bemessung->isChecked() ? 1 : 0;
-    scratch->modeCmn = ui->cmn.rigid->isChecked() ? FUGE_FEDER_STARR : FUGE_FEDER_AUTO;
-    const std::string notice = inPlane ? scratch->rigidCmnNotice() : std::string();
-    ui->lb_Feder_cmn_starr->setText(fromDosText(notice.c_str()));
-    ui->lb_Feder_cmn_starr->setVisible(!notice.empty());
+    showCmnNotice(scratch.get());
     if (!ui->cb_Bemessung->isChecked())
         return;
     auto show = [](const FugeSpringRow &row, double value) {

@@ -117,6 +117,11 @@ void FugeItemDialog::connectFastenerInputs()
         linkInput(row->rigid, toggled, &D::setActivitys, "setActivitys");
     for (FugeSpringRow *row : {&ui->cpl, &ui->cpm, &ui->cpn, &ui->cml, &ui->cmm, &ui->cmn})
         linkInput(row->free, toggled, &D::setActivitys, "setActivitys");
+    // The automatic springs follow the spacing and the rows' distance from the joint line, and
+    // the notice about the normal follows the user's value there.
+    connect(ui->sb_Vm_a1, intChanged, this, &D::cal_federn);
+    connect(ui->sb_VM_rand, intChanged, this, &D::cal_federn);
+    connect(ui->sb_Feder_cmn, doubleChanged, this, QOverload<>::of(&D::showCmnNotice));
     for (QRadioButton *b : {ui->rbDeckOben, ui->rbDeckUnten, ui->rbDeckBeidseitg, ui->rbSLOT,
                             ui->rbX_FIX_C45, ui->rbX_FIX_C90, ui->rbVollgewinde})
         linkInput(b, toggled, &D::setActivitys, "setActivitys");

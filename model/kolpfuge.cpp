@@ -18,6 +18,8 @@ namespace {
 // Unit changes of the automatic springs into the units of the value fields.
 constexpr double kTranslationToFieldUnits = 1000.0;  // N/mm2 -> kN/m2
 constexpr double kRotationToFieldUnits = 0.001;      // Nmm/mm -> kNm/m
+// A spring about the normal within this factor of "starr" counts as nearly rigid.
+constexpr double kNearlyRigidFactor = 100.0;
 
 bool isTranslation(int axis)
 {
@@ -341,6 +343,24 @@ double KOLP_FUGE::autoCm() const
     }
 }
 
+double KOLP_FUGE::autoCmn() const
+{
+    if (!(spacing > 0) || !isBoardConnection(connectionType))
+        return 0.0;
+    // The rows stand at e, e + a, ..., e + (n - 1) a from the joint line on either side of it;
+    // a rotation phi about the normal slides a fastener at r along the joint by phi r and loads
+    // it with K phi r, whose moment is K phi r^2. Per row that is the row's translational
+    // stiffness times r^2, with the same share of the two sides in series and of the boards as
+    // along the joint: c_p,l times the mean of r^2 over the rows.
+    const int n = std::max(1, rowCount);
+    double squares = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double r = edgeDistance + i * rowSpacing;
+        squares += r * r;
+    }
+    return autoCpl() * squares / n;
+}
+
 double KOLP_FUGE::automaticSpring(int axis) const
 {
     switch (axis) {
@@ -353,8 +373,9 @@ double KOLP_FUGE::automaticSpring(int axis) const
     case FUGE_AXIS_ML:
         return autoCml() * kRotationToFieldUnits;
     case FUGE_AXIS_MM:
-    case FUGE_AXIS_MN:
         return autoCm() * kRotationToFieldUnits;
+    case FUGE_AXIS_MN:
+        return autoCmn() * kRotationToFieldUnits;
     default:
         return 0.0;
     }
@@ -432,12 +453,23 @@ void KOLP_FUGE::setDesigned(bool designed)
     bemessen = designed ? 1 : 0;
 }
 
+bool KOLP_FUGE::nearlyRigidCmn() const
+{
+    return spring(FUGE_AXIS_MN) >= FUGE_RIGID_ROTATION / kNearlyRigidFactor;
+}
+
 std::string KOLP_FUGE::rigidCmnNotice() const
 {
-    if (!bemessen || modeCmn != FUGE_FEDER_STARR)
+    if (!bemessen || !nearlyRigidCmn())
         return std::string();
-    return "Drehfeder um n-Richtung \"starr\": das Moment um die Plattennormale an den "
-           "Fugenenden folgt dann dem FE-Netz, nicht der Verbindung; \"auto\" nimmt die "
-           "Steifigkeit der Verbindung (" +
+    const std::string spring = modeCmn == FUGE_FEDER_STARR
+                                   ? std::string("\"starr\"")
+                                   : "nahezu starr (" + springText(FUGE_AXIS_MN) + ")";
+    const std::string text = "Drehfeder um n-Richtung " + spring +
+                             ": das Moment um die Plattennormale an den Fugenenden folgt dann dem "
+                             "FE-Netz, nicht der Verbindung";
+    if (modeCmn == FUGE_FEDER_AUTO)
+        return text + ".";
+    return text + "; \"auto\" nimmt die Steifigkeit der Verbindung (" +
            springValueDigits(automaticSpring(FUGE_AXIS_MN)) + " kNm/m).";
 }

@@ -445,13 +445,18 @@ struct KOLP_FUGE {
     // joint's ends (a single fastener the whole joint).
     void fastenerShare(double s, double *from, double *to) const;
     // Automatic spring values from the connection, per unit length of the joint, with lengths in
-    // mm and forces in N: translations in N/mm2, rotations in Nmm/mm (autoCm serves c_m,n and
-    // c_m,m).
+    // mm and forces in N: translations in N/mm2, rotations in Nmm/mm. autoCm is c_m,m (for the
+    // splice boards their bending stiffness across the joint).
     double autoCpl() const;
     double autoCpm() const;
     double autoCpn() const;
     double autoCml() const;
     double autoCm() const;
+    // c_m,n, the stiffness of the fasteners about the panel normal: each fastener's K_ser times
+    // the square of its distance from the joint line, the centre of the group, per unit length
+    // with the shares of autoCpl (the rows at e + i a: autoCpl times the mean of the squares).
+    // The connectors and crossed screws stand on the joint line: no lever, 0.0.
+    double autoCmn() const;
     // The automatic value of one spring (FugeSpringAxis) converted into the units of the value
     // fields: translations x 1000 (N/mm2 -> kN/m2), rotations / 1000 (Nmm/mm -> kNm/m). The
     // only place where the automatic values change their unit.
@@ -480,9 +485,13 @@ struct KOLP_FUGE {
     // ends a moment m_n that follows the net, not the connection: no screwed or nailed
     // connection carries it), any other mode as it is.
     static int modeCmnWhenDesigned(int mode);
-    // The notice of a designed joint whose spring about the panel normal is "starr", in the
-    // print list's code page without markup (the dialog, the check's message window and the
-    // joint's block of the print list show it); empty for any other joint.
+    // Whether the spring about the panel normal, by its mode, comes within a factor of 100 of
+    // "starr" (FUGE_RIGID_ROTATION): "starr" itself, or a value of 13000 kNm/m or more.
+    bool nearlyRigidCmn() const;
+    // The notice of a designed joint whose spring about the panel normal is nearly rigid
+    // (nearlyRigidCmn), in the print list's code page without markup (the dialog, the check's
+    // message window and the joint's block of the print list show it): "starr" or the mode and
+    // value, what it means, and what "auto" takes; empty for any other joint.
     std::string rigidCmnNotice() const;
 
     char name[KOLP_NAME_SIZE];     // "Fuge %d" / "Fuge"

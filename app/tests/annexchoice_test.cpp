@@ -8,6 +8,7 @@
 #include "nad/nadset.h"
 #include "nad/naselectdialog.h"
 #include "app/editorsseam.h"
+#include "testdata/support/jointrecord.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -23,6 +24,21 @@ std::string annexLine(const std::string &list)
         return std::string();
     const size_t end = list.find_first_of("\r\n", at);
     return list.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// The partial factor the joint's splice-board block says its strengths divide by, as printed
+// ("" when the list has no such line, "mehrere" when it has two that differ).
+std::string boardGammaM(const std::string &list)
+{
+    const std::string head = "/ \300\316\\M\316r mit \300\316\\M\316r = ";
+    std::string found;
+    for (size_t at = list.find(head); at != std::string::npos; at = list.find(head, at + 1)) {
+        const std::string value = list.substr(at + head.size(), 4);
+        if (!found.empty() && value != found)
+            return "mehrere";
+        found = value;
+    }
+    return found;
 }
 
 class AnnexChoiceTest : public WindowTest {
@@ -99,6 +115,24 @@ protected:
         return true;
     }
 
+    // A designed joint right of the example's window with a 24 mm plywood board screwed on, and
+    // the print settings that list its board block. The board's design strengths divide by the
+    // annex's gamma_M of plywood ("LVL, Sperrholz, OSB"): 1.30 in the shipped "Deutschland",
+    // 1.20 in "EC-Standardparameter" (the recommended value of EN 1995-1-1, Table 2.3).
+    static void addPlywoodBoardJoint()
+    {
+        auto *joint = new KOLP_FUGE(1400.0, -1400.0, 1400.0, 1400.0, meba95_data.joints.size() + 1, nullptr);
+        ScrewedBoard board = printListBoard();
+        board.designedAndRigid = false;
+        makeScrewedBoard(*joint, board);
+        joint->setDesigned(true);
+        meba95_data.joints << joint;
+        DRUCKEIN_DATA &o = meba95_data.druckEinData;
+        o.printUlsResults = 1;
+        o.ulsLineResults = 1;
+        o.ulsJointFlags = 0x08 | 0x20 | 0x40;
+    }
+
     // The window closed without a save and the component opened again.
     void reopen()
     {
@@ -124,15 +158,19 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
     const QString choice = dir.path() + QStringLiteral("/wand_00.nad");
     ASSERT_EQ(annexChoiceFileName(), choice);
 
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
     w = open();
     ASSERT_STREQ(currentNadName(), "Deutschland");
     ASSERT_EQ(activeNadSet.nationalRules, 1);
+    addPlywoodBoardJoint();
+    w->setDirty(1, 1, 1);
     w->calcAct->trigger();
     ASSERT_TRUE(meba95_data.calc_state & 0x10);
     w->saveAct->trigger();
     ASSERT_FALSE(w->isWindowModified());
     const std::string germanList = previewedPrintList(*w);
     EXPECT_EQ(annexLine(germanList).rfind("Nachweise nach DIN EN 1995, Deutschland, ", 0), 0u);
+    EXPECT_EQ(boardGammaM(germanList), "1.30");
 
     chooseInCalculationSettings(QStringLiteral("EC-Standardparameter"));
     EXPECT_STREQ(currentNadName(), "EC-Standardparameter");
@@ -143,10 +181,8 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
     ASSERT_TRUE(meba95_data.calc_state & 0x10);
     EXPECT_EQ(annexLine(list).rfind("Nachweise nach DIN EN 1995, EC-Standardparameter, ", 0), 0u);
     EXPECT_NE(list.find("Nachweisergebnisse"), std::string::npos);
-    // The check results of this example come out the same under both annexes now that the
-    // calculation settings' OK keeps the net density (2.0) it did not change: they differed only
-    // while that OK wrote 1.9899 (the density on the screen's scale) and so changed the net.
-    // Which annex parameters the wall checks take is left to their own tests.
+    // The recalculation took the annex switched to: the board's strengths divide by its gamma_M.
+    EXPECT_EQ(boardGammaM(list), "1.20");
     w->saveAct->trigger();
     EXPECT_FALSE(w->isWindowModified());
     QFile saved(choice);
@@ -169,6 +205,7 @@ TEST_F(AnnexChoiceTest, SwitchRecalculateSaveReopen)
     list = previewedPrintList(*w);
     EXPECT_EQ(annexLine(list).rfind("Nachweise nach DIN EN 1995, EC-Standardparameter, ", 0), 0u);
     EXPECT_NE(list.find("Nachweisergebnisse"), std::string::npos);
+    EXPECT_EQ(boardGammaM(list), "1.20");
 
     // The switch stands when the wall's dialog is cancelled after it: still a change.
     chooseInCalculationSettings(QStringLiteral("Deutschland"), QDialogButtonBox::Cancel);

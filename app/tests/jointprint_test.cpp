@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -119,9 +120,21 @@ const APP_Result_Buffer *jointCheckBuffer(int *row)
     return findResultNode(7, check, &layout, row);
 }
 
+// The fastener chosen in the joint dialog: its code in the tree, its diameter and its length's
+// entry.
+struct DialogFastener {
+    int code;
+    double d;
+    const char *length;
+    int spacing = 0;  // the spacing e_x typed in (mm); 0: as the dialog puts it
+};
+const DialogFastener kWoodScrew{VM_SCHRAUBE_2A, 8.0, "100 mm"};
+
 // "Neue Fuge": a vertical joint right of the window (x = 1400 mm from the wall's middle, over the
-// whole height, 2800 mm), let-in boards of the arrangement fixed with 8 mm wood screws, designed.
-void drawDesignedJoint(MainWindow &w, QRadioButton *Ui_FugeItemDialog::*button)
+// whole height, 2800 mm), the connection of the arrangement (let-in boards fixed with 8 mm wood
+// screws unless told), designed.
+void drawDesignedJoint(MainWindow &w, QRadioButton *Ui_FugeItemDialog::*button,
+                       const DialogFastener &fastener = kWoodScrew)
 {
     const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;
     kvt::scriptAction([&](QWidget *box) {
@@ -137,9 +150,11 @@ void drawDesignedJoint(MainWindow &w, QRadioButton *Ui_FugeItemDialog::*button)
         ui->sb_ye->setValue(int(1400 - y0));
         ui->cb_Bemessung->setChecked(true);
         (ui->*button)->click();
-        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, VM_SCHRAUBE_2A));
-        ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(8.0));
-        ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QStringLiteral("100 mm")));
+        ui->tree_vm->setCurrentItem(treeItemWithData(ui->tree_vm, fastener.code));
+        ui->cob_vm_d->setCurrentIndex(ui->cob_vm_d->findData(fastener.d));
+        ui->cob_vm_l->setCurrentIndex(ui->cob_vm_l->findText(QString::fromLatin1(fastener.length)));
+        if (fastener.spacing > 0)
+            ui->sb_Vm_a1->setValue(fastener.spacing);
         // The board, its edge distances and rows at their minima ("min"): nothing lies below.
         ui->cbDeckbrett_min->setChecked(true);
         dialog->accept();
@@ -162,6 +177,7 @@ struct BoardCase {
     // How far the governing U_f of the two unit systems' analyses may lie apart (a share of it).
     double unitSystems;
     double cmn;  // the automatic c_m,n by hand [kNm/m]
+    double cmm;  // the automatic c_m,m by hand [kNm/m]
 };
 
 class JointPrintTest : public WindowTest {
@@ -175,7 +191,8 @@ protected:
     // The shipped example (laid out by the caller's ShippedExampleRun) opened with the shipped
     // catalogues, drawings and check definitions, and a designed joint drawn right of its window
     // with the arrangement of the given button.
-    std::unique_ptr<MainWindow> openWithDrawnJoint(QRadioButton *Ui_FugeItemDialog::*button)
+    std::unique_ptr<MainWindow> openWithDrawnJoint(QRadioButton *Ui_FugeItemDialog::*button,
+                                                   const DialogFastener &fastener = kWoodScrew)
     {
         resetFastenerCatalogues();
         // The catalogues, drawings and check definitions in a copy of the shipped data folder:
@@ -188,7 +205,7 @@ protected:
         qputenv("DATA", QByteArray::fromStdString(data));
         EXPECT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
         auto w = open();
-        drawDesignedJoint(*w, button);
+        drawDesignedJoint(*w, button, fastener);
         return w;
     }
 };
@@ -211,18 +228,21 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
     // gets its spring forces in kN/m from either analysis, and both analyses mesh the panel alike
     // (the net generator meshes in metres in both), so the governing U_f agrees to 0.5 % (a unit
     // slip would be a factor 1000). "Fuge bemessen" gave the spring about the normal the
-    // connection's own stiffness ("auto"): one board c_m,n = 4.32 kNm/m, m_n about 0; the boards
-    // on both faces 11425.92 kNm/m, nearly rigid, so m_n follows the net: with the nets of the two
-    // unit systems 5 nodes apart (360 and 365) it read 0.740 and 0.707 kNm/m and U_f 0.379 and
+    // connection's own stiffness ("auto"), that of its fasteners: each screw's K_ser times the
+    // square of its distance e from the joint line, per unit length, with the sides in series.
+    // By hand (8 mm screws, rho_k 400 kg/m3 of the plywood board and 350 kg/m3 of the C24 layers,
+    // e = 48 mm, s = 100 mm): K_ser = (1.2 sqrt(400 x 350))^1.5 x 8 / 23 = 3309.4 N/mm; one board
+    // K e^2 / s x 0.5 = 3309.4 x 2304 / 100 x 0.5 = 38124 Nmm/mm = 38.12 kNm/m, two boards twice
+    // that, 76.25 kNm/m. The boards' bending stiffness stays c_m,m's, in Nmm/mm (N/mm2 x mm3 /
+    // mm), / 1000 in kNm/m: one board (plywood across, E_m = 1500 N/mm2, t = 24 mm) E_m t^3 / 12 x
+    // 0.5 / s x 0.5 = 1500 x 1152 x 0.25 / 100 = 4.32 kNm/m; two boards (E = 5500 N/mm2, c = H - 2
+    // t = 92 mm) (t^3 / 6 + t c^2 / 2) E 2 / s = (2304 + 101568) x 5500 x 2 / 100 = 11425.92
+    // kNm/m. Taken about the normal, that nearly rigid value made m_n follow the net: with the
+    // nets of the two unit systems 5 nodes apart it read 0.740 and 0.707 kNm/m and U_f 0.379 and
     // 0.353, 7.5 % apart.
-    // c_m,n by hand, both in Nmm/mm (N/mm2 x mm3 / mm), / 1000 in kNm/m: one board (plywood across,
-    // E_m = 1500 N/mm2, t = 24 mm, s = 100 mm) E_m t^3 / 12 x 0.5 / s x 0.5 = 1500 x 1152 x 0.25 /
-    // 100 = 4320 Nmm/mm = 4.32 kNm/m; two boards (E = 5500 N/mm2, t = 24 mm, c = H - 2 t = 140 - 48
-    // = 92 mm) (t^3 / 6 + t c^2 / 2) E 2 / s = (2304 + 101568) x 5500 x 2 / 100 = 11425920 Nmm/mm
-    // = 11425.92 kNm/m. A further / 1000 inside the two boards' formula (kN-m there, N-mm in every
-    // other automatic spring) would give 11.43 kNm/m, a thousandth of the boards' stiffness.
     EXPECT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
-    EXPECT_NEAR(joint->federCmn(), c.cmn, 0.005);
+    EXPECT_NEAR(joint->federCmn(), c.cmn, 0.01);
+    EXPECT_NEAR(joint->automaticSpring(FUGE_AXIS_MM), c.cmm, 0.005);
     const int exampleUnits = meba95_data.unitsKNm;
     std::vector<double> governing;
     for (int units : {exampleUnits, exampleUnits ? 0 : 1}) {
@@ -439,7 +459,7 @@ TEST_F(JointPrintTest, BoardOnTheUpperFace)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kOneBoard, kTwoBoards,
                                  &MEBA95_DATA::printFastenerCheckBoardOneSide,
-                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005, 4.32});
+                                 &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005, 38.12, 4.32});
 }
 
 // Each of the two boards carries half of the across force.
@@ -447,8 +467,109 @@ TEST_F(JointPrintTest, BoardsOnBothFaces)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
-                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.005, 11425.92});
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.005, 76.25, 11425.92});
 }
+
+namespace {
+
+// A connection type drawn in the joint dialog with its fastener.
+struct VerdictCase {
+    const char *name;
+    QRadioButton *Ui_FugeItemDialog::*button;
+    int connectionType;
+    DialogFastener fastener;
+    double cmn;  // c_m,n "auto" by hand [kNm/m]
+    // Rated by the force across the joint alone at a fastener next to the window's corner (see
+    // the test): its U is not compared over the nets.
+    bool ratedAcrossAtTheCorner = false;
+    // The fastener given to the record after the dialog (none: the dialog's).
+    void (*fastenerAfterDialog)(KOLP_FUGE &) = nullptr;
+};
+
+// Crossed ASSY full-thread screws 8 x 160 mm (core 5 mm, thread 150 mm, head 12 mm): the data
+// folder ships no catalogue of full-thread screws for the dialog to offer.
+void crossedAssyScrews(KOLP_FUGE &joint)
+{
+    FugeFastenerData &f = joint.fastener;
+    f.fastenerType = VM_ASSY_VG_ZYL;
+    f.d = 8.0;
+    f.d1 = 5.0;
+    f.length = 160.0;
+    f.lef = 150.0;
+    f.dk = 12.0;
+    f.fuk = 400.0;
+    f.washerUsed = 0;
+}
+
+// The connectors at 400 mm, above their minimum spacing (SLOT 320 mm, X-fix 300 mm).
+const DialogFastener kConnectors{VM_SCHRAUBE_2A, 8.0, "100 mm", 400};
+
+class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInterface<VerdictCase> {};
+
+} // namespace
+
+// A new joint of each connection type, designed in the joint dialog as it comes, calculated at
+// the net densities 1, 2 and 4. Its c_m,n "auto" is the stiffness of its fasteners about the panel
+// normal (by hand in designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the
+// connectors and the crossed screws stand on the joint line, no lever: 0), so the moment about
+// the normal stays the connection's, about 0 at the governing fastener, and the verdict does not
+// follow the net: the governing U_f within 5 % at each density. With the boards' bending
+// stiffness about the normal (11 426 kNm/m on both faces, nearly rigid) m_n followed the net.
+// SLOT and the crossed screws are rated by the force p_m across the joint (SLOT by it alone):
+// their governing fastener stands beside the window's lower corner or at the joint's end, where
+// p_m rises with each finer net (its peak along the joint beside the corner 1.74 / 2.14 / 2.48
+// kN/m in the second load case; U_f 0.115 / 0.111 / 0.130 for SLOT, 0.265 / 0.219 / 0.253 for the
+// crossed screws), a stress concentration of the rigid joint, not the spring about the normal
+// (0 for both, m_n 0): their U is printed, not compared.
+TEST_P(JointVerdictTest, DoesNotFollowTheNet)
+{
+    const VerdictCase &c = GetParam();
+    ShippedExampleRun run(dir.path());
+    auto w = openWithDrawnJoint(c.button, c.fastener);
+    ASSERT_EQ(meba95_data.joints.size(), 1);
+    KOLP_FUGE *joint = meba95_data.joints[0];
+    ASSERT_EQ(joint->connectionType, c.connectionType);
+    ASSERT_EQ(joint->bemessen, 1);
+    ASSERT_EQ(joint->modeCmn, FUGE_FEDER_AUTO);
+    if (c.fastenerAfterDialog)
+        c.fastenerAfterDialog(*joint);
+    EXPECT_NEAR(joint->federCmn(), c.cmn, 0.01);
+    EXPECT_EQ(joint->rigidCmnNotice(), "");
+
+    std::vector<double> U;
+    for (double density : {1.0, 2.0, 4.0}) {
+        SCOPED_TRACE(density);
+        calculateAtNetDensity(*w, density);
+        ASSERT_FALSE(designRunAborted());
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        ASSERT_GE(joint->fastenerResult.governingPoint, 0);
+        U.push_back(joint->fastenerResult.fastenerUtilisation);
+        std::printf("%s, density %.0f: U_f %.4f, m_n %.4f kNm/m, p_m %.4f kN/m at the governing fastener\n", c.name,
+                    density, U.back(), joint->governingForces.mn, joint->governingForces.pm);
+        EXPECT_GT(U.back(), 0.05);
+        EXPECT_LT(std::fabs(joint->governingForces.mn), 0.01);
+    }
+    const auto [lo, hi] = std::minmax_element(U.begin(), U.end());
+    if (!c.ratedAcrossAtTheCorner) {
+        EXPECT_LE(*hi, 1.05 * *lo);
+    }
+    w.reset();
+    dropExampleChecks();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryConnectionType, JointVerdictTest,
+    ::testing::Values(
+        VerdictCase{"BoardOnTheUpperFace", &Ui_FugeItemDialog::rbDeckOben, FUGE_STOSSBRETT_OBEN, kWoodScrew, 38.12},
+        VerdictCase{"BoardOnTheLowerFace", &Ui_FugeItemDialog::rbDeckUnten, FUGE_STOSSBRETT_UNTEN, kWoodScrew, 38.12},
+        VerdictCase{"BoardsOnBothFaces", &Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kWoodScrew,
+                    76.25},
+        VerdictCase{"Slot", &Ui_FugeItemDialog::rbSLOT, FUGE_SLOT, kConnectors, 0.0, true},
+        VerdictCase{"XfixC45", &Ui_FugeItemDialog::rbX_FIX_C45, FUGE_XFIX_C45, kConnectors, 0.0},
+        VerdictCase{"XfixC90", &Ui_FugeItemDialog::rbX_FIX_C90, FUGE_XFIX_C90, kConnectors, 0.0},
+        VerdictCase{"CrossedScrews", &Ui_FugeItemDialog::rbVollgewinde, FUGE_VG_SCHRAUBEN_45, kWoodScrew, 0.0, true,
+                    crossedAssyScrews}),
+    [](const ::testing::TestParamInfo<VerdictCase> &info) { return std::string(info.param.name); });
 
 namespace {
 

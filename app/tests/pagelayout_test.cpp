@@ -329,8 +329,10 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     expectReadable(pdf);
 }
 
-// The list's joint as a new designed joint has it (c_m,n "auto": the connection's own stiffness,
-// 4.32 kNm/m) at the net densities 1, 2 and 4: its verdict is the connection's, not the net's, the
+// The list's joint as a new designed joint has it (c_m,n "auto": the stiffness of its screws about
+// the normal, K_ser e^2 / s x 0.5 with K_ser = (1.2 sqrt(400 x 350))^1.5 x 5 / 23 = 2068.3 N/mm
+// and e = 30 mm: 9.31 kNm/m; on both faces twice that, 18.6 kNm/m) at the net densities 1, 2 and
+// 4: its verdict is the connection's, not the net's, the
 // governing U_f within 5 % at each density. With "starr" about the normal the analysis gathered
 // at the governing fastener an end moment m_n of 6.83 / 2.73 / 1.10 kNm/m, which the rows' couple
 // (x 1000 / z, z = 60 mm) made U_f 23.5 / 9.3 / 3.8 (this test with "starr" fails).
@@ -344,15 +346,11 @@ TEST_F(WholeList, TheJointsVerdictDoesNotFollowTheNet)
     ASSERT_EQ(joint->setupConnection(), 0);
     // The connection's own stiffness about the normal: far below "starr" (1.3e6 kNm/m).
     const double own = joint->federCmn();
-    EXPECT_GT(own, 1.0);
-    EXPECT_LT(own, 100.0);
+    EXPECT_NEAR(own, 9.31, 0.01);
     std::vector<double> U;
     for (double density : {1.0, 2.0, 4.0}) {
         SCOPED_TRACE(density);
-        meba95_data.kolp.density = density;
-        w->setDirty(1, 1, 1);
-        ASSERT_TRUE(w->calcAct->isEnabled());
-        w->calcAct->trigger();
+        calculateAtNetDensity(*w, density);
         ASSERT_TRUE(meba95_data.calc_state & 0x10);
         U.push_back(joint->fastenerResult.fastenerUtilisation);
         std::printf("density %.0f: U_f %.4f, m_n %.4f kNm/m at the governing fastener\n", density, U.back(),

@@ -173,6 +173,16 @@ inline void keepPrintList(const QString &name)
                   QFile::encodeName(kept).constData());
 }
 
+// The window's component calculated again at the net density given, as "Berechnung starten"
+// after the calculation settings changed it (the caller reads calc_state for the results).
+inline void calculateAtNetDensity(MainWindow &w, double density)
+{
+    meba95_data.kolp.density = density;
+    w.setDirty(1, 1, 1);
+    ASSERT_TRUE(w.calcAct->isEnabled());
+    w.calcAct->trigger();
+}
+
 // Frees the checks the shipped example read (the project reset only forgets them).
 inline void dropExampleChecks()
 {

@@ -915,6 +915,16 @@ TEST_F(JointWork, ADesignedJointTakesItsOwnStiffnessAboutTheNormal)
     ui->cmn.free->setChecked(true);
     EXPECT_FALSE(ui->sb_Feder_cmn->isReadOnly());
     EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
+    // a value typed there within a factor of 100 of "starr" (13000 kNm/m and more) is named as
+    // nearly rigid as it is typed
+    ui->sb_Feder_cmn->setValue(20000.0);
+    EXPECT_FALSE(ui->lb_Feder_cmn_starr->isHidden());
+    EXPECT_TRUE(ui->lb_Feder_cmn_starr->text().startsWith(
+        QStringLiteral("Drehfeder um n-Richtung nahezu starr (frei, 20000 kNm/m): das Moment")))
+        << ui->lb_Feder_cmn_starr->text().toStdString();
+    keepPicture(dialog.grab(), "fugedialog_cmn_nahezu_starr.png");
+    ui->sb_Feder_cmn->setValue(12000.0);
+    EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
     ui->cmn.rigid->setChecked(true);
 
     QStringList texts;
@@ -928,6 +938,10 @@ TEST_F(JointWork, ADesignedJointTakesItsOwnStiffnessAboutTheNormal)
     FugeItemDialog again(nullptr, n);
     EXPECT_TRUE(again.form()->cmn.rigid->isChecked());
     EXPECT_FALSE(again.form()->lb_Feder_cmn_starr->isHidden());
+    // designed already: "Fuge bemessen" cleared and ticked again keeps the user's "starr"
+    again.form()->cb_Bemessung->setChecked(false);
+    again.form()->cb_Bemessung->setChecked(true);
+    EXPECT_TRUE(again.form()->cmn.rigid->isChecked());
     calc_mode = CALC_PLATTE;
     again.setActivitys();
     EXPECT_TRUE(again.form()->lb_Feder_cmn_starr->isHidden());

@@ -1040,7 +1040,7 @@ TEST_F(JointLists, RecordFromTheFormAndAutomaticSprings)
     KOLP_FUGE same(0, 0, 0, 0, 0, nullptr);
     dialog->writeToJoint(&same);
     const double cpl = same.autoCpl() * 1000, cpm = same.autoCpm() * 1000;
-    const double cm = same.autoCm() / 1000;
+    const double cm = same.autoCmn() / 1000;
     const double cpn = same.autoCpn() * 1000, cml = same.autoCml() / 1000;
     ASSERT_GT(cpl, 1.0);
 

@@ -233,6 +233,36 @@ TEST(KolpFuge, BecomingDesignedTakesTheConnectionsOwnStiffnessAboutTheNormal)
     }
 }
 
+// A spring about the normal within a factor of 100 of "starr" (1.3e6 kNm/m) gathers the same
+// end moments that follow the net: a designed joint's notice names it with its mode and value.
+TEST(KolpFuge, ANearlyRigidSpringAboutTheNormalIsNamed)
+{
+    KOLP_FUGE j(0.0, 0.0, 1000.0, 0.0, 1, nullptr);
+    j.modeCmn = FUGE_FEDER_FREI;
+    const struct {
+        double value;
+        bool designed;
+        bool named;
+    } cases[] = {{12999.0, true, false}, {13000.0, true, true}, {1e5, true, true}, {1e5, false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.value);
+        j.userCmn = c.value;
+        j.bemessen = c.designed ? 1 : 0;
+        EXPECT_EQ(j.nearlyRigidCmn(), c.value >= 13000.0);
+        const std::string notice = j.rigidCmnNotice();
+        EXPECT_EQ(!notice.empty(), c.named) << notice;
+        if (!c.named)
+            continue;
+        EXPECT_EQ(notice.rfind("Drehfeder um n-Richtung nahezu starr (" + j.springText(FUGE_AXIS_MN) +
+                                   "): das Moment um die Plattennormale an den Fugenenden folgt dann "
+                                   "dem FE-Netz, nicht der Verbindung; \"auto\" nimmt die Steifigkeit "
+                                   "der Verbindung (",
+                               0),
+                  0u)
+            << notice;
+    }
+}
+
 // Three significant digits in fixed notation (the list printed 4.32 kNm/m as "4"), with the mode
 // and unit of the spring.
 TEST(KolpFuge, SpringValuesKeepTheirDigitsAndUnit)

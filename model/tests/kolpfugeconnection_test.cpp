@@ -585,6 +585,66 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     EXPECT_DOUBLE_EQ(x->federCml(), 300.0 * 300 * across * 0.25 / 1000);
 }
 
+// c_m,n "auto" is the fasteners' own stiffness about the panel normal: each fastener's K_ser
+// times the square of its distance r from the joint line, per unit length, with the shares the
+// springs along the joint take (one board: the two sides in series, 0.5; two boards: twice
+// that). The boards' bending stiffness stays c_m,m's. Connectors and crossed screws stand on the
+// joint line: no lever, 0.
+TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
+{
+    setOwnLayup(3);  // 120 mm
+    auto j = boardJoint(100);
+    j->rowCount = 2;
+    j->rowSpacing = 40;
+    j->spacing = 80;
+    j->modeCmn = j->modeCmm = FUGE_FEDER_AUTO;
+    ASSERT_DOUBLE_EQ(j->edgeDistance, 30.0);  // rows at r = 30 and 70 mm
+    const KOLP_FUGE one = [&] {
+        KOLP_FUGE w(*j);
+        w.setupConnection();
+        return w;
+    }();
+    const FugeFastenerData &f = one.fastener;
+    const double k = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1, f.grade1,
+                                         f.thickness1, f.material2, f.grade2, f.thickness2, nullptr);
+    ASSERT_GT(k, 0.0);
+    // K (30^2 + 70^2) 0.5 / 80 Nmm/mm, / 1000 in kNm/m
+    EXPECT_NEAR(j->federCmn(), k * 5800 * 0.5 / 80 / 1000, 1e-12);
+    EXPECT_NEAR(j->federCmm(), one.boardOneSide.eiM * 0.5 / 80 * 0.5 / 1000, 1e-12);
+
+    // Two boards, one row at 30 mm: K 30^2 / 80.
+    j->connectionType = FUGE_STOSSBRETT_BEIDSEITIG;
+    j->rowCount = 1;
+    j->fastener.length = 60;
+    j->fastener.lef = 40;
+    KOLP_FUGE two(*j);
+    two.setupConnection();
+    const FugeFastenerData &g = two.fastener;
+    const double k2 = fastenerSlipModulus(g.fastenerType, g.predrilled, g.d, g.material1, g.grade1,
+                                          g.thickness1, g.material2, g.grade2, g.thickness2, nullptr);
+    EXPECT_NEAR(j->federCmn(), k2 * 900 / 80 / 1000, 1e-12);
+    // against the boards' bending stiffness, which c_m,m keeps: E (t^3 / 6 + t c^2 / 2) 2 / s
+    const double boards = (24.0 * 24 * 24 / 6 + 24 * 72.0 * 72 * 0.5) * two.boardTwoSides.eL * 2 / 80 / 1000;
+    EXPECT_NEAR(j->federCmm(), boards, 1e-9 * boards);
+    EXPECT_LT(j->federCmn(), boards / 100);
+    // Rows far from the joint line make even "auto" nearly rigid: named, without advice.
+    j->bemessen = 1;
+    EXPECT_EQ(j->rigidCmnNotice(), "");
+    j->edgeDistance = 3000;
+    ASSERT_GE(j->federCmn(), 13000.0);
+    const std::string notice = j->rigidCmnNotice();
+    EXPECT_EQ(notice.rfind("Drehfeder um n-Richtung nahezu starr (" + j->springText(FUGE_AXIS_MN) + "): ", 0), 0u)
+        << notice;
+    EXPECT_EQ(notice.find("\"auto\" nimmt"), std::string::npos) << notice;
+
+    for (int type : {FUGE_SLOT, FUGE_XFIX_C45, FUGE_XFIX_C90, FUGE_VG_SCHRAUBEN_45}) {
+        auto c = type == FUGE_VG_SCHRAUBEN_45 ? crossedJoint() : boardJoint(100);
+        c->connectionType = type;
+        c->modeCmn = FUGE_FEDER_AUTO;
+        EXPECT_EQ(c->federCmn(), 0.0) << type;
+    }
+}
+
 TEST_F(JointConnection, FastenerRecord)
 {
     setOwnLayup(3);
