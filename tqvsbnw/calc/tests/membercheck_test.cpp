@@ -1049,6 +1049,92 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     EXPECT_EQ(lines, "");
 }
 
+// An angle bends freely about its principal axes: the analysis's moments about the profile's
+// axes are resolved into them and sigma is taken at every corner of the outline. L100X10 of
+// S235 upright (leg h in the wall plane), EN 10056-1 with its fillets: A = 19.15 cm2, e = 28.2
+// mm (centroid from the backs of the legs), I_y = I_z = 176.68 cm4, I_yz = -103.67 cm4 (axes y
+// across, z down), I_u = 176.68 + 103.67 = 280.35 cm4, I_v = 176.68 - 103.67 = 73.01 cm4, alpha =
+// 45 degrees (u through the heel). Per kNm about y (M_u = M cos a, M_v = -M sin a), in kN/cm2 at
+// a point (y, z) cm from the centroid: sigma = 100 (z (c2/I_u + s2/I_v) + y s c (1/I_v - 1/I_u))
+// = 100 (0.0086319 z + 0.0050649 y); about z (M_u = M sin a, M_v = M cos a): -100 (0.0086319 y +
+// 0.0050649 z). N/A = -100 / 19.15 = -5.2219 kN/cm2.
+// - N -100 kN, M_z,d 1 kNm (about y): the inner corner of the in-plane leg's tip (1.822, -7.178):
+//   100 (-0.061960 + 0.009228) = -5.2732, sigma = -104.95 N/mm2, U = 104.95 / 235 = 0.4466
+//   (the former |N|/A + |M|/W_u = 52.22 + 1e6 / 39647 = 77.44 N/mm2, U 0.330; held to the wall's
+//   plane M z / I_y would give 40.63 N/mm2 for the moment);
+// - N -100 kN, M_y,d 1 kNm (about z): the outer corner of the heel (2.822, 2.822): -100 (0.024359 +
+//   0.014293) = -3.8652, sigma = -90.87 N/mm2, U = 0.3867; the section model's points lie on the
+//   wall faces (2.822, 2.322 at most: -88.34), the corner of the outline governs; the other
+//   extreme at the inner corner of the other leg's tip (-7.178, 1.822): +0.51 N/mm2.
+TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    makeSteel("L100X10", 1);
+    openDetailSection();
+    struct Case {
+        const char *what;
+        double N, Mz, My;
+        double y, z, sigma, sigmaMax, sigmaMin, U;
+    } cases[] = {
+        {"M_z about y", -100.0, 1.0, 0.0, 18.22, -71.78, -104.95, -52.22 + 38.65, -104.95, 0.4466},
+        {"M_y about z", -100.0, 0.0, 1.0, 28.22, 28.22, -90.87, 0.51, -90.87, 0.3867},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (double &v : values)
+            v = 0.0;
+        values[6] = c.N;
+        values[11] = c.Mz;
+        values[10] = c.My;
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(c.N, 0, 0, 0, c.My, c.Mz);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        const SteelMemberResult::Principal &p = r.principal;
+        ASSERT_TRUE(p.turned);
+        EXPECT_NEAR(p.alpha, M_PI / 4, 1e-6);
+        EXPECT_NEAR(p.Iu, 280.35e4, 0.002 * 280.35e4);
+        EXPECT_NEAR(p.Iv, 73.01e4, 0.002 * 73.01e4);
+        EXPECT_NEAR(p.Iy, 176.68e4, 0.002 * 176.68e4);
+        EXPECT_NEAR(p.Iyz, -103.67e4, 0.002 * 103.67e4);
+        EXPECT_NEAR(p.ey, 28.2, 0.05);
+        EXPECT_NEAR(p.y, c.y, 0.05);
+        EXPECT_NEAR(p.z, c.z, 0.05);
+        EXPECT_NEAR(p.sigma, c.sigma, 0.1);
+        EXPECT_NEAR(p.sigmaN + p.sigmaMu + p.sigmaMv, p.sigma, 1e-9);
+        EXPECT_NEAR(r.sigmaMax, c.sigmaMax, 0.1);
+        EXPECT_NEAR(r.sigmaMin, c.sigmaMin, 0.1);
+        EXPECT_NEAR(r.sigmaV, -c.sigma, 0.1);
+        EXPECT_NEAR(r.U, c.U, 0.0005);
+        const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+        EXPECT_NEAR(row.value[STEEL_U], c.U, 0.0005) << lines;
+        // The block names the principal values and sigma term by term at the point.
+        EXPECT_NE(lines.find("   L100X10 stehend (Steg in der Wandebene): A = 1915 mm\316/2\316r\n"), std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("   e\316\\y\316r = 28.2 mm, e\316\\z\316r = 28.2 mm, I\316\\y\316r = "), std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("Winkel zur y-Achse \272 = 45.00\370\n"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("W\316\\y"), std::string::npos) << lines;
+        const std::string key = "\314\316\\x,d\316r = N/A + M\316\\u,d\316r\236v/I\316\\u\316r - M\316\\v,d\316r\236u/I\316\\v\316r "
+                                "an der Stelle y = ";
+        const size_t at = lines.find(key);
+        ASSERT_NE(at, std::string::npos) << lines;
+        double y = 0, z = 0, u = 0, v = 0, a = 0, b = 0, d = 0, sum = 0;
+        ASSERT_EQ(std::sscanf(lines.c_str() + at + key.size(),
+                              "%lf mm, z = %lf mm (u = %lf mm, v = %lf mm) = %lf + %lf + %lf = %lf", &y, &z, &u,
+                              &v, &a, &b, &d, &sum),
+                  8)
+            << lines;
+        EXPECT_NEAR(sum, c.sigma, 0.1);
+        EXPECT_NEAR(a, c.N * 1000.0 / 1915.0, 0.01);
+        // recomputed from the printed M_u, M_v and the tabulated I_u, I_v
+        EXPECT_NEAR(b, p.Mu * 1e6 * v / 280.35e4, 0.05);
+        EXPECT_NEAR(d, -p.Mv * 1e6 * u / 73.01e4, 0.05);
+    }
+}
+
 // ---- Flexural buckling of compressed members ----------------------------------------------------
 
 // chi of EN 1993-1-1 (6.49) and k_c of EN 1995-1-1 (6.25)-(6.28), written out for the hand values.
