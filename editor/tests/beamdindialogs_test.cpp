@@ -299,6 +299,7 @@ TEST_F(BeamDinTest, EffectiveCharringDepthByHand)
         s.fireSides[2].boarded = c.boarded ? 1 : 0;
         s.fireSides[2].tCh = c.tCh;
         s.fireSides[2].tF = c.tF;
+        s.fireSides[2].separateTf = 1;  // the own t_f, in force where not below t_ch
         s.fireSides[2].k2 = c.k2;
         BeamDinDialog d(nullptr, &s, 0.8);
         EXPECT_NEAR(depth(d, 2)->value(), c.dEf, 1e-3) << c.what;
@@ -342,6 +343,7 @@ TEST_F(BeamDinTest, BoardDialogOfAFace)
         f.boarded = 1;
         f.tCh = 10;
         f.tF = 20;
+        f.separateTf = 1;
     }
     BeamDinDialog d(nullptr, &s, 0.65);
     Ui_BeamDinDialog &ui = *d.ui;

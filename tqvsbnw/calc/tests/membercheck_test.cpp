@@ -22,6 +22,9 @@
 #include "orvoextr/stab/membersection.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/profil.h"
+#include "orvoextr/stab/profship.h"
+#include "orvoextr/stab/stprofil.h"
+#include "testdata/support/tempdir.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/nachweisinput.h"
@@ -1132,6 +1135,88 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         // recomputed from the printed M_u, M_v and the tabulated I_u, I_v
         EXPECT_NEAR(b, p.Mu * 1e6 * v / 280.35e4, 0.05);
         EXPECT_NEAR(d, -p.Mv * 1e6 * u / 73.01e4, 0.05);
+    }
+}
+
+// A profile catalogue and table of one unequal angle, L100X50X8 (EN 10056-1: legs 100 and 50 mm,
+// t 8 mm, r1 8 mm, r2 4 mm), in force while the scope lives.
+struct UnequalAngleData {
+    TempDir dir{"kolps-angle"};
+    std::string saved = std::getenv("DATA") ? std::getenv("DATA") : "";
+    UnequalAngleData()
+    {
+        SHIPPED_PROFILE p;
+        p.name = "L100X50X8";
+        p.type = 'L';
+        p.series = 32;
+        Angle_Section_Values(100, 50, 8, 8, 4, p.values);
+        std::string error;
+        EXPECT_TRUE(Write_Profile_Files({p}, dir.path(), error)) << error;
+        setenv("DATA", dir.path().c_str(), 1);
+        Reset_Steel_Profile_State();
+        Reset_Profile_Table_State();
+    }
+    ~UnequalAngleData()
+    {
+        if (!saved.empty())
+            setenv("DATA", saved.c_str(), 1);
+        Reset_Steel_Profile_State();
+        Reset_Profile_Table_State();
+    }
+};
+
+// An unequal angle upright, L100X50X8 with the long leg in the wall plane. By hand from the
+// tables of EN 10056-1 (A 11.4 cm2; centroid e_z = 3.59 cm from the back of the short leg, e_y =
+// 1.13 cm from the back of the long one; I_y 116, I_z 19.7, I_u 123, I_v 12.8 cm4, tan a 0.258):
+// I_yz = -sqrt(I_y I_z - I_u I_v) = -sqrt(2285.2 - 1574.4) = -26.66 cm4 (axes y across, z down),
+// a = atan(-2 I_yz / (I_y - I_z)) / 2 = 14.49 degrees. About the profile's axes with the product
+// of inertia (D = I_y I_z - I_yz^2 = 1574.4 cm8): sigma = N/A + ((M_1 I_z + M_2 I_yz) z - (M_2 I_y +
+// M_1 I_yz) y) / D at the corners of the outline, N = -50 kN: N/A = -43.86 N/mm2.
+// - M_z,d 1 kNm (about y): at the inner corner of the long leg's tip (y 3.3, z -64.1 mm) -118.48
+//   N/mm2 (held to the wall's plane it would be -43.86 - 1e6 x 64.1 / 116e4 = -99.1), the other
+//   extreme at the heel (11.3, 35.9) +20.20; U = 118.48 / 235 = 0.504;
+// - M_y,d 1 kNm (about z): at the inner corner of the short leg's tip (-38.7, 27.9) +194.03 N/mm2,
+//   the other extreme at the outer corner of the heel (11.3, 35.9) -187.91; U = 0.826.
+TEST_F(MemberPoint, UnequalAngleIsRatedAboutItsPrincipalAxes)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    UnequalAngleData data;
+    makeSteel("L100X50X8", 1);
+    const STEEL_PROFILE_AXES axes = Steel_Profile_Axes(&beam->profile);
+    EXPECT_EQ(axes.turned, 1);
+    EXPECT_NEAR(axes.Iy, 116.0, 0.6);
+    EXPECT_NEAR(axes.Iz, 19.7, 0.1);
+    EXPECT_NEAR(axes.Iyz, -26.66, 0.15);
+    EXPECT_NEAR(axes.Iu, 123.0, 0.6);
+    EXPECT_NEAR(axes.Iv, 12.8, 0.1);
+    EXPECT_NEAR(std::tan(axes.alpha), 0.258, 0.002);
+    EXPECT_NEAR(axes.ey, 1.13, 0.01);
+    EXPECT_NEAR(axes.ez, 3.59, 0.01);
+    struct Case {
+        const char *what;
+        double Mz, My;
+        double y, z, sigma, sigmaMax, sigmaMin, U;
+    } cases[] = {
+        {"M_z about y", 1.0, 0.0, 3.3, -64.1, -118.48, 20.20, -118.48, 0.504},
+        {"M_y about z", 0.0, 1.0, -38.7, 27.9, 194.03, 194.03, -187.91, 0.826},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(-50.0, 0, 0, 0, c.My, c.Mz);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        const SteelMemberResult::Principal &p = r.principal;
+        ASSERT_TRUE(p.turned);
+        EXPECT_NEAR(std::tan(p.alpha), 0.258, 0.002);
+        EXPECT_NEAR(p.y, c.y, 0.1);
+        EXPECT_NEAR(p.z, c.z, 0.1);
+        EXPECT_NEAR(p.sigma, c.sigma, 0.015 * std::fabs(c.sigma));
+        EXPECT_NEAR(r.sigmaMax, c.sigmaMax, 0.015 * std::fabs(c.sigmaMax) + 0.1);
+        EXPECT_NEAR(r.sigmaMin, c.sigmaMin, 0.015 * std::fabs(c.sigmaMin) + 0.1);
+        EXPECT_NEAR(r.U, c.U, 0.015 * c.U);
     }
 }
 
