@@ -25,6 +25,8 @@
 #include "orvoextr/stab/profship.h"
 #include "orvoextr/stab/stprofil.h"
 #include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
+#include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/nachweisinput.h"
@@ -1135,6 +1137,15 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         // recomputed from the printed M_u, M_v and the tabulated I_u, I_v
         EXPECT_NEAR(b, p.Mu * 1e6 * v / 280.35e4, 0.05);
         EXPECT_NEAR(d, -p.Mv * 1e6 * u / 73.01e4, 0.05);
+    }
+    // The point's lines as a page, kept for a look.
+    const QString kept = keptPicturePath(QStringLiteral("angle_point.pdf"));
+    if (!kept.isEmpty()) {
+        TempDir dir("kolps-angle-list");
+        const std::string spool = contentsOf(Get_NWND_File());
+        const std::string pvl = dir.write("angle.pvl", "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" +
+                                                           spool.substr(spool.find('\n') + 1) + "#END_OF_TEXT\n");
+        EXPECT_EQ(Pvl_Write_Pdf(dir.path().c_str(), pvl.c_str(), kept.toLocal8Bit().constData()), 1);
     }
 }
 
