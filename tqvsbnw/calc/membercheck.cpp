@@ -938,6 +938,9 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
         Transform_Section_Forces(&n, &V2, &V1, &t, &M1, &M2, &tw, &b, alpha, 2);
         p.Mu = M1;
         p.Mv = M2;
+        // The shear lines name V_v (with S_u, I_u) and V_u (with S_v, I_v).
+        r->Vz = V1;
+        r->Vy = V2;
     }
     double out[9];
     const bool annex = activeEc5Nad != nullptr;

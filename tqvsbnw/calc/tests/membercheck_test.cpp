@@ -1138,6 +1138,32 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         EXPECT_NEAR(b, p.Mu * 1e6 * v / 280.35e4, 0.05);
         EXPECT_NEAR(d, -p.Mv * 1e6 * u / 73.01e4, 0.05);
     }
+    // A shear force V_y,d 10 kN along the in-plane leg: resolved V_v = V_u = 10 cos 45 = 7.071 kN,
+    // tau = |V_v S_u / I_u + V_u S_v / I_v| / t at the cut the section model gives, recomputed from
+    // the printed values with the principal moments.
+    for (double &v : values)
+        v = 0.0;
+    values[7] = 10.0;
+    addDetailPoint(3, 1);
+    const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    const std::string key = "\326\316\\d\316r = |V\316\\v,d\316r\236S\316\\u\316r/I\316\\u\316r + "
+                            "V\316\\u,d\316r\236S\316\\v\316r/I\316\\v\316r|/";
+    const size_t at = lines.find(key);
+    ASSERT_NE(at, std::string::npos) << lines;
+    double Vv = 0, Su = 0, Iu = 0, Vu = 0, Sv = 0, Iv = 0, t = 0, tau = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = |", at + key.size()) + 4,
+                          "%lf kN \236 %lf mm\316/3\316r/%lf mm\316/4\316r + %lf kN \236 %lf mm\316/3\316r/%lf "
+                          "mm\316/4\316r|/%lf mm = %lf",
+                          &Vv, &Su, &Iu, &Vu, &Sv, &Iv, &t, &tau),
+              8)
+        << lines;
+    EXPECT_NEAR(Vv, 7.071, 0.001);
+    EXPECT_NEAR(Vu, 7.071, 0.001);
+    EXPECT_NEAR(Iu, 280.35e4, 0.002 * 280.35e4);
+    EXPECT_NEAR(Iv, 73.01e4, 0.002 * 73.01e4);
+    EXPECT_NEAR(t, 10.0, 1e-9);
+    EXPECT_NEAR(tau, std::fabs(Vv * 1000 * Su / Iu + Vu * 1000 * Sv / Iv) / t, 0.01) << lines;
+    EXPECT_GT(tau, 0.0);
     // The point's lines as a page, kept for a look.
     const QString kept = keptPicturePath(QStringLiteral("angle_point.pdf"));
     if (!kept.isEmpty()) {
