@@ -1085,8 +1085,12 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         {"M_z about y", -100.0, 1.0, 0.0, 18.22, -71.78, -104.95, -52.22 + 38.65, -104.95, 0.4466},
         {"M_y about z", -100.0, 0.0, 1.0, 28.22, 28.22, -90.87, 0.51, -90.87, 0.3867},
     };
+    // Both forms of the section model: its walls' mid-lines, and the outline with the fillets
+    // (after the user picked a profile in the profile manager).
+    for (int outline : {1, 0})
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.what) + (outline ? " outline" : " mid-lines"));
+        profileManagerSwitch = outline;
         for (double &v : values)
             v = 0.0;
         values[6] = c.N;
