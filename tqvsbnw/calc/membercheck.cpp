@@ -507,7 +507,8 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
     std::fprintf(file,
                  "%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = %.1lf N/mm\375\n",
                  INDENT, aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
-    // The strong-axis term first: upright M_z,d about y, turned M_y,d about y.
+    // Turned principal axes: sigma at its point; else the strong-axis term first (upright M_z,d
+    // about y, turned M_y,d about y).
     if (r.principal.turned)
         writePrincipalStressLines(file, in, r);
     else
