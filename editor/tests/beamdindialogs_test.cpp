@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,7 +242,11 @@ TEST_F(BeamDinTest, ProtectedSideStartsWithTfEqualToTch)
             warning = kvt::dialogTexts(qobject_cast<QDialog *>(box));
             return 0;
         });
-        d.accept();
+        // Return in the t_f box, as OK.
+        d.show();
+        ui.sb_brnd_tf_mm->setFocus();
+        QTest::keyClick(ui.sb_brnd_tf_mm, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(warning.contains(QStringLiteral("Seite -m: t_f = 5 min liegt unter t_ch = 10 min")))
             << warning.toStdString();
         EXPECT_TRUE(warning.contains(QStringLiteral("es gilt t_f = t_ch = 10 min"))) << warning.toStdString();
