@@ -3,6 +3,7 @@
 
 #include "editor/beamdinforms.h"
 #include "editor/brandschutzplattedialog.h"
+#include "editor/elementitemdialog.h"
 #include "editor/formbuild.h"
 #include "editor/orvospinbox.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
@@ -137,6 +138,12 @@ BeamDinDialog::BeamDinDialog(QWidget *parent, KOLP_NW_SETTINGS *s, double beta)
         connect(f.k2, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &BeamDinDialog::setActivitys);
         connect(f.board, &QPushButton::clicked, this, &BeamDinDialog::PlatteEinstellungen);
+        // A side just protected starts with t_f = t_ch unless an own t_f not below t_ch stands
+        // (an older file's side holds the switch on with t_f 1 min, never entered for a board).
+        connect(f.boarded, &QCheckBox::toggled, this, [f](bool on) {
+            if (on && f.separateTf->isChecked() && f.tF->value() < f.tCh->value())
+                f.separateTf->setChecked(false);
+        });
     }
     connect(ui->sb_brnd_time, QOverload<int>::of(&QSpinBox::valueChanged), this,
             &BeamDinDialog::setActivitys);
@@ -271,6 +278,24 @@ int BeamDinDialog::PlatteEinstellungen()
 
 void BeamDinDialog::accept()
 {
+    // An own t_f below t_ch is not taken without a word: the box shows t_ch, the t_f in force,
+    // and the dialog stays open.
+    for (int side = 0; side < 4; ++side) {
+        const FaceWidgets f = face(ui, side);
+        if (!fireSideTfBelowTch(sideOfWidgets(f, settings->fireSides[side])))
+            continue;
+        showElementMessage(QStringLiteral("Warnung"),
+                           tr("Seite %1: t_f = %2 min liegt unter t_ch = %3 min. Die "
+                              "Brandschutzbekleidung versagt frühestens mit dem Beginn des "
+                              "Abbrands: es gilt t_f = t_ch = %3 min.")
+                               .arg(QString::fromLatin1(fireSideName(side)))
+                               .arg(f.tF->value())
+                               .arg(f.tCh->value()),
+                           QStringLiteral(":/warning_msg_symbol.png"));
+        f.tF->setValue(f.tCh->value());
+        f.tF->setFocus();
+        return;
+    }
     KOLP_NW_SETTINGS &s = *settings;
     s.loadBearing = flag(ui->gb_Tragfaehigkeit->isChecked());
     BucklingCase cases[3];

@@ -39,7 +39,9 @@ public:
     double betaN = 0.0;
 
 public slots:
-    // Every widget back into the copy, then QDialog::accept().
+    // Every widget back into the copy, then QDialog::accept(). A protected side whose own t_f
+    // lies below its t_ch is named in a warning instead; its t_f box then shows t_ch and the
+    // dialog stays open.
     void accept() override;
     void shrink();
     // Enabling of the buckling lengths and of each face's fields; t_f = t_ch of a face without

@@ -107,6 +107,12 @@ int BeamItemDialog::currentMaterial() const
     return index < 0 ? 0 : ui->cob_Mat->itemData(index).toInt();
 }
 
+int BeamItemDialog::currentGrade() const
+{
+    const int index = ui->cob_Guete->currentIndex();
+    return index < 0 ? 0 : ui->cob_Guete->itemData(index).toInt();
+}
+
 void BeamItemDialog::fillFromRecord()
 {
     if (!record)
@@ -217,7 +223,9 @@ void BeamItemDialog::DinEinstellungen()
     if (!record)
         return;
     KOLP_NW_SETTINGS copy = record->checkSettings;
-    const double betaN = charringRateBetaN(record->materialType, record->grade);
+    // The charring rate of the material and grade the dialog shows now, not of those stored
+    // before: the fire settings preview the depths the check takes after OK.
+    const double betaN = charringRateBetaN(currentMaterial(), currentGrade());
     QDialog *d = currentMaterial() == steelProfileType
                      ? static_cast<QDialog *>(new BeamStDinDialog(this, &copy))
                      : new BeamDinDialog(this, &copy, betaN);
@@ -258,8 +266,7 @@ void BeamItemDialog::accept()
     applyItemName(item, treeItem, name);
 
     record->materialType = currentMaterial();
-    const int gradeIndex = ui->cob_Guete->currentIndex();
-    record->grade = gradeIndex < 0 ? 0 : ui->cob_Guete->itemData(gradeIndex).toInt();
+    record->grade = currentGrade();
     record->E = ui->sb_E->value();
     record->b = ui->sb_b->value();
     record->h = ui->sb_h->value();

@@ -71,4 +71,6 @@ private:
     void fillFromRecord();
     // Item data of the current material entry (0 when none is current).
     int currentMaterial() const;
+    // The grade chosen in the grade box (its item data), 0 when none is chosen.
+    int currentGrade() const;
 };

@@ -110,7 +110,13 @@ const char *fireSideName(int side)
 
 int fireSideFailureTime(const KOLP_FIRE_SIDE &side)
 {
-    return side.separateTf ? side.tF : side.tCh;
+    // A board cannot fail before charring starts behind it: an own t_f below t_ch is t_ch.
+    return side.separateTf ? std::max(side.tF, side.tCh) : side.tCh;
+}
+
+bool fireSideTfBelowTch(const KOLP_FIRE_SIDE &side)
+{
+    return side.exposed && side.boarded && side.separateTf && side.tF < side.tCh;
 }
 
 double fireSideCharDepth(const KOLP_FIRE_SIDE &side, double beta, double t)
@@ -175,8 +181,10 @@ void KOLP_NW_SETTINGS::initNachweisSettings()
         side.exposed = 1;
         side.boarded = 0;
         side.tCh = 10;
-        side.tF = 1;
-        side.separateTf = 10;
+        // Without a t_f of its own a protected side's board fails when charring starts (t_f =
+        // t_ch), as on the wall; the user switches an own t_f on to enter one.
+        side.tF = 10;
+        side.separateTf = 0;
         // The depth is computed unless the user chooses to enter it: the check takes an entered
         // depth, and a placeholder taken unseen would be unsafe.
         side.depthEditable = 0;

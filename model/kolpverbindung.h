@@ -142,8 +142,11 @@ bool fireSideReducesDepth(int side);
 // "+m", "-m", "+n", "-n" for the sides 0 to 3.
 const char *fireSideName(int side);
 // The failure time t_f [min] of a side's protection in force: its own t_f with the switch for
-// it on, else t_ch (the board fails when charring starts).
+// it on, but never below t_ch, else t_ch (the board fails when charring starts).
 int fireSideFailureTime(const KOLP_FIRE_SIDE &side);
+// Whether an exposed, protected side has its own t_f switched on with a value below its t_ch
+// (then t_ch is in force, and the dialog and the list say so).
+bool fireSideTfBelowTch(const KOLP_FIRE_SIDE &side);
 // d_ef [mm] of a side as the fire check takes it: 0 for a side not exposed, the stored d_ef
 // where the user entered it (depthEditable), else effectiveCharDepth at the rate beta [mm/min]
 // and fire duration t [min] with k3 = 2, t_ch and the t_f in force of a boarded side (both 0

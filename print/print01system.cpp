@@ -49,6 +49,7 @@ struct FireRow {
     double dComputed;               // d_ef as computed, named beside a smaller entered one
     int boardKind;                  // the protective board: its kind and thickness [mm]
     double boardThickness;
+    int tFEnteredBelowTch = -1;     // an own t_f entered below t_ch [min], -1 when none
 };
 
 // The fire table: one row per face or side; number cells that do not apply hold no value.
@@ -107,6 +108,11 @@ void fireRowNotes(FILE *fp, const FireRow *rows, int n)
                            r.side, r.dEf);
         if (!r.boarded)
             continue;
+        if (r.tFEnteredBelowTch >= 0)
+            Print_Pvl_Text(fp,
+                           "Seite %s: t\316\\f\316r = %d min eingegeben, unter t\316\\ch\316r: es gilt "
+                           "t\316\\f\316r = t\316\\ch\316r = %d min\n",
+                           r.side, r.tFEnteredBelowTch, r.tCh);
         const char *kind = fireBoardName(r.boardKind);
         if (kind && r.boardThickness > 0.0)
             Print_Pvl_Text(fp, "Seite %s: Brandschutzplatte %s, Dicke h\316\\p\316r = %.1lf mm\n",
@@ -290,10 +296,10 @@ void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
     const FireRow rows[2] = {
         {"+z", w.brndSeiteV, w.brndProtectedV, w.brndTchV, w.brndTfFreeV ? w.brndTfV : w.brndTchV,
          w.brndK2V, checkFireDepthTop(), w.brndAutoV, checkFireComputedDepthTop(), w.brndPlatteV,
-         w.brndPlatteWertV},
+         w.brndPlatteWertV, -1},
         {"-z", w.brndSeiteH, w.brndProtectedH, w.brndTchH, w.brndTfFreeH ? w.brndTfH : w.brndTchH,
          w.brndK2H, checkFireDepthBottom(), w.brndAutoH, checkFireComputedDepthBottom(),
-         w.brndPlatteH, w.brndPlatteWertH}};
+         w.brndPlatteH, w.brndPlatteWertH, -1}};
     fireTable(fp, rows, 2);
     fireRowNotes(fp, rows, 2);
     Print_Pvl_Text(fp, "Brandquerschnitt \210  %s mm", cltLayupText(&w.checkLayup, w.outerLayerAxis, 0));
@@ -325,7 +331,7 @@ void MEBA95_DATA::printBeamFireProtection(FILE *fp, int beamIndex, int level)
         if (f.exposed)
             rows[n++] = {fireSideName(k), 1, f.boarded, f.tCh, fireSideFailureTime(f), f.k2, f.dEf,
                          f.depthEditable, fireSideComputedCharDepth(f, rate, wall.brndTime),
-                         f.boardKind, f.boardThickness};
+                         f.boardKind, f.boardThickness, fireSideTfBelowTch(f) ? f.tF : -1};
     }
     if (!s.fireCheck || n == 0)
         return;

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -204,6 +206,74 @@ TEST_F(BeamDinTest, SideWithoutItsOwnTfTakesTchAndAnEnteredDepthStays)
     EXPECT_DOUBLE_EQ(again.ui->sb_brnd_tiefe_nm->value(), 30.0);
 }
 
+// Protecting a side starts with t_f = t_ch, as on the wall: a new beam's side has no t_f of its
+// own, and the own t_f 1 min an older file keeps switched on (never entered for a board) goes
+// off when the side is ticked "geschuetzt". An own t_f entered below t_ch is named on OK, the box
+// shows t_ch and the dialog stays open; OK again stores t_f = t_ch. One not below t_ch stays.
+// Glulam 0.7 mm/min at 60 min, t_ch 10, t_f = t_ch: t_a = min(2 x 10, 10 + 25 / 1.4) = 20,
+// d_char = 1.4 x 10 + 0.7 x 40 = 42, d_ef 49.0; own t_f 30, k2 0.9: 0.63 x 20 = 12.6 by t_f,
+// t_a = 30 + (25 - 12.6) / 1.4 = 38.857, 1.4 x 8.857 = 12.4, 0.7 x 21.143 = 14.8, d_ef 46.8.
+TEST_F(BeamDinTest, ProtectedSideStartsWithTfEqualToTch)
+{
+    meba95_data.wall.brndTime = 60;
+    KOLP_NW_SETTINGS s;
+    s.fireCheck = 1;
+    EXPECT_EQ(s.fireSides[0].separateTf, 0);
+    EXPECT_EQ(s.fireSides[0].tF, s.fireSides[0].tCh);
+    s.fireSides[1].separateTf = 10;  // an older file's side
+    s.fireSides[1].tF = 1;
+    {
+        BeamDinDialog d(nullptr, &s, 0.7);
+        Ui_BeamDinDialog &ui = *d.ui;
+        EXPECT_TRUE(ui.cb_brnd_tf_free_mm->isChecked());
+        ui.cb_brnd_protected_mp->setChecked(true);
+        ui.cb_brnd_protected_mm->setChecked(true);
+        for (QCheckBox *own : {ui.cb_brnd_tf_free_mp, ui.cb_brnd_tf_free_mm})
+            EXPECT_FALSE(own->isChecked());
+        for (QSpinBox *tf : {ui.sb_brnd_tf_mp, ui.sb_brnd_tf_mm})
+            EXPECT_EQ(tf->value(), 10);
+        EXPECT_NEAR(ui.sb_brnd_tiefe_mp->value(), 49.0, 1e-9);
+        EXPECT_NEAR(ui.sb_brnd_tiefe_mm->value(), 49.0, 1e-9);
+        // Own t_f 5 on -m, below t_ch: named, the box shows 10, nothing stored yet.
+        ui.cb_brnd_tf_free_mm->setChecked(true);
+        ui.sb_brnd_tf_mm->setValue(5);
+        QString warning;
+        kvt::scriptAction([&warning](QWidget *box) {
+            warning = kvt::dialogTexts(qobject_cast<QDialog *>(box));
+            return 0;
+        });
+        // Return in the t_f box, as OK.
+        d.show();
+        ui.sb_brnd_tf_mm->setFocus();
+        QTest::keyClick(ui.sb_brnd_tf_mm, Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(warning.contains(QStringLiteral("Seite -m: t_f = 5 min liegt unter t_ch = 10 min")))
+            << warning.toStdString();
+        EXPECT_TRUE(warning.contains(QStringLiteral("es gilt t_f = t_ch = 10 min"))) << warning.toStdString();
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(s.fireSides[1].boarded, 0);
+        EXPECT_EQ(ui.sb_brnd_tf_mm->value(), 10);
+        // Own t_f 30 on +m stays through protection off and on.
+        ui.cb_brnd_tf_free_mp->setChecked(true);
+        ui.sb_brnd_tf_mp->setValue(30);
+        ui.cb_brnd_protected_mp->setChecked(false);
+        ui.cb_brnd_protected_mp->setChecked(true);
+        EXPECT_TRUE(ui.cb_brnd_tf_free_mp->isChecked());
+        EXPECT_NEAR(ui.sb_brnd_tiefe_mp->value(), 46.8, 1e-9);
+        saveDialogPicture(d, "beamdindialog_protected.png");
+        d.accept();
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    }
+    EXPECT_EQ(s.fireSides[0].boarded, 1);
+    EXPECT_NE(s.fireSides[0].separateTf, 0);
+    EXPECT_EQ(s.fireSides[0].tF, 30);
+    EXPECT_EQ(s.fireSides[1].boarded, 1);
+    EXPECT_EQ(s.fireSides[1].tF, 10);
+    EXPECT_EQ(fireSideFailureTime(s.fireSides[1]), 10);
+    EXPECT_NEAR(s.fireSides[0].dEf, 46.8, 1e-9);
+    EXPECT_NEAR(s.fireSides[1].dEf, 49.0, 1e-9);
+}
+
 // Effective charring depth d_ef = d_char + k0 d0 (EN 1995-1-2, 4.2.2, d0 = 7 mm, k0 = t/20
 // below 20 min). Unprotected: d_char = beta_n t (3.4.2). Protected (3.4.3, k3 = 2): k2 beta_n
 // from t_ch to t_f, 2 beta_n from t_f to t_a (25 mm charred), beta_n afterwards; with
@@ -235,6 +305,7 @@ TEST_F(BeamDinTest, EffectiveCharringDepthByHand)
         s.fireSides[2].boarded = c.boarded ? 1 : 0;
         s.fireSides[2].tCh = c.tCh;
         s.fireSides[2].tF = c.tF;
+        s.fireSides[2].separateTf = 1;  // the own t_f, in force where not below t_ch
         s.fireSides[2].k2 = c.k2;
         BeamDinDialog d(nullptr, &s, 0.8);
         EXPECT_NEAR(depth(d, 2)->value(), c.dEf, 1e-3) << c.what;
@@ -278,6 +349,7 @@ TEST_F(BeamDinTest, BoardDialogOfAFace)
         f.boarded = 1;
         f.tCh = 10;
         f.tF = 20;
+        f.separateTf = 1;
     }
     BeamDinDialog d(nullptr, &s, 0.65);
     Ui_BeamDinDialog &ui = *d.ui;

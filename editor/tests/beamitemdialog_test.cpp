@@ -520,6 +520,39 @@ TEST_F(BeamDialog, CheckSettingsOnACopy)
     EXPECT_EQ(r->checkSettings.plastic, 1);
 }
 
+// The fire settings preview the material the beam dialog shows, not the one stored: a new beam
+// (C24, 0.8 mm/min) switched to GL24h with its dialog still open shows beta_n 0.7 mm/min
+// (EN 1995-1-2, Table 3.1, glulam) and on the unprotected side +m at 30 min d_ef = 0.7 x 30 +
+// 7 = 28.0 mm, what the check takes after OK (not 0.8 and 0.8 x 30 + 7 = 31.0 mm).
+TEST_F(BeamDialog, FireSettingsTakeTheMaterialShownNow)
+{
+    const int savedTime = meba95_data.wall.brndTime;
+    meba95_data.wall.brndTime = 30;
+    KOLP_BEAM *r = nullptr;
+    BeamItem *b = beam(0, 0, 1000, 0, &r);
+    EXPECT_NEAR(charringRateBetaN(r->materialType, r->grade), 0.8, 1e-12);
+    BeamItemDialog d(nullptr, b->treeItem);
+    selectMaterial(*d.ui, 2);
+    d.ui->cob_Guete->setCurrentIndex(d.ui->cob_Guete->findText(QStringLiteral("GL24h")));
+    ASSERT_GE(d.ui->cob_Guete->currentIndex(), 0);
+    double shownBeta = -1, shownDepth = -1;
+    kvt::scriptAction([&](QWidget *w) {
+        auto *din = qobject_cast<BeamDinDialog *>(w);
+        if (din) {
+            shownBeta = din->ui->sb_brnd_beta_n_vorgabe->value();
+            shownDepth = din->ui->sb_brnd_tiefe_mp->value();
+        }
+        return int(QDialog::Rejected);
+    });
+    d.DinEinstellungen();
+    EXPECT_NEAR(shownBeta, 0.7, 1e-12);
+    EXPECT_NEAR(shownDepth, 28.0, 1e-9);
+    d.accept();
+    EXPECT_EQ(r->materialType, 2);
+    EXPECT_NEAR(charringRateBetaN(r->materialType, r->grade), shownBeta, 1e-12);
+    meba95_data.wall.brndTime = savedTime;
+}
+
 TEST_F(BeamDialog, DetailPointButtonOpensTheBeamTable)
 {
     KOLP_BEAM *r = nullptr;

@@ -134,7 +134,9 @@ TEST(KolpNwSettings, Defaults)
     for (const KOLP_FIRE_SIDE &side : s.fireSides) {
         EXPECT_EQ(side.exposed, 1);
         EXPECT_EQ(side.tCh, 10);
-        EXPECT_EQ(side.separateTf, 10);
+        // no own t_f: a protected side's board fails at t_ch, as on the wall
+        EXPECT_EQ(side.separateTf, 0);
+        EXPECT_EQ(side.tF, side.tCh);
         EXPECT_DOUBLE_EQ(side.k2, 0.9);
         EXPECT_DOUBLE_EQ(side.dEf, 20.0);
     }

@@ -10,6 +10,7 @@
 #include "platform/os/readrule.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <cstring>
 #include <set>
@@ -425,6 +426,34 @@ double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis)
     const double centroid = values[strongAxis ? STEEL_PROFILE_ZS : STEEL_PROFILE_YS];
     const double outer = centroid > 0.0 ? std::max(centroid, depth - centroid) : depth / 2.0;
     return outer > 0.0 ? values[strongAxis ? STEEL_PROFILE_IY : STEEL_PROFILE_IZ] / outer : 0.0;
+}
+
+void Principal_To_Profile_Axes(double I1, double I2, double alpha, double *Iy, double *Iz,
+                               double *Iyz)
+{
+    const double c = std::cos(alpha), s = std::sin(alpha);
+    *Iy = I1 * c * c + I2 * s * s;
+    *Iz = I1 * s * s + I2 * c * c;
+    *Iyz = (I2 - I1) * s * c;
+}
+
+STEEL_PROFILE_AXES Steel_Profile_Axes(const STEEL_PROFILE *profile)
+{
+    STEEL_PROFILE_AXES a{};
+    if (!profile)
+        return a;
+    const float *v = profile->values;
+    a.alpha = std::atan(double(v[STEEL_PROFILE_TAN_ALPHA]));
+    a.turned = std::fabs(a.alpha) > 1e-9 ? 1 : 0;
+    a.Iu = v[STEEL_PROFILE_IY];
+    a.Iv = v[STEEL_PROFILE_IZ];
+    Principal_To_Profile_Axes(a.Iu, a.Iv, a.alpha, &a.Iy, &a.Iz, &a.Iyz);
+    if (profile->type == 'L') {
+        // The catalogue places an angle's heel at y = b, z = h (the leg backs).
+        a.ey = v[STEEL_PROFILE_B] - v[STEEL_PROFILE_YS];
+        a.ez = v[STEEL_PROFILE_H] - v[STEEL_PROFILE_ZS];
+    }
+    return a;
 }
 
 const char *Steel_Catalogue_Problem(void)

@@ -147,6 +147,23 @@ int Refuse_Damaged_Profile(const char *fileKey, const std::string &path, long re
 // largest distance of an outer fibre from the centroid; 0 for a row without depth.
 double Steel_Profile_Elastic_Modulus(const float *values, bool strongAxis);
 
+// The principal axes of a catalogue profile against its own axes y (across, z down) through the
+// centroid: alpha (rad) from the tangent of the row, I_u and I_v (cm4) the row's principal
+// moments (I_u the larger), and the second moments about the profile's axes turned back from
+// them, I_y = I_u cos2 + I_v sin2, I_z = I_u sin2 + I_v cos2, I_yz = (I_v - I_u) sin cos; for an
+// angle e_y, e_z (cm), the centroid's distances from the backs of its legs, else 0. turned is 1
+// when the principal axes are turned against the profile's own (angles, Z sections), else 0
+// (then I_y = I_u, I_z = I_v, I_yz = 0). All 0 for a null profile.
+struct STEEL_PROFILE_AXES {
+    int turned;
+    double alpha, Iu, Iv, Iy, Iz, Iyz, ey, ez;
+};
+STEEL_PROFILE_AXES Steel_Profile_Axes(const STEEL_PROFILE *profile);
+// The second moments about axes turned by -alpha from the principal axes (I1 the moment about
+// the axis at alpha, I2 about the one across it): I_y, I_z and the product I_yz as above.
+void Principal_To_Profile_Axes(double I1, double I2, double alpha, double *Iy, double *Iz,
+                               double *Iyz);
+
 // The profiles of the catalogue in file order, for lists that offer them: their number (file
 // size / 200, 0 without a catalogue), and the cached profile of record index (null outside
 // 0 .. count - 1).

@@ -119,6 +119,29 @@ int profileManagerDefaultRow(const QStringList &rows, const QString &profile)
     return -1;
 }
 
+QString profileManagerValues(const QString &name)
+{
+    const STEEL_PROFILE *p = Find_Steel_Profile(compactName(name).toLatin1().constData());
+    if (!p)
+        return QString();
+    const float *v = p->values;
+    auto number = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+    QString text = QStringLiteral("h = %1 cm, b = %2 cm, A = %3 cm²")
+                       .arg(number(v[STEEL_PROFILE_H], 2), number(v[STEEL_PROFILE_B], 2),
+                            number(v[STEEL_PROFILE_A], 2));
+    const STEEL_PROFILE_AXES a = Steel_Profile_Axes(p);
+    if (!a.turned)
+        return text + QStringLiteral("\nI_y = %1 cm⁴, I_z = %2 cm⁴").arg(number(a.Iy, 1), number(a.Iz, 1));
+    if (a.ey > 0.0 || a.ez > 0.0)
+        text += QStringLiteral("\ne_y = %1 cm, e_z = %2 cm (Schwerpunkt von den Schenkelrücken)")
+                    .arg(number(a.ey, 2), number(a.ez, 2));
+    return text +
+           QStringLiteral("\nI_y = %1 cm⁴, I_z = %2 cm⁴, I_yz = %3 cm⁴\nHauptachsen: I_u = %4 cm⁴, "
+                          "I_v = %5 cm⁴, α = %6°")
+               .arg(number(a.Iy, 1), number(a.Iz, 1), number(a.Iyz, 1), number(a.Iu, 1), number(a.Iv, 1),
+                    number(a.alpha * 180.0 / 3.14159265358979323846, 2));
+}
+
 bool writeProfileAnswer(const QString &tempFolder, const QString &name)
 {
     QFile f(tempFolder + QStringLiteral("/PROFIL"));
@@ -142,6 +165,10 @@ ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidg
     list->addItems(rows);
     list->setCurrentRow(profileManagerDefaultRow(rows, args.defaultProfile));
     layout->addWidget(list);
+    values = new QLabel(this);
+    values->setObjectName(QStringLiteral("profileValues"));
+    values->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(values);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
                                        | QDialogButtonBox::Help,
                                    this);
@@ -159,8 +186,14 @@ ProfileManagerWindow::ProfileManagerWindow(const ProfileManagerArgs &args, QWidg
         buttons->button(QDialogButtonBox::Ok)->setEnabled(list->currentItem() != nullptr);
     };
     connect(list, &QListWidget::currentRowChanged, this, enableOk);
+    auto showValues = [this] {
+        const QListWidgetItem *item = list->currentItem();
+        values->setText(item ? profileManagerValues(item->text()) : QString());
+    };
+    connect(list, &QListWidget::currentRowChanged, this, showValues);
     enableOk();
-    resize(320, 360);
+    showValues();
+    resize(420, 440);
 }
 
 int initProfileManagerHelp(const QString &dataFolder)

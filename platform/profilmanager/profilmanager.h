@@ -13,6 +13,7 @@
 #include <QStringList>
 
 class QDialogButtonBox;
+class QLabel;
 class QListWidget;
 
 struct ProfileManagerArgs {
@@ -34,6 +35,13 @@ QStringList profileManagerRows(bool hasFilter, const QString &filter);
 // alternative catalogue name); -1 when none does.
 int profileManagerDefaultRow(const QStringList &rows, const QString &profile);
 
+// The section values of the catalogue profile name, as the window shows them below the list
+// (cm units, several lines): h, b, A; for a profile whose principal axes are turned against
+// its own (an angle, a Z section) e of an angle, I_y, I_z, I_yz about its axes through the
+// centroid and the principal moments I_u, I_v with the angle alpha of u to y; else I_y, I_z.
+// Empty for a name the catalogue does not hold.
+QString profileManagerValues(const QString &name);
+
 // Writes name and a line end as TEMP/PROFIL (folder tempFolder, '/'-joined). Returns true when
 // the file was written whole.
 bool writeProfileAnswer(const QString &tempFolder, const QString &name);
@@ -54,5 +62,6 @@ public:
     QString chosenProfile() const;
 
     QListWidget *list = nullptr;
+    QLabel *values = nullptr;  // the chosen profile's section values
     QDialogButtonBox *buttons = nullptr;
 };

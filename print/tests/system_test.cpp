@@ -646,6 +646,8 @@ TEST_F(SystemDescription, BeamFireSectionUsesTheBeamsRateAndSection)
 // Beam "Riegel" 120 x 240 glulam at 0.7 mm/min, the wall's 60 min, sides +n and -n boarded (rock wool
 // 30 mm, k2 0.9, t_ch 10, the greyed t_f 60 not in force): t_f = t_ch = 10, t_a = min(20, 10 +
 // 25 / 1.4) = 20, d_char = 1.4 x 10 + 0.7 x 40 = 42, d_ef = 49.0; b_fi = 120 - 2 x 49 = 22 mm.
+// Side -n as an older file holds it, its own t_f switched on at 1 min: below t_ch the board still
+// fails at t_ch = 10, the same 49.0 mm; its row shows the t_f in force, 10, and a note the 1 min.
 TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
 {
     MEBA95_DATA &d = meba95_data;
@@ -683,8 +685,11 @@ TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
         f.boardThickness = 30.0;
         f.depthEditable = 0;
     }
+    s.fireSides[3].separateTf = 10;
+    s.fireSides[3].tF = 1;
     ASSERT_NEAR(charringRateBetaN(beam->materialType, beam->grade), 0.7, 1e-12);
     prepareCheckSections();
+    EXPECT_NEAR(s.fireSides[3].dEf, 49.0, 1e-9);
     const std::string wallBytes = bytesOf([](FILE *fp) { meba95_data.printWallFireProtection(fp, 2); });
     const std::string beamBytes = bytesOf([](FILE *fp) { meba95_data.printBeamFireProtection(fp, 0, 3); });
     EXPECT_TRUE(has(wallBytes, "Seite +z: Abbrandtiefe d\316\\ef\316r = 33.3 mm benutzerdefiniert"));
@@ -717,6 +722,9 @@ TEST_F(SystemDescription, FireSectionsNameEnteredDepthsTfInForceAndBoards)
         << all.toStdString();
     EXPECT_TRUE(hasLine(QStringLiteral("Seite -n: Brandschutzplatte Steinwolle, Dicke h p = 30.0 mm")))
         << all.toStdString();
+    EXPECT_TRUE(hasLine(QStringLiteral("Seite -n: t f = 1 min eingegeben, unter t ch : es gilt t f = t ch = 10 min")))
+        << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Seite +n: t f"))) << all.toStdString();
     // The residual sections with their unit: the wall's layers 40/20/20/20/40 less 33.3 mm.
     EXPECT_TRUE(hasLine(QString::fromUtf8("Brandquerschnitt \u21d2 6.7-20.0-20.0-20.0-40.0 mm")))
         << all.toStdString();

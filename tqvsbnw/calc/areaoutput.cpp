@@ -564,11 +564,19 @@ void printSectionDescription(int point)
             std::fprintf(file, " %s%s, %s, f\316\\%s\316r = %.0lf N/mm\375\n", twoBlanks, section, size,
                          in.materialType == MAT_ALUBLECH ? "0,k" : "y,k",
                          in.materialType == MAT_ALUBLECH ? in.f0k : in.fyk);
-            std::fprintf(file,
-                         " %sA = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
-                         "%.0lf mm\316/3\316r\n",
-                         twoBlanks, in.A, Steel_Profile_Elastic_Modulus(v, true) * 1000.0,
-                         Steel_Profile_Elastic_Modulus(v, false) * 1000.0);
+            // Principal axes turned against the profile's own (angles, Z sections): e, I_y, I_z,
+            // I_yz and I_u, I_v, alpha, the values the stress check resolves the moments with.
+            if (Steel_Profile_Axes(&in.profile).turned) {
+                std::fprintf(file, " %sA = %.0lf mm\316/2\316r\n", twoBlanks, in.A);
+                const std::string indent = std::string(" ") + twoBlanks;
+                writeTurnedProfileAxes(file, indent.c_str(), &in.profile);
+            } else {
+                std::fprintf(file,
+                             " %sA = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
+                             "%.0lf mm\316/3\316r\n",
+                             twoBlanks, in.A, Steel_Profile_Elastic_Modulus(v, true) * 1000.0,
+                             Steel_Profile_Elastic_Modulus(v, false) * 1000.0);
+            }
             std::fprintf(file, " %sLage in der Wand: %s\n %s%s\n", twoBlanks, steelOrientationText(in, false),
                          twoBlanks, steelOrientationText(in, true));
         } else {

@@ -416,7 +416,10 @@ void writeShearLine(FILE *file, const BeamNachweisInput &in, const SteelMemberRe
                     double Sy, double Sz, double t, double tau)
 {
     const bool upright = in.rotated == 0;
-    const char *alongWeb = upright ? "y" : "z", *across = upright ? "z" : "y";
+    // Turned principal axes: the shear forces and moments of the axes u and v.
+    const bool turned = r.principal.turned;
+    const char *alongWeb = turned ? "v" : upright ? "y" : "z", *across = turned ? "u" : upright ? "z" : "y";
+    const char *first = turned ? "u" : "y", *second = turned ? "v" : "z";
     const float *dims = in.profile.values;
     const char *thickness = std::fabs(t - dims[STEEL_PROFILE_TW] * 10.0) < 0.05   ? "t\316\\w\316r"
                             : std::fabs(t - dims[STEEL_PROFILE_TF] * 10.0) < 0.05 ? "t\316\\f\316r"
@@ -427,14 +430,15 @@ void writeShearLine(FILE *file, const BeamNachweisInput &in, const SteelMemberRe
         std::fprintf(file,
                      "%s%s = |V\316\\%s,d\316r|\236S\316\\%s\316r/(I\316\\%s\316r\236%s) = "
                      "%.3lf kN \236 %.0lf mm\316/3\316r/(%.0lf mm\316/4\316r \236 %.1lf mm) = %.2lf N/mm\375\n",
-                     INDENT, name, web ? alongWeb : across, web ? "y" : "z", web ? "y" : "z", thickness,
+                     INDENT, name, web ? alongWeb : across, web ? first : second, web ? first : second, thickness,
                      std::fabs(web ? r.Vz : r.Vy), std::fabs(web ? Sy : Sz), web ? r.Iy : r.Iz, t, tau);
     } else {
         std::fprintf(file,
-                     "%s%s = |V\316\\%s,d\316r\236S\316\\y\316r/I\316\\y\316r + "
-                     "V\316\\%s,d\316r\236S\316\\z\316r/I\316\\z\316r|/%s = |%.3lf kN \236 %.0lf mm\316/3\316r/%.0lf "
+                     "%s%s = |V\316\\%s,d\316r\236S\316\\%s\316r/I\316\\%s\316r + "
+                     "V\316\\%s,d\316r\236S\316\\%s\316r/I\316\\%s\316r|/%s = |%.3lf kN \236 %.0lf mm\316/3\316r/%.0lf "
                      "mm\316/4\316r + %.3lf kN \236 %.0lf mm\316/3\316r/%.0lf mm\316/4\316r|/%.1lf mm = %.2lf N/mm\375\n",
-                     INDENT, name, alongWeb, across, thickness, r.Vz, Sy, r.Iy, r.Vy, Sz, r.Iz, t, tau);
+                     INDENT, name, alongWeb, first, first, across, second, second, thickness, r.Vz, Sy, r.Iy, r.Vy,
+                     Sz, r.Iz, t, tau);
     }
 }
 
@@ -559,6 +563,31 @@ void writeSteelInteractionLines(FILE *file, int level, const BeamNachweisInput &
         std::fprintf(file, "%s%s: nicht gef\201hrt: %s\n", INDENT, STEEL_LTB_PART, steelLtbNotRated());
 }
 
+// A coordinate that prints as 0.0 without a sign.
+double unsignedZero(double x)
+{
+    return std::fabs(x) < 0.05 ? 0.0 : x;
+}
+
+// The normal stress of a profile with turned principal axes: the moments about the profile's
+// axes resolved into the principal axes, and sigma where it is largest in magnitude over the
+// outline, term by term (recomputed by hand from the printed values).
+void writePrincipalStressLines(FILE *file, const BeamNachweisInput &in, const SteelMemberResult &r)
+{
+    const SteelMemberResult::Principal &p = r.principal;
+    // M_1 (about the profile's y axis) is the wall's M_z upright, its M_y turned.
+    const char *m1 = in.rotated == 0 ? "z" : "y", *m2 = in.rotated == 0 ? "y" : "z";
+    std::fprintf(file,
+                 "%sM\316\\u,d\316r = M\316\\%s,d\316r\236cos \272 + M\316\\%s,d\316r\236sin \272 = %.3lf kNm, "
+                 "M\316\\v,d\316r = M\316\\%s,d\316r\236cos \272 - M\316\\%s,d\316r\236sin \272 = %.3lf kNm\n",
+                 INDENT, m1, m2, p.Mu, m2, m1, p.Mv);
+    std::fprintf(file,
+                 "%s\314\316\\x,d\316r = N/A + M\316\\u,d\316r\236v/I\316\\u\316r - M\316\\v,d\316r\236u/I\316\\v\316r "
+                 "an der Stelle y = %.1lf mm, z = %.1lf mm (u = %.1lf mm, v = %.1lf mm) = %.2lf + %.2lf + "
+                 "%.2lf = %.2lf N/mm\375\n",
+                 INDENT, p.y, p.z, unsignedZero(p.u), unsignedZero(p.v), p.sigmaN, p.sigmaMu, p.sigmaMv, p.sigma);
+}
+
 // The lines of the steel check by the point's detail level (0, 1, 2), one set in N/mm2 and in
 // the beam's axes of the tables and diagrams: the forces, the profile with its position in the
 // wall, its section values (its own axes) and strength, the normal stress term by term (so that
@@ -577,17 +606,29 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
     char wall[48] = "";
     if (std::fabs(m.fyk - (aluminium ? in.f0k : in.fyk)) > 0.05)
         std::snprintf(wall, sizeof wall, " (Wanddicke t = %.1lf mm)", m.thickness);
+    // Turned principal axes: their values in place of moduli about the profile's axes.
+    if (r.principal.turned) {
+        std::fprintf(file, "%s%s %s: A = %.0lf mm\316/2\316r\n", INDENT, in.profileName,
+                     steelOrientationText(in, false), r.A);
+        writeTurnedProfileAxes(file, INDENT, &in.profile);
+    } else {
+        std::fprintf(file,
+                     "%s%s %s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
+                     "%.0lf mm\316/3\316r\n",
+                     INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz);
+    }
     std::fprintf(file,
-                 "%s%s %s: A = %.0lf mm\316/2\316r, W\316\\y\316r = %.0lf mm\316/3\316r, W\316\\z\316r = "
-                 "%.0lf mm\316/3\316r\n%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, "
-                 "f\316\\y,d\316r = %.1lf N/mm\375\n",
-                 INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz, INDENT,
-                 aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
-    // The strong-axis term first: upright M_z,d about y, turned M_y,d about y.
-    std::fprintf(file,
-                 "%s\314\316\\x,d\316r = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
-                 "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375\n",
-                 INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma);
+                 "%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = %.1lf N/mm\375\n",
+                 INDENT, aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
+    // Turned principal axes: sigma at its point; else the strong-axis term first (upright M_z,d
+    // about y, turned M_y,d about y).
+    if (r.principal.turned)
+        writePrincipalStressLines(file, in, r);
+    else
+        std::fprintf(file,
+                     "%s\314\316\\x,d\316r = |N|/A + |M\316\\%s,d\316r|/W\316\\y\316r + |M\316\\%s,d\316r|/W\316\\z\316r = "
+                     "%.2lf + %.2lf + %.2lf = %.2lf N/mm\375\n",
+                     INDENT, upright ? "z" : "y", upright ? "y" : "z", r.sigmaN, r.sigmaMy, r.sigmaMz, r.sigma);
     if (level == 1 || level == 2) {
         writeShearLine(file, in, r, "\326\316\\d\316r", r.Sy, r.Sz, r.t, r.tau);
         // The equivalent stress where it is largest, with the normal and shear stress of that
@@ -670,6 +711,60 @@ void fillSteelRow(MemberCheckRow *row, const SteelMemberResult &r)
     v[STEEL_U_CT] = r.Uct;
     v[STEEL_U_CT2] = r.Uct;
     v[STEEL_U] = r.U;
+}
+
+// The corners of an angle's outline (sharp: the radii, which only lower the stresses there,
+// left out) in the profile's axes from the centroid [mm]: the catalogue places the heel at y =
+// b, z = h. The section model's points lie on the faces of its walls' mid-lines and miss the
+// outer corner of the heel. Number of corners, 0 for another profile.
+int angleOutlineCorners(const STEEL_PROFILE &profile, double corner[6][2])
+{
+    if (profile.type != 'L')
+        return 0;
+    const float *v = profile.values;
+    const double h = v[STEEL_PROFILE_H] * 10.0, b = v[STEEL_PROFILE_B] * 10.0, t = v[STEEL_PROFILE_TW] * 10.0;
+    const double ys = v[STEEL_PROFILE_YS] * 10.0, zs = v[STEEL_PROFILE_ZS] * 10.0;
+    const double p[6][2] = {{b, h}, {0, h}, {0, h - t}, {b - t, h - t}, {b - t, 0}, {b, 0}};
+    for (int k = 0; k < 6; ++k)
+        corner[k][0] = p[k][0] - ys, corner[k][1] = p[k][1] - zs;
+    return 6;
+}
+
+// sigma of a section with turned principal axes at the corners of its outline: where one
+// exceeds the section model's largest |sigma| it is the point printed, and where it exceeds
+// sigma_v,d of the model it rates the section (a convex corner of the outline carries no shear
+// stress: sigma_v,d = |sigma| there).
+void rateOutlineCorners(const BeamNachweisInput &in, SteelMemberResult *r)
+{
+    SteelMemberResult::Principal &p = r->principal;
+    double corner[6][2];
+    const int n = angleOutlineCorners(in.profile, corner);
+    const double c = std::cos(p.alpha), s = std::sin(p.alpha);
+    for (int k = 0; k < n; ++k) {
+        const double y = corner[k][0], z = corner[k][1];
+        const double u = c * y + s * z, v = -s * y + c * z;
+        const double sMu = p.Iu > 0.0 ? p.Mu * 1.0e6 * v / p.Iu : 0.0;
+        const double sMv = p.Iv > 0.0 ? -p.Mv * 1.0e6 * u / p.Iv : 0.0;
+        const double sigma = p.sigmaN + sMu + sMv;
+        r->sigmaMax = std::max(r->sigmaMax, sigma);
+        r->sigmaMin = std::min(r->sigmaMin, sigma);
+        if (std::fabs(sigma) > std::fabs(p.sigma) + 1e-9) {
+            p.y = y, p.z = z, p.u = u, p.v = v;
+            p.sigmaMu = sMu, p.sigmaMv = sMv, p.sigma = sigma;
+        }
+        if (std::fabs(sigma) > r->sigmaV + 1e-9) {
+            r->sigmaV = std::fabs(sigma);
+            r->sigmaAtV = sigma, r->tauAtV = 0.0;
+            r->yAtV = y, r->zAtV = z;
+            r->SyAtV = r->SzAtV = 0.0;
+            r->tAtV = in.profile.values[STEEL_PROFILE_TW] * 10.0;
+        }
+    }
+    const double fyd = r->factors.fyd;
+    if (fyd > 0.0) {
+        r->Usigv = steelRoundedUtilisation(std::max(r->Usigv, r->sigmaV / fyd));
+        r->U = std::max(r->U, r->Usigv);
+    }
 }
 
 // The member section of a metal beam (its profile by name and its grade) in the record, built
@@ -925,7 +1020,7 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
 {
     *r = SteelMemberResult();
     MemberSection section;
-    buildBeamSection(&section, in->grade, in->profileName);
+    const int built = buildBeamSection(&section, in->grade, in->profileName);
     r->factors = metalMemberFactors(in, f->loadDurationClass);
     // The analysis bends the beam in the panel's plane (M_z, V_y) about the axis whose second
     // moment it took as Iy of the beam: upright (web in the wall plane) the profile's strong
@@ -946,6 +1041,30 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     r->sigmaMy = r->Wy > 0.0 ? std::fabs(M1) * 1.0e6 / r->Wy : 0.0;
     r->sigmaMz = r->Wz > 0.0 ? std::fabs(M2) * 1.0e6 / r->Wz : 0.0;
     r->sigma = r->sigmaN + r->sigmaMy + r->sigmaMz;
+    // The analysis gives the moments about the profile's own axes. A section whose principal
+    // axes are turned against them bends freely about its principal axes: the forces are
+    // resolved into them, the axes of the member check's section model.
+    const double alpha = built == 1 ? DWQB_Current_Section.values[DWQB_VAL_ALPHA] : 0.0;
+    if (std::fabs(alpha) > 1e-9) {
+        SteelMemberResult::Principal &p = r->principal;
+        const double *model = DWQB_Current_Section.values;
+        p.turned = true;
+        p.alpha = alpha;
+        p.Iu = model[DWQB_VAL_I1] * 1.0e4;
+        p.Iv = model[DWQB_VAL_I2] * 1.0e4;
+        Principal_To_Profile_Axes(p.Iu, p.Iv, alpha, &p.Iy, &p.Iz, &p.Iyz);
+        const STEEL_PROFILE_AXES row = Steel_Profile_Axes(&in->profile);
+        p.ey = row.ey * 10.0;
+        p.ez = row.ez * 10.0;
+        // (M_y, M_z) and (V_y, V_z) of the profile into (M_u, M_v) and (V_u, V_v).
+        double n = N1, t = 0.0, tw = 0.0, b = 0.0;
+        Transform_Section_Forces(&n, &V2, &V1, &t, &M1, &M2, &tw, &b, alpha, 2);
+        p.Mu = M1;
+        p.Mv = M2;
+        // The shear lines name V_v (with S_u, I_u) and V_u (with S_v, I_v).
+        r->Vz = V1;
+        r->Vy = V2;
+    }
     double out[9];
     const bool annex = activeEc5Nad != nullptr;
     const int flags = steelMemberCheck(annex, in->materialType == MAT_ALUBLECH,
@@ -959,7 +1078,11 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
         r->sigmaX = out[4];
         r->tau = out[2];
         r->sigmaV = out[3];
+        if (r->principal.turned)
+            rateOutlineCorners(*in, r);
     }
+    if (r->principal.turned)
+        r->sigma = std::fabs(r->principal.sigma);
     r->flags = flags;
     return flags;
 }
@@ -1056,14 +1179,16 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
     const DWQB_Stress_Results &stresses = DWQB_Current_Stress_Results;
     const double *model = DWQB_Current_Section.values;
     const int points = std::min<int>(table.n_values, MEMBER_STRESS_POINTS);
+    // Turned principal axes: the forces came in them, the shear of each axis takes its moment.
+    const bool turned = result->principal.turned;
     // The cut at point i: its wall thickness t and static moments (mm, mm3); the unit shear
     // stress of V_z is S_y / (I_y t), of V_y S_z / (I_z t).
     auto cutAt = [&](int i, double *t, double *Sy, double *Sz) {
         if (!model || i < 0 || i >= points)
             return false;
         *t = table.p_t[i] * 10.0;
-        *Sy = table.t_V2[i] * model[DWQB_VAL_IY] * table.p_t[i] * 1000.0;
-        *Sz = table.t_V1[i] * model[DWQB_VAL_IZ] * table.p_t[i] * 1000.0;
+        *Sy = table.t_V2[i] * model[turned ? DWQB_VAL_I1 : DWQB_VAL_IY] * table.p_t[i] * 1000.0;
+        *Sz = table.t_V1[i] * model[turned ? DWQB_VAL_I2 : DWQB_VAL_IZ] * table.p_t[i] * 1000.0;
         return true;
     };
     // The strength the check took: f_y of the grade for the section's largest wall thickness.
@@ -1075,8 +1200,21 @@ int steelMemberCheck(bool annex, bool aluminium, bool accidentalCombination,
         m.thickness = model ? model[DWQB_VAL_TMAX] * 10.0 : 0.0;
     }
     if (cutAt(stresses.i_tau_abs, &result->t, &result->Sy, &result->Sz)) {
-        result->Iy = model[DWQB_VAL_IY] * 1.0e4;
-        result->Iz = model[DWQB_VAL_IZ] * 1.0e4;
+        result->Iy = model[turned ? DWQB_VAL_I1 : DWQB_VAL_IY] * 1.0e4;
+        result->Iz = model[turned ? DWQB_VAL_I2 : DWQB_VAL_IZ] * 1.0e4;
+    }
+    if (turned && model) {
+        // The point of the largest |sigma| (points[2]) in both axis pairs, sigma by its terms.
+        SteelMemberResult::Principal &p = result->principal;
+        const double c = std::cos(p.alpha), s = std::sin(p.alpha);
+        p.y = checked.points[2][0] * 10.0;
+        p.z = checked.points[2][1] * 10.0;
+        p.u = c * p.y + s * p.z;
+        p.v = -s * p.y + c * p.z;
+        p.sigmaN = model[DWQB_VAL_A] > 0.0 ? N * 10.0 / model[DWQB_VAL_A] : 0.0;
+        p.sigmaMu = p.Iu > 0.0 ? M1 * 1.0e6 * p.v / p.Iu : 0.0;
+        p.sigmaMv = p.Iv > 0.0 ? -M2 * 1.0e6 * p.u / p.Iv : 0.0;
+        p.sigma = checked.points[2][2] * 10.0;
     }
     // points[6] is the point of the largest equivalent stress (i_sv_max).
     cutAt(stresses.i_sv_max, &result->tAtV, &result->SyAtV, &result->SzAtV);
@@ -1105,6 +1243,23 @@ double steelClassUtilisation(double Uct, int flags, int kind, const float *dims)
     if (std::fabs(twice7 - dims[0] * 10.0) <= eps || std::fabs(twice7 - dims[1] * 10.0) <= eps)
         return 0.5 * Uct;
     return Uct;
+}
+
+void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE *profile)
+{
+    const STEEL_PROFILE_AXES a = Steel_Profile_Axes(profile);
+    char e[80] = "";
+    if (a.ey > 0.0 || a.ez > 0.0)
+        std::snprintf(e, sizeof e, "e\316\\y\316r = %.1lf mm, e\316\\z\316r = %.1lf mm, ", a.ey * 10.0,
+                      a.ez * 10.0);
+    std::fprintf(file,
+                 "%s%sI\316\\y\316r = %.0lf mm\316/4\316r, I\316\\z\316r = %.0lf mm\316/4\316r, "
+                 "I\316\\yz\316r = %.0lf mm\316/4\316r (Profilachsen)\n",
+                 indent, e, a.Iy * 1.0e4, a.Iz * 1.0e4, a.Iyz * 1.0e4);
+    std::fprintf(file,
+                 "%sHauptachsen: I\316\\u\316r = %.0lf mm\316/4\316r, I\316\\v\316r = %.0lf mm\316/4\316r, "
+                 "Winkel zur y-Achse \272 = %.2lf\370\n",
+                 indent, a.Iu * 1.0e4, a.Iv * 1.0e4, a.alpha * 180.0 / M_PI);
 }
 
 const char *steelOrientationText(const BeamNachweisInput &in, bool axes)

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+struct STEEL_PROFILE;
+
 struct BeamNachweisInput;
 struct DetailPunkt;
 struct ExtrInfo_Entry;
@@ -286,6 +288,21 @@ struct SteelMemberResult {
     // class 4 section at a compressed bent point and could not rate it.
     SteelInteraction interaction;
     int flags = 0;
+    // A section whose principal axes are turned against the profile's own (an angle, a Z
+    // section) bends freely about them: the moments and shear forces of the analysis, about
+    // the profile's axes, are resolved into the principal axes u (I_u the larger) and v at the
+    // angle alpha, and sigma is taken at every point of the section's outline. Then Sy, Iy, Vz
+    // above belong to the axis u (tau = V_v S_u / (I_u t)), Sz, Iz, Vy to v. Its values: the
+    // centroid's distances e_y, e_z from the backs of an angle's legs (mm), I_y, I_z, I_yz about
+    // the profile's axes through the centroid and I_u, I_v (mm4), alpha (rad); M_u, M_v (kNm);
+    // the point of the largest |sigma|: y, z (profile axes) and u, v (mm from the centroid) and
+    // sigma there (N/mm2) with its terms N/A, M_u v / I_u and -M_v u / I_v.
+    struct Principal {
+        bool turned = false;
+        double alpha = 0.0, ey = 0.0, ez = 0.0, Iy = 0.0, Iz = 0.0, Iyz = 0.0, Iu = 0.0, Iv = 0.0;
+        double Mu = 0.0, Mv = 0.0, y = 0.0, z = 0.0, u = 0.0, v = 0.0;
+        double sigma = 0.0, sigmaN = 0.0, sigmaMu = 0.0, sigmaMv = 0.0;
+    } principal;
 };
 // steelClassCheckRuns() (tqvsbnw/resultindex.h): whether the run rates c/t at all.
 // Builds the point's member section (profile name and grade of the input, at mid-length) and
@@ -322,6 +339,11 @@ double steelRoundedUtilisation(double U);
 // profile about its y axis; turned by 90 degrees M_y does. Without axes the text names the
 // position, with axes which moment bends about which axis of the profile.
 const char *steelOrientationText(const BeamNachweisInput &input, bool axes);
+// The section values of a profile whose principal axes are turned against its own (an angle, a
+// Z section; Steel_Profile_Axes), two lines after indent: for an angle e_y and e_z, then I_y,
+// I_z and I_yz about the profile's axes through the centroid; the principal moments I_u, I_v
+// and the angle alpha of u to the profile's y axis (mm, mm4, degrees).
+void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE *profile);
 
 // The status-line progress of a member or joint point check: "Nachweis <material> Tragfähigkeit
 // <element> <record + 1> Knoten <point + 1> " (material "Holz" or "Stahl", element "Stab" or

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -151,6 +152,31 @@ TEST(ProfilManager, WindowPreselectsTheDefault)
     EXPECT_FALSE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     none.list->setCurrentRow(0);
     EXPECT_TRUE(none.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+}
+
+// Below the list the chosen profile's section values; an angle's principal axes turned against
+// its legs with e, I_y, I_z, I_yz and I_u, I_v, alpha (L100X10 of EN 10056-1: e 2.82 cm, I_y =
+// I_z 176.7 cm4, I_u 280.35 (table: 280), I_v 73.0 cm4, alpha 45 degrees; I_yz = (I_v - I_u) /
+// 2 = -103.7 cm4); an I section its I_y, I_z (HE200B: EN 10365 5696 and 2003 cm4).
+TEST(ProfilManager, WindowShowsTheSectionValuesWithAnAnglesPrincipalAxes)
+{
+    const QString angle = profileManagerValues(QStringLiteral("L100X10"));
+    for (const char *part : {"A = 19.15 cm²", "e_y = 2.82 cm, e_z = 2.82 cm", "I_y = 176.7 cm⁴, I_z = 176.7 cm⁴",
+                             "I_yz = -103.7 cm⁴", "I_u = 280.", "I_v = 73.0 cm⁴", "α = 45.00°"})
+        EXPECT_TRUE(angle.contains(QString::fromUtf8(part))) << part << "\n" << angle.toStdString();
+    const QString beam = profileManagerValues(QStringLiteral("HE 200 B"));
+    EXPECT_TRUE(beam.contains(QString::fromUtf8("I_y = 569"))) << beam.toStdString();
+    EXPECT_FALSE(beam.contains(QStringLiteral("Hauptachsen"))) << beam.toStdString();
+    EXPECT_TRUE(profileManagerValues(QStringLiteral("L1X1")).isEmpty());
+    ProfileManagerWindow w(parseProfileManagerArgs({"TRANSFER", "DEFAULT=L100X10", "FILTER=L"}));
+    EXPECT_EQ(w.values->text(), angle);
+    w.list->setCurrentRow(0);
+    EXPECT_EQ(w.values->text(), profileManagerValues(w.chosenProfile()));
+    w.list->setCurrentRow(w.list->count() - 1);
+    w.show();
+    w.list->setCurrentRow(profileManagerDefaultRow(profileManagerRows(true, QStringLiteral("L")),
+                                                   QStringLiteral("L100X10")));
+    EXPECT_TRUE(keepPicture(w.grab(), "profilmanager_angle.png"));
 }
 
 // The program itself, started as the beam dialog starts it: without a user it is cancelled at

@@ -8,6 +8,7 @@
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/memberlookups.h"
 
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/HolzGueten/materialnamen.h"
 #include "fe/idgroup.h"
 #include "fe/kolpnet.h"
@@ -441,6 +442,47 @@ TEST_F(AreaOutput, BeamSectionOfATimberBeam)
     EXPECT_EQ(text.find("Erh. gem."), std::string::npos);  // no size factors asked for
     EXPECT_NE(text.find("\n   f\316\\c0,k\316r= 21.00 N/mm\375, "), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
+
+    qDeleteAll(d.beams);
+    d.beams.clear();
+    d.kolp.beamResultList.clear();
+    d.feModel.clear();
+}
+
+// An angle's section description names its principal axes beside its own, the values the stress
+// check resolves the moments with (L100X10, EN 10056-1: A 19.15 cm2, e 28.2 mm, I_y = I_z =
+// 176.68 cm4, I_yz = -(280.35 - 73.01) / 2 = -103.67 cm4, I_u 280.35, I_v 73.01 cm4, 45 degrees),
+// and no modulus about an axis it does not bend about alone.
+TEST_F(AreaOutput, BeamSectionOfAnAngleNamesItsPrincipalAxes)
+{
+    MEBA95_DATA &d = meba95_data;
+    d.feModel.clear();
+    d.feModel.points = {{0, 0}, {1000, 0}};
+    d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+    FeBeamResult r;
+    r.lineNumber = 1;
+    r.nodeNumbers = {1, 2};
+    d.kolp.beamResultList << r;
+    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    std::snprintf(beam->name, sizeof beam->name, "%s", "Winkel");
+    beam->materialType = MAT_STAHLBLECH;
+    beam->grade = 5;
+    beam->notRotated = 1;
+    beam->setProfile(QStringLiteral("L100X10"));
+    beam->calcSectionValues();
+    d.beams << beam;
+    ASSERT_NE(Open_NWDP_File("w+"), nullptr);
+    checkMaterialClassHook = [](int, int) { return 2; };
+    printSectionDescription(1);
+    const std::string text = contents(Get_NWDP_File());
+    EXPECT_NE(text.find("\n   A = 1915 mm\316/2\316r\n   e\316\\y\316r = 28.2 mm, e\316\\z\316r = 28.2 mm, I\316\\y\316r = 17667"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("I\316\\yz\316r = -10366"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n   Hauptachsen: I\316\\u\316r = 28034"), std::string::npos) << text;
+    EXPECT_NE(text.find("Winkel zur y-Achse \272 = 45.00\370\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Lage in der Wand: stehend (Steg in der Wandebene)"), std::string::npos) << text;
+    EXPECT_EQ(text.find("W\316\\y"), std::string::npos) << text;
 
     qDeleteAll(d.beams);
     d.beams.clear();

@@ -22,6 +22,11 @@
 #include "orvoextr/stab/membersection.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/profil.h"
+#include "orvoextr/stab/profship.h"
+#include "orvoextr/stab/stprofil.h"
+#include "testdata/support/tempdir.h"
+#include "testdata/support/keptpictures.h"
+#include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/nachweisinput.h"
@@ -1047,6 +1052,213 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
     EXPECT_EQ(flags, 0);
     EXPECT_EQ(lines, "");
+}
+
+// An angle bends freely about its principal axes: the analysis's moments about the profile's
+// axes are resolved into them and sigma is taken at every corner of the outline. L100X10 of
+// S235 upright (leg h in the wall plane), EN 10056-1 with its fillets: A = 19.15 cm2, e = 28.2
+// mm (centroid from the backs of the legs), I_y = I_z = 176.68 cm4, I_yz = -103.67 cm4 (axes y
+// across, z down), I_u = 176.68 + 103.67 = 280.35 cm4, I_v = 176.68 - 103.67 = 73.01 cm4, alpha =
+// 45 degrees (u through the heel). Per kNm about y (M_u = M cos a, M_v = -M sin a), in kN/cm2 at
+// a point (y, z) cm from the centroid: sigma = 100 (z (c2/I_u + s2/I_v) + y s c (1/I_v - 1/I_u))
+// = 100 (0.0086319 z + 0.0050649 y); about z (M_u = M sin a, M_v = M cos a): -100 (0.0086319 y +
+// 0.0050649 z). N/A = -100 / 19.15 = -5.2219 kN/cm2.
+// - N -100 kN, M_z,d 1 kNm (about y): the inner corner of the in-plane leg's tip (1.822, -7.178):
+//   100 (-0.061960 + 0.009228) = -5.2732, sigma = -104.95 N/mm2, U = 104.95 / 235 = 0.4466
+//   (the former |N|/A + |M|/W_u = 52.22 + 1e6 / 39647 = 77.44 N/mm2, U 0.330; held to the wall's
+//   plane M z / I_y would give 40.63 N/mm2 for the moment);
+// - N -100 kN, M_y,d 1 kNm (about z): the outer corner of the heel (2.822, 2.822): -100 (0.024359 +
+//   0.014293) = -3.8652, sigma = -90.87 N/mm2, U = 0.3867; the section model's points lie on the
+//   wall faces (2.822, 2.322 at most: -88.34), the corner of the outline governs; the other
+//   extreme at the inner corner of the other leg's tip (-7.178, 1.822): +0.51 N/mm2.
+TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    makeSteel("L100X10", 1);
+    openDetailSection();
+    struct Case {
+        const char *what;
+        double N, Mz, My;
+        double y, z, sigma, sigmaMax, sigmaMin, U;
+    } cases[] = {
+        {"M_z about y", -100.0, 1.0, 0.0, 18.22, -71.78, -104.95, -52.22 + 38.65, -104.95, 0.4466},
+        {"M_y about z", -100.0, 0.0, 1.0, 28.22, 28.22, -90.87, 0.51, -90.87, 0.3867},
+    };
+    // Both forms of the section model: its walls' mid-lines, and the outline with the fillets
+    // (after the user picked a profile in the profile manager).
+    for (int outline : {1, 0})
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (outline ? " outline" : " mid-lines"));
+        profileManagerSwitch = outline;
+        for (double &v : values)
+            v = 0.0;
+        values[6] = c.N;
+        values[11] = c.Mz;
+        values[10] = c.My;
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(c.N, 0, 0, 0, c.My, c.Mz);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        const SteelMemberResult::Principal &p = r.principal;
+        ASSERT_TRUE(p.turned);
+        EXPECT_NEAR(p.alpha, M_PI / 4, 1e-6);
+        EXPECT_NEAR(p.Iu, 280.35e4, 0.002 * 280.35e4);
+        EXPECT_NEAR(p.Iv, 73.01e4, 0.002 * 73.01e4);
+        EXPECT_NEAR(p.Iy, 176.68e4, 0.002 * 176.68e4);
+        EXPECT_NEAR(p.Iyz, -103.67e4, 0.002 * 103.67e4);
+        EXPECT_NEAR(p.ey, 28.2, 0.05);
+        EXPECT_NEAR(p.y, c.y, 0.05);
+        EXPECT_NEAR(p.z, c.z, 0.05);
+        EXPECT_NEAR(p.sigma, c.sigma, 0.1);
+        EXPECT_NEAR(p.sigmaN + p.sigmaMu + p.sigmaMv, p.sigma, 1e-9);
+        EXPECT_NEAR(r.sigmaMax, c.sigmaMax, 0.1);
+        EXPECT_NEAR(r.sigmaMin, c.sigmaMin, 0.1);
+        EXPECT_NEAR(r.sigmaV, -c.sigma, 0.1);
+        EXPECT_NEAR(r.U, c.U, 0.0005);
+        const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+        EXPECT_NEAR(row.value[STEEL_U], c.U, 0.0005) << lines;
+        // The block names the principal values and sigma term by term at the point.
+        EXPECT_NE(lines.find("   L100X10 stehend (Steg in der Wandebene): A = 1915 mm\316/2\316r\n"), std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("   e\316\\y\316r = 28.2 mm, e\316\\z\316r = 28.2 mm, I\316\\y\316r = "), std::string::npos)
+            << lines;
+        EXPECT_NE(lines.find("Winkel zur y-Achse \272 = 45.00\370\n"), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("W\316\\y"), std::string::npos) << lines;
+        const std::string key = "\314\316\\x,d\316r = N/A + M\316\\u,d\316r\236v/I\316\\u\316r - M\316\\v,d\316r\236u/I\316\\v\316r "
+                                "an der Stelle y = ";
+        const size_t at = lines.find(key);
+        ASSERT_NE(at, std::string::npos) << lines;
+        double y = 0, z = 0, u = 0, v = 0, a = 0, b = 0, d = 0, sum = 0;
+        ASSERT_EQ(std::sscanf(lines.c_str() + at + key.size(),
+                              "%lf mm, z = %lf mm (u = %lf mm, v = %lf mm) = %lf + %lf + %lf = %lf", &y, &z, &u,
+                              &v, &a, &b, &d, &sum),
+                  8)
+            << lines;
+        EXPECT_NEAR(sum, c.sigma, 0.1);
+        EXPECT_NEAR(a, c.N * 1000.0 / 1915.0, 0.01);
+        // recomputed from the printed M_u, M_v and the tabulated I_u, I_v
+        EXPECT_NEAR(b, p.Mu * 1e6 * v / 280.35e4, 0.05);
+        EXPECT_NEAR(d, -p.Mv * 1e6 * u / 73.01e4, 0.05);
+    }
+    // A shear force V_y,d 10 kN along the in-plane leg: resolved V_v = V_u = 10 cos 45 = 7.071 kN,
+    // tau = |V_v S_u / I_u + V_u S_v / I_v| / t at the cut the section model gives, recomputed from
+    // the printed values with the principal moments.
+    for (double &v : values)
+        v = 0.0;
+    values[7] = 10.0;
+    addDetailPoint(3, 1);
+    const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    const std::string key = "\326\316\\d\316r = |V\316\\v,d\316r\236S\316\\u\316r/I\316\\u\316r + "
+                            "V\316\\u,d\316r\236S\316\\v\316r/I\316\\v\316r|/";
+    const size_t at = lines.find(key);
+    ASSERT_NE(at, std::string::npos) << lines;
+    double Vv = 0, Su = 0, Iu = 0, Vu = 0, Sv = 0, Iv = 0, t = 0, tau = 0;
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = |", at + key.size()) + 4,
+                          "%lf kN \236 %lf mm\316/3\316r/%lf mm\316/4\316r + %lf kN \236 %lf mm\316/3\316r/%lf "
+                          "mm\316/4\316r|/%lf mm = %lf",
+                          &Vv, &Su, &Iu, &Vu, &Sv, &Iv, &t, &tau),
+              8)
+        << lines;
+    EXPECT_NEAR(Vv, 7.071, 0.001);
+    EXPECT_NEAR(Vu, 7.071, 0.001);
+    EXPECT_NEAR(Iu, 280.35e4, 0.002 * 280.35e4);
+    EXPECT_NEAR(Iv, 73.01e4, 0.002 * 73.01e4);
+    EXPECT_NEAR(t, 10.0, 1e-9);
+    EXPECT_NEAR(tau, std::fabs(Vv * 1000 * Su / Iu + Vu * 1000 * Sv / Iv) / t, 0.01) << lines;
+    EXPECT_GT(tau, 0.0);
+    // The point's lines as a page, kept for a look.
+    const QString kept = keptPicturePath(QStringLiteral("angle_point.pdf"));
+    if (!kept.isEmpty()) {
+        TempDir dir("kolps-angle-list");
+        const std::string spool = contentsOf(Get_NWND_File());
+        const std::string pvl = dir.write("angle.pvl", "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" +
+                                                           spool.substr(spool.find('\n') + 1) + "#END_OF_TEXT\n");
+        EXPECT_EQ(Pvl_Write_Pdf(dir.path().c_str(), pvl.c_str(), kept.toLocal8Bit().constData()), 1);
+    }
+}
+
+// A profile catalogue and table of one unequal angle, L100X50X8 (EN 10056-1: legs 100 and 50 mm,
+// t 8 mm, r1 8 mm, r2 4 mm), in force while the scope lives.
+struct UnequalAngleData {
+    TempDir dir{"kolps-angle"};
+    std::string saved = std::getenv("DATA") ? std::getenv("DATA") : "";
+    UnequalAngleData()
+    {
+        SHIPPED_PROFILE p;
+        p.name = "L100X50X8";
+        p.type = 'L';
+        p.series = 32;
+        Angle_Section_Values(100, 50, 8, 8, 4, p.values);
+        std::string error;
+        EXPECT_TRUE(Write_Profile_Files({p}, dir.path(), error)) << error;
+        setenv("DATA", dir.path().c_str(), 1);
+        Reset_Steel_Profile_State();
+        Reset_Profile_Table_State();
+    }
+    ~UnequalAngleData()
+    {
+        if (!saved.empty())
+            setenv("DATA", saved.c_str(), 1);
+        Reset_Steel_Profile_State();
+        Reset_Profile_Table_State();
+    }
+};
+
+// An unequal angle upright, L100X50X8 with the long leg in the wall plane. By hand from the
+// tables of EN 10056-1 (A 11.4 cm2; centroid e_z = 3.59 cm from the back of the short leg, e_y =
+// 1.13 cm from the back of the long one; I_y 116, I_z 19.7, I_u 123, I_v 12.8 cm4, tan a 0.258):
+// I_yz = -sqrt(I_y I_z - I_u I_v) = -sqrt(2285.2 - 1574.4) = -26.66 cm4 (axes y across, z down),
+// a = atan(-2 I_yz / (I_y - I_z)) / 2 = 14.49 degrees. About the profile's axes with the product
+// of inertia (D = I_y I_z - I_yz^2 = 1574.4 cm8): sigma = N/A + ((M_1 I_z + M_2 I_yz) z - (M_2 I_y +
+// M_1 I_yz) y) / D at the corners of the outline, N = -50 kN: N/A = -43.86 N/mm2.
+// - M_z,d 1 kNm (about y): at the inner corner of the long leg's tip (y 3.3, z -64.1 mm) -118.48
+//   N/mm2 (held to the wall's plane it would be -43.86 - 1e6 x 64.1 / 116e4 = -99.1), the other
+//   extreme at the heel (11.3, 35.9) +20.20; U = 118.48 / 235 = 0.504;
+// - M_y,d 1 kNm (about z): at the inner corner of the short leg's tip (-38.7, 27.9) +194.03 N/mm2,
+//   the other extreme at the outer corner of the heel (11.3, 35.9) -187.91; U = 0.826.
+TEST_F(MemberPoint, UnequalAngleIsRatedAboutItsPrincipalAxes)
+{
+    Ec3Scope ec3(1.0);
+    AnnexScope annex(true);
+    UnequalAngleData data;
+    makeSteel("L100X50X8", 1);
+    const STEEL_PROFILE_AXES axes = Steel_Profile_Axes(&beam->profile);
+    EXPECT_EQ(axes.turned, 1);
+    EXPECT_NEAR(axes.Iy, 116.0, 0.6);
+    EXPECT_NEAR(axes.Iz, 19.7, 0.1);
+    EXPECT_NEAR(axes.Iyz, -26.66, 0.15);
+    EXPECT_NEAR(axes.Iu, 123.0, 0.6);
+    EXPECT_NEAR(axes.Iv, 12.8, 0.1);
+    EXPECT_NEAR(std::tan(axes.alpha), 0.258, 0.002);
+    EXPECT_NEAR(axes.ey, 1.13, 0.01);
+    EXPECT_NEAR(axes.ez, 3.59, 0.01);
+    struct Case {
+        const char *what;
+        double Mz, My;
+        double y, z, sigma, sigmaMax, sigmaMin, U;
+    } cases[] = {
+        {"M_z about y", 1.0, 0.0, 3.3, -64.1, -118.48, 20.20, -118.48, 0.504},
+        {"M_y about z", 0.0, 1.0, -38.7, 27.9, 194.03, 194.03, -187.91, 0.826},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(-50.0, 0, 0, 0, c.My, c.Mz);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        const SteelMemberResult::Principal &p = r.principal;
+        ASSERT_TRUE(p.turned);
+        EXPECT_NEAR(std::tan(p.alpha), 0.258, 0.002);
+        EXPECT_NEAR(p.y, c.y, 0.1);
+        EXPECT_NEAR(p.z, c.z, 0.1);
+        EXPECT_NEAR(p.sigma, c.sigma, 0.015 * std::fabs(c.sigma));
+        EXPECT_NEAR(r.sigmaMax, c.sigmaMax, 0.015 * std::fabs(c.sigmaMax) + 0.1);
+        EXPECT_NEAR(r.sigmaMin, c.sigmaMin, 0.015 * std::fabs(c.sigmaMin) + 0.1);
+        EXPECT_NEAR(r.U, c.U, 0.015 * c.U);
+    }
 }
 
 // ---- Flexural buckling of compressed members ----------------------------------------------------
