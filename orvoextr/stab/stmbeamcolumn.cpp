@@ -8,6 +8,8 @@
 
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/printmarks.h"
+#include "orvoextr/querschnitt/dwqb.h"
+#include "orvoextr/stab/membersection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,12 +109,16 @@ int Check_Member_Interaction(double N, double My, double Mz, const double *v, in
     x->hollow = type == 4 || type == 7;
     x->torsionFree = x->hollow || type == MEMBER_SECTION_ROUND_BAR;
     x->N = N;
-    // Moments about the principal axes of a section whose principal axes are turned: the
-    // magnitudes of both parts added, whatever their signs.
+    // A section whose principal axes are turned is rated about them. The moments come in the
+    // force mode of the section model, as the stress check takes them: a model whose forces are
+    // about the geometric axes (mode 2) turns them into the principal axes as the stress check
+    // does; any other already holds them about its principal axes.
     if (turned) {
-        const double c = std::fabs(std::cos(alpha)), s = std::fabs(std::sin(alpha));
-        x->My = std::fabs(My) * c + std::fabs(Mz) * s;
-        x->Mz = std::fabs(My) * s + std::fabs(Mz) * c;
+        double n = N, v1 = 0.0, v2 = 0.0, t = 0.0, tw = 0.0, b = 0.0, m1 = My, m2 = Mz;
+        if (DWQB_Current_Stress_Table.kind == 2)
+            Transform_Section_Forces(&n, &v1, &v2, &t, &m1, &m2, &tw, &b, alpha, 2);
+        x->My = std::fabs(m1);
+        x->Mz = std::fabs(m2);
         x->alpha = alpha;
     } else {
         x->My = My;

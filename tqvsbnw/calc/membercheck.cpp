@@ -517,12 +517,11 @@ void writeSteelInteractionLines(FILE *file, int level, const BeamNachweisInput &
                          "M\316\\y,Ed\316r = |M\316\\%s,d\316r| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r| = "
                          "%.3lf kNm\n",
                          aboutY, x.My, aboutZ, x.Mz);
-        else  // about the principal axes, both parts added whatever their signs
+        else  // about the principal axes u and v (M_u,d and M_v,d of the stress lines)
             std::fprintf(file,
-                         "Hauptachsen um \272 = %.1lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\%s,d\316r\236cos \272| + "
-                         "|M\316\\%s,d\316r\236sin \272| = %.3lf kNm, M\316\\z,Ed\316r = |M\316\\%s,d\316r\236sin \272| + "
-                         "|M\316\\%s,d\316r\236cos \272| = %.3lf kNm\n",
-                         x.alpha * 57.29577951308232, aboutY, aboutZ, x.My, aboutY, aboutZ, x.Mz);
+                         "Hauptachsen um \272 = %.1lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\u,d\316r| = %.3lf kNm, "
+                         "M\316\\z,Ed\316r = |M\316\\v,d\316r| = %.3lf kNm\n",
+                         x.alpha * 57.29577951308232, x.My, x.Mz);
         std::fprintf(file,
                      "%sN\316\\Rk\316r = A\236f\316\\y\316r = %.0lf mm\375 \236 %.1lf N/mm\375 = %.2lf kN, "
                      "M\316\\y,Rk\316r = W\316\\%s,y\316r\236f\316\\y\316r = %.0lf mm\316/3\316r \236 %.1lf N/mm\375 = "

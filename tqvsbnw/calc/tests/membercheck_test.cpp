@@ -1639,9 +1639,8 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     ASSERT_NE(angle, std::string::npos) << lines;
     double alpha = 0, Myd = 0, Mzd = 0;
     ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("Hauptachsen um \272 = ", angle),
-                          "Hauptachsen um \272 = %lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\z,d\316r\236cos \272| + "
-                          "|M\316\\y,d\316r\236sin \272| = %lf kNm, M\316\\z,Ed\316r = |M\316\\z,d\316r\236sin \272| + "
-                          "|M\316\\y,d\316r\236cos \272| = %lf kNm",
+                          "Hauptachsen um \272 = %lf\370 gedreht: M\316\\y,Ed\316r = |M\316\\u,d\316r| = %lf kNm, "
+                          "M\316\\z,Ed\316r = |M\316\\v,d\316r| = %lf kNm",
                           &alpha, &Myd, &Mzd),
               3)
         << lines.substr(angle);
@@ -1650,8 +1649,10 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     EXPECT_NE(lines.find("Querschnittsklasse 3): Hauptachsen"), std::string::npos) << lines;
     EXPECT_NE(lines.find("M\316\\y,Rk\316r = W\316\\el,y\316r"), std::string::npos) << lines;
     const double c = std::cos(alpha * M_PI / 180.0), sn = std::sin(alpha * M_PI / 180.0);
-    EXPECT_NEAR(Myd, 1.0 * std::fabs(c) + 0.2 * std::fabs(sn), 0.002);
-    EXPECT_NEAR(Mzd, 1.0 * std::fabs(sn) + 0.2 * std::fabs(c), 0.002);
+    // M_u,d = M_z,d cos a + M_y,d sin a, M_v,d = M_y,d cos a - M_z,d sin a (upright: M_z,d 1.0,
+    // M_y,d 0.2 kNm): at 45 degrees 0.849 and 0.566 kNm.
+    EXPECT_NEAR(Myd, std::fabs(1.0 * c + 0.2 * sn), 0.002);
+    EXPECT_NEAR(Mzd, std::fabs(0.2 * c - 1.0 * sn), 0.002);
     const size_t e61 = lines.find("(6.61) n\316\\y\316r + ", angle);
     ASSERT_NE(e61, std::string::npos) << lines;
     double t[11] = {};
