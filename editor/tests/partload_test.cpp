@@ -378,8 +378,8 @@ TEST_F(PartLoads, OkRefusesWhatLeavesNoLoadPlane)
 }
 
 // An outline the analysis would load other than drawn is refused with its reason, by OK and by
-// Return alike, and the record keeps its corners: a bow tie (its sides 2-3 and 4-1 cross, the
-// analysis would load 821 126 mm2 of the 500 000 mm2 drawn), and a corner beyond the coordinate
+// Return alike, and the record keeps its corners: a bow tie (its sides 2-3 and 4-1 cross; the
+// analysis loaded another area than the one drawn), and a corner beyond the coordinate
 // range of the wall outline (typed 1e19 mm, or 1000 mm from an anchor 16 776 300 mm along).
 // Moving the fourth corner to close the square is taken.
 TEST_F(PartLoads, OkRefusesAnOutlineThatCrossesItselfOrLeavesTheRange)
@@ -399,8 +399,10 @@ TEST_F(PartLoads, OkRefusesAnOutlineThatCrossesItselfOrLeavesTheRange)
         {{1000, 500}, 16776300,
          QStringLiteral("Punkt 2 liegt außerhalb des Koordinatenbereichs (±16777216 mm)") + tail},
     };
+    int shown = 0;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.message.toStdString());
+        const QString picture = QStringLiteral("partload_outline_refused_%1.png").arg(++shown);
         KOLP_PARTLOAD *r = nullptr;
         PartLoadItem *item = partLoad(c.anchorX, 0, 1000, 500, 1, &r, square);
         meba95_data.inputOriginX = c.anchorX;
@@ -411,12 +413,19 @@ TEST_F(PartLoads, OkRefusesAnOutlineThatCrossesItselfOrLeavesTheRange)
         t->item(2, 0)->setData(Qt::EditRole, c.corner3.x());
         t->item(2, 1)->setData(Qt::EditRole, c.corner3.y());
         t->item(3, 0)->setData(Qt::EditRole, c.corner3 == QPointF(0, 500) ? 1000.0 : 0.0);
-        Messages m;
-        m.arm(QMessageBox::Ok, 3);
+        QStringList texts;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&texts, &picture](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                    texts << box->text();
+                    keepPicture(box->grab(), picture);
+                }
+                return int(QMessageBox::Ok);
+            });
         d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
         QTest::keyClick(&d, Qt::Key_Return);
         KVTScriptClear();
-        EXPECT_EQ(m.texts, (QStringList{c.message, c.message}));
+        EXPECT_EQ(texts, (QStringList{c.message, c.message}));
         EXPECT_NE(d.result(), int(QDialog::Accepted));
         EXPECT_EQ(r->points, square);
         meba95_data.inputOriginX = 0;

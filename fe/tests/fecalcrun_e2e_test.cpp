@@ -704,9 +704,9 @@ TEST_F(EndToEnd, ConcavePartialLoadsOverAnOpeningAreAppliedAsNamed)
     EXPECT_NEAR(d.kolp.summaries[0].values[5], -3860.0, 3.86);
 }
 
-// The outlines the analysis cannot take as drawn load nothing and throw nothing: the bow tie
-// of 500 000 mm2 drawn (it loaded 821 126 mm2), a corner of 1e19 mm, and an opening with such a
-// corner (the net leaves it out) under a good load, which keeps its whole area.
+// The outlines the analysis cannot take as drawn load nothing and throw nothing: a bow tie, a
+// corner of 1e19 mm, and an opening with such a corner (the net leaves it out) under a good
+// load, which keeps its whole area.
 TEST_F(EndToEnd, PartialLoadOutlinesBeyondTheRuleLoadNothing)
 {
     plateStrip();
