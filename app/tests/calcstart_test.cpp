@@ -314,7 +314,12 @@ TEST_F(CalcStartTest, PartialLoadWithAnInvalidOutlineStopsTheStart)
     };
     polygon("Fliege", {{0, 0}, {1000, 0}, {0, 500}, {1000, 500}});
     polygon("Weit", {{0, 0}, {1e19, 0}, {0, 500}});
-    recordBoxes(1);
+    kvt::scriptAction([this](QWidget *box) {
+        auto *m = qobject_cast<QMessageBox *>(box);
+        boxes.push_back({box->windowTitle(), m ? m->text() : QString()});
+        keepPicture(box->grab(), QStringLiteral("teilflaechenlast_umriss_ungueltig.png"));
+        return int(QMessageBox::Ok);
+    });
     EXPECT_FALSE(w->startCalulation());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 2 Teilflächenlast(en) mit ungültigem Umriss"));
