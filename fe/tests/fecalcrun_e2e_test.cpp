@@ -337,8 +337,8 @@ TEST_F(EndToEnd, NetRunKeepsTheMinimalObjectDistanceFromTheWallEdge)
         KVTScriptClear();
         EXPECT_EQ(r, c.message ? 0 : 1);
         if (c.message) {
-            ASSERT_EQ(boxes.size(), 1);
-            EXPECT_EQ(boxes[0], QString::fromUtf8(c.message) +
+            EXPECT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes.value(0), QString::fromUtf8(c.message) +
                                     QStringLiteral(", näher als der minimale Objektabstand von "
                                                    "20 mm.") + hint);
             EXPECT_TRUE(d.kolp.netNodes.isEmpty());
