@@ -663,7 +663,7 @@ TEST_F(EndToEnd, PartialLoadsOverAnOpeningAndBeyondTheWall)
 // corner (500, 0), a triangle of base 2000 and height 400 (0.4 m2): 1.2 m2, 2.4 kN entered. Of
 // the opening it leaves out the band y >= 0.4 |x - 500|, 250000 - 0.8 * 500^2 / 2 = 150000 mm2,
 // so it covers 0.5 - 0.15 = 0.35 m2: 0.85 m2 and 1.7 kN on the panel.
-// Applied: load sum 2160 + 1700 = 3860 N, reactions -3860 N.
+// Applied: load sum 2160 + 1700 = 3860 N (3.86 kN), reactions -3860 N.
 TEST_F(EndToEnd, ConcavePartialLoadsOverAnOpeningAreAppliedAsNamed)
 {
     plateStrip();
@@ -695,13 +695,19 @@ TEST_F(EndToEnd, ConcavePartialLoadsOverAnOpeningAreAppliedAsNamed)
         EXPECT_NEAR(p.resultant, c.resultant, 1e-9);
         EXPECT_NEAR(p.resultantOnPanel, c.resultantOnPanel, 1e-9);
     }
-    ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    for (const auto &c : cases)
-        EXPECT_NEAR(c.load->resultant[2], c.resultantOnPanel, c.resultantOnPanel * 1e-6)
-            << c.load->name;
-    ASSERT_EQ(d.kolp.summaries.size(), 1);
-    EXPECT_NEAR(d.kolp.summaries[0].values[2], 3860.0, 3.86);
-    EXPECT_NEAR(d.kolp.summaries[0].values[5], -3860.0, 3.86);
+    // In N and mm, then in kN and m: the same sums in the unit of each.
+    for (const int kNm : {0, 1}) {
+        SCOPED_TRACE(kNm);
+        d.unitsKNm = kNm;
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        for (const auto &c : cases)
+            EXPECT_NEAR(c.load->resultant[2], c.resultantOnPanel, c.resultantOnPanel * 1e-6)
+                << c.load->name;
+        const double sum = kNm ? 3.86 : 3860.0;
+        ASSERT_EQ(d.kolp.summaries.size(), 1);
+        EXPECT_NEAR(d.kolp.summaries[0].values[2], sum, sum * 1e-3);
+        EXPECT_NEAR(d.kolp.summaries[0].values[5], -sum, sum * 1e-3);
+    }
 }
 
 // The outlines the analysis cannot take as drawn load nothing and throw nothing: a bow tie, a
