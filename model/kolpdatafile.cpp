@@ -1494,10 +1494,10 @@ bool DataFileReader::opening(KOLP_LOCH *o)
         check(o->points[i].y(), readCoordinate, first + 5 + i, "Öffnung Eckpunkt y");
     }
     // The corners where the net takes them (anchor added, arcs and circle drawn out) within the
-    // range of the wall outline's.
+    // range of the wall outline's; a polygon's sides do not cross.
     if (source.refused == refusedBefore)
         checkOutline(openingOutlinePolygon(o, false), first + 1, o->shape == 3 ? first + 5 : 0,
-                     false, "Öffnung Umriss");
+                     o->shape == 3, "Öffnung Umriss");
     if (freshIds()) {
         o->id = nextElementId();
         o->linkId = -99;
