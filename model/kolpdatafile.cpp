@@ -1857,6 +1857,7 @@ bool DataFileReader::areaLoad(KOLP_AREALOAD *l)
 bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
 {
     const int first = line;
+    const int refusedBefore = source.refused;
     double x[32];
     if (!name(l->name, sizeof l->name) || !values(x, 15))
         return false;
@@ -1886,7 +1887,6 @@ bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
     l->p2 = toInt(x[5]);
     l->p3 = toInt(x[6]);
     l->opt2 = toInt(x[7]);
-    const int refusedBefore = source.refused;
     int cornerLine = 0;
     if (!points(l->points, &cornerLine))
         return false;
