@@ -336,8 +336,8 @@ bool MainWindow::partialLoadsOnPanelAccepted()
     // and the plate calculation loads only the net, which has no triangles over an opening or
     // beyond the wall's edges.
     auto number = [](double v) { return QString::number(v, 'f', 2); };
-    QString text;
-    int n = 0;
+    QString text, faults;
+    int n = 0, faulty = 0;
     for (KOLP_PARTLOAD *l : meba95_data.partLoads) {
         if (l == nullptr)
             continue;
@@ -349,6 +349,21 @@ bool MainWindow::partialLoadsOnPanelAccepted()
             continue;
         }
         const PartialLoadOnPanel p = partialLoadOnPanel(*l, meba95_data);
+        if (p.fault.kind == OutlineFault::NoArea) {
+            text += head + QStringLiteral("umschließt keine Fläche und wird nicht angesetzt\n");
+            ++n;
+            continue;
+        }
+        // An outline the analysis cannot take as drawn stops the calculation.
+        if (p.fault || p.clipFailed) {
+            faults += head
+                + (p.fault ? outlineFaultText(p.fault)
+                           : QStringLiteral("Der Umriss lässt sich nicht mit der Wand und den "
+                                            "Öffnungen verschneiden"))
+                + QLatin1Char('\n');
+            ++faulty;
+            continue;
+        }
         const double off = p.area - p.areaOnPanel;
         // Less than a square millimetre is the rounding of the outlines, not a part left out.
         if (!(p.area > 0.0) || off < 1.0)
@@ -362,6 +377,11 @@ bool MainWindow::partialLoadsOnPanelAccepted()
         else
             text += head + QStringLiteral("%1 von %2 m² liegen über einer Öffnung oder außerhalb der Wand, %3\n")
                                .arg(number(off * 1e-6), number(p.area * 1e-6), loads);
+    }
+    if (faulty > 0) {
+        showFaultList(QStringLiteral("Fehler: %1 Teilflächenlast(en) mit ungültigem Umriss").arg(faulty),
+                      faults);
+        return false;
     }
     if (n == 0)
         return true;

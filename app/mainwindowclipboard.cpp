@@ -17,6 +17,7 @@
 #include "model/kolpclipboard.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
+#include "model/kolpgeometry.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -279,7 +280,7 @@ int MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
     shift.rotate = 0;
     shift.dx = shift.dy = offset;
     const WallTest wall(*wallItem);
-    QStringList refused;
+    QStringList refused, invalid;
     for (KOLP_TreeItem *node : made) {
         auto *item = nodeItem<ElementItemBase>(node);
         if (offset != 0) {
@@ -288,6 +289,18 @@ int MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             moveElement(node->index(), shift);
         }
         QGraphicsItem *g = item ? qobject_cast<QGraphicsItem *>(item) : nullptr;
+        // A partial load whose outline crosses itself (or lies beyond the coordinate range)
+        // would be loaded other than drawn.
+        const auto *load = g && g->type() == PartLoadItemType
+                               ? static_cast<const KOLP_PARTLOAD *>(variantPointer(node->data(RecordRole)))
+                               : nullptr;
+        const OutlineFault fault = load ? partLoadOutlineFault(load) : OutlineFault();
+        if (fault && fault.kind != OutlineFault::NoArea) {
+            invalid << elementTypeName(g->type()) + QStringLiteral(": ") + item->name
+                           + QStringLiteral(" – ") + outlineFaultText(fault);
+            removeElement(node);
+            continue;
+        }
         if (g && wall.placeOffWall(g)) {
             refused << elementTypeName(g->type()) + QStringLiteral(": ") + item->name;
             removeElement(node);
@@ -297,11 +310,16 @@ int MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
         if (g && selectPasted)
             pasted.insert(g);
     }
-    if (!refused.isEmpty()) {
+    if (!refused.isEmpty() || !invalid.isEmpty()) {
+        QStringList parts;
+        if (!refused.isEmpty())
+            parts << QStringLiteral("Außerhalb der Wand, nicht eingefügt:\n") +
+                         refused.join(QLatin1Char('\n'));
+        if (!invalid.isEmpty())
+            parts << QStringLiteral("Umriss ungültig, nicht eingefügt:\n") +
+                         invalid.join(QLatin1Char('\n'));
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Einfügen"),
-                        QStringLiteral("Außerhalb der Wand, nicht eingefügt:\n") +
-                            refused.join(QLatin1Char('\n')),
-                        QMessageBox::Ok);
+                        parts.join(QStringLiteral("\n\n")), QMessageBox::Ok);
         kvt::execModal(&box, QMessageBox::Ok, "Einfügen");
     }
     if (selectPasted)

@@ -319,6 +319,15 @@ void LochItemDialog::accept()
         return;
     }
     const double ox = meba95_data.inputOriginX, oy = meba95_data.inputOriginY;
+    // A polygon the net can cut out as drawn: sides that do not cross, corners in range.
+    if (ui->rb_form_polygon->isChecked()) {
+        const QPolygonF corners = cornerTablePoints(table).translated(ui->sb_x0->value() + ox,
+                                                                      ui->sb_y0->value() + oy);
+        if (const OutlineFault fault = outlineFault(corners)) {
+            showError(this, outlineFaultText(fault) + QStringLiteral("\nBitte korrigieren"));
+            return;
+        }
+    }
     if (item) {
         QPointF p(ui->sb_x0->value() + ox, ui->sb_y0->value() + oy);
         QString name;

@@ -323,6 +323,19 @@ bool PartLoadItemDialog::entriesValid()
     if (polygon && corners.size() < 3)
         return refuse(QStringLiteral("Es müssen mindestens 3 Polygonpunkte eingegeben werden") +
                       lineEnd);
+    // The outline as the analysis will take it: a side crossing another would load some of the
+    // area twice and leave the rest out.
+    if (record) {
+        KOLP_PARTLOAD typed(*record);
+        typed.shape = polygon ? 1 : ui->rb_form_kreis->isChecked() ? 2 : 0;
+        typed.x = ui->sb_x0->value() + meba95_data.inputOriginX;
+        typed.y = ui->sb_y0->value() + meba95_data.inputOriginY;
+        typed.b = ui->sb_breite->value();
+        typed.h = ui->sb_hoehe->value();
+        typed.points = corners;
+        if (const OutlineFault fault = partLoadOutlineFault(&typed))
+            return refuse(outlineFaultText(fault) + lineEnd);
+    }
     if (ui->cbLoadKonstant->isChecked() || ui->rb_form_kreis->isChecked())
         return true;
 

@@ -163,32 +163,61 @@ ProgramRun runProgram(const char *name)
     return PROGRAM_RAN;
 }
 
-// Reads the written geometry back from the input file and checks it; false after its message.
 // The minimal object distance of the calculation settings (the wall's femRand) read by the net
 // generation: an object the net takes (a point support or load, a corner of an opening, an end of
-// a beam, support, joint or line load) lies on the wall's edge (within the minimal node distance)
-// or at least that far inside it, else the net would need elements thinner than the distance
-// there. The first object too close is named in a message and the net is not made.
+// a beam, support, joint or line load) lies on an edge of the wall or of an opening, or at least
+// that far from it, else the net would need elements thinner than the distance there (or the net
+// generator would move the object onto the edge). On the edge is what the message shows as
+// 0.0 mm. A point outside the wall or inside an opening is left to the checks that name elements
+// outside the wall or colliding with an opening (a line cut at the edges may end there). The
+// first object too close is named in a message and the net is not made.
 bool objectsKeepTheMinimalDistance(MEBA95_DATA &d)
 {
     const double limit = d.wall.femRand;
+    // The openings at the wall's edge are cut out of this outline; the others keep pending set.
     const QPolygonF outline = wallOutlinePolygon(d);
     if (!(limit > 0.0) || outline.size() < 3)
         return true;
-    const double onEdge = std::max(d.feModel.tolerance, 0.0);
-    QString tooClose;
-    double distance = 0.0;
-    auto test = [&](const char *name, const QPointF &p) {
-        if (!tooClose.isEmpty() || !outline.containsPoint(p, Qt::OddEvenFill))
-            return;
+    const double onEdge = 0.05;
+    struct Hole {
+        const KOLP_LOCH *opening;
+        QPolygonF outline;
+    };
+    QList<Hole> holes;
+    for (const KOLP_LOCH *o : d.openings)
+        if (o && o->pending && !o->onEdge)
+            holes << Hole{o, openingOutlinePolygon(o, false)};
+    auto nearestSide = [](const QPolygonF &ring, const QPointF &p) {
         double nearest = -1.0;
-        for (int i = 0; i < outline.size(); ++i) {
-            const double e = pointLineDistance(p, QLineF(outline[i], outline[(i + 1) % outline.size()]));
+        for (int i = 0; i < ring.size(); ++i) {
+            const double e = pointLineDistance(p, QLineF(ring[i], ring[(i + 1) % ring.size()]));
             nearest = nearest < 0.0 ? e : std::min(nearest, e);
         }
-        if (nearest > onEdge && nearest < limit - 1e-6) {
+        return nearest;
+    };
+    auto tooNear = [&](double e) { return e > onEdge && e < limit - 1e-6; };
+    QString tooClose, edge;
+    double distance = 0.0;
+    auto test = [&](const char *name, const QPointF &p, const KOLP_LOCH *own = nullptr) {
+        if (!tooClose.isEmpty() || !outline.containsPoint(p, Qt::OddEvenFill))
+            return;
+        for (const Hole &h : holes)
+            if (h.opening != own && h.outline.containsPoint(p, Qt::OddEvenFill))
+                return;
+        double e = nearestSide(outline, p);
+        if (tooNear(e)) {
             tooClose = fromDosText(name);
-            distance = nearest;
+            edge = QStringLiteral("vom Wandrand");
+            distance = e;
+            return;
+        }
+        for (const Hole &h : holes) {
+            if (h.opening == own || !tooNear(e = nearestSide(h.outline, p)))
+                continue;
+            tooClose = fromDosText(name);
+            edge = QStringLiteral("vom Rand der Öffnung \"%1\"").arg(fromDosText(h.opening->name));
+            distance = e;
+            return;
         }
     };
     for (const KOLP_POINTSUPPORT *s : d.pointSupports)
@@ -200,7 +229,7 @@ bool objectsKeepTheMinimalDistance(MEBA95_DATA &d)
     for (const KOLP_LOCH *o : d.openings)
         if (o)
             for (const QPointF &p : openingOutlinePolygon(o, false))
-                test(o->name, p);
+                test(o->name, p, o);
     for (const KOLP_BEAM *b : d.beams)
         if (b) {
             test(b->name, QPointF(b->x1, b->y1));
@@ -224,9 +253,9 @@ bool objectsKeepTheMinimalDistance(MEBA95_DATA &d)
     if (tooClose.isEmpty())
         return true;
     const QString text =
-        QStringLiteral("\"%1\" liegt %2 mm vom Wandrand entfernt, näher als der minimale "
+        QStringLiteral("\"%1\" liegt %2 mm %4 entfernt, näher als der minimale "
                        "Objektabstand von %3 mm.")
-            .arg(tooClose, QString::number(distance, 'f', 1), QString::number(limit, 'f', 0));
+            .arg(tooClose, QString::number(distance, 'f', 1), QString::number(limit, 'f', 0), edge);
     const QString hint = QStringLiteral("Legen Sie es auf den Rand oder mindestens %1 mm davon "
                                         "entfernt, oder verkleinern Sie den minimalen Objektabstand "
                                         "in den Berechnungseinstellungen.")
@@ -239,6 +268,7 @@ bool objectsKeepTheMinimalDistance(MEBA95_DATA &d)
     return false;
 }
 
+// Reads the written geometry back from the input file and checks it; false after its message.
 bool inputAccepted(MEBA95_KOLP &kolp, const QString &input)
 {
     FILE *f = openFile(input, "r");

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace {
@@ -144,6 +145,10 @@ void fillValues(FeElementLoad &r, const KOLP_PARTLOAD &load)
 QList<FeElementLoad> distributePartialLoad(KOLP_PARTLOAD &load, const MEBA95_KOLP &kolp)
 {
     QList<FeElementLoad> out;
+    // An outline that crosses itself or lies beyond the coordinate range has no area the net
+    // could take as drawn: the check before the calculation refuses it.
+    if (partLoadOutlineFault(&load))
+        return out;
     QPolygonF loadRing = partLoadOutlinePolygon(&load, false);
     closeClockwise(loadRing);
     if (loadRing.size() < 4)
@@ -235,30 +240,41 @@ void addPieces(const std::vector<QPolygonF> &rings, const KOLP_PARTLOAD &load, d
 PartialLoadOnPanel partialLoadOnPanel(const KOLP_PARTLOAD &load, MEBA95_DATA &data)
 {
     PartialLoadOnPanel r;
+    r.fault = partLoadOutlineFault(&load);
+    if (r.fault)
+        return r;
     QPolygonF loadRing = partLoadOutlinePolygon(&load, false);
     closeClockwise(loadRing);
     if (loadRing.size() < 4)
         return r;
     addPieces({loadRing}, load, 1.0, &r.area, &r.resultant);
+    // The wall outline leaves out the openings beyond the coordinate range, as the net does.
     QPolygonF wall = wallOutlinePolygon(data);
     closeClockwise(wall);
-    std::vector<QPolygonF> onWall;
-    if (wall.size() >= 4)
-        bg::intersection(loadRing, wall, onWall);
-    addPieces(onWall, load, 1.0, &r.areaOnPanel, &r.resultantOnPanel);
-    // Less what lies over an opening (openings do not overlap: the net has none of them).
-    for (const KOLP_LOCH *opening : data.openings) {
-        if (opening == nullptr)
-            continue;
-        QPolygonF hole = openingOutlinePolygon(opening, false);
-        closeClockwise(hole);
-        if (hole.size() < 4)
-            continue;
-        for (const QPolygonF &piece : onWall) {
-            std::vector<QPolygonF> over;
-            bg::intersection(piece, hole, over);
-            addPieces(over, load, -1.0, &r.areaOnPanel, &r.resultantOnPanel);
+    try {
+        std::vector<QPolygonF> onWall;
+        if (wall.size() >= 4)
+            bg::intersection(loadRing, wall, onWall);
+        addPieces(onWall, load, 1.0, &r.areaOnPanel, &r.resultantOnPanel);
+        // Less what lies over an opening (openings do not overlap: the net has none of them).
+        for (const KOLP_LOCH *opening : data.openings) {
+            if (opening == nullptr || !opening->pending)
+                continue;
+            QPolygonF hole = openingOutlinePolygon(opening, false);
+            closeClockwise(hole);
+            if (hole.size() < 4)
+                continue;
+            for (const QPolygonF &piece : onWall) {
+                std::vector<QPolygonF> over;
+                bg::intersection(piece, hole, over);
+                addPieces(over, load, -1.0, &r.areaOnPanel, &r.resultantOnPanel);
+            }
         }
+    } catch (const std::exception &) {
+        // The clipper gave up on the outlines: no share on the panel can be named.
+        r.areaOnPanel = r.resultantOnPanel = 0.0;
+        r.clipFailed = true;
+        return r;
     }
     r.areaOnPanel = std::max(0.0, r.areaOnPanel);
     return r;

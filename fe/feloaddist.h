@@ -1,6 +1,8 @@
 // Distribution of a partial area load onto the triangles of the analysis net as element loads.
 #pragma once
 
+#include "model/kolpgeometry.h"
+
 #include <QList>
 
 struct KOLP_PARTLOAD;
@@ -35,5 +37,7 @@ struct PartialLoadOnPanel {
     double areaOnPanel = 0.0;      // of the part on the wall and not over an opening
     double resultant = 0.0;        // of the whole outline, as entered
     double resultantOnPanel = 0.0; // of the part on the panel, what the net can take
+    OutlineFault fault;            // the outline cannot be taken as drawn: all values 0
+    bool clipFailed = false;       // the outlines could not be clipped: the share is unknown
 };
 PartialLoadOnPanel partialLoadOnPanel(const KOLP_PARTLOAD &load, MEBA95_DATA &data);

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -210,7 +211,17 @@ int FeModel::writeFeLoads(FILE *file, const QList<int> &singleLoadPoints, int mo
                         "die Last wirkt konstant mit %g kN/m\xfd",
                         l->name, l->qz1);
         l->resultant[0] = l->resultant[1] = l->resultant[2] = 0.0;
-        pieces.append(distributePartialLoad(*l, kolp));
+        if (partLoadOutlineFault(l))
+            Put_Warning("Teilfl\x84" "chenlast %s: der Umriss ist ung\x81ltig, die Last wird "
+                        "nicht angesetzt", l->name);
+        try {
+            pieces.append(distributePartialLoad(*l, kolp));
+        } catch (const std::exception &) {
+            Put_Warning("Teilfl\x84" "chenlast %s: der Umriss l\x84sst sich nicht mit dem Netz "
+                        "verschneiden, die Last wird nicht angesetzt", l->name);
+            l->resultant[2] = 0.0;
+            pieces.append(QList<FeElementLoad>());
+        }
         pieceCount += pieces.last().size();
     }
     std::fprintf(file, FEINP_ELEMENTLOADS_HEAD, pieceCount);

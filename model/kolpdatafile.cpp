@@ -1199,7 +1199,9 @@ public:
 
     bool wall();
     bool opening(KOLP_LOCH *o);
-    bool points(QPolygonF &points);
+    bool points(QPolygonF &points, int *firstLine = nullptr);
+    void checkOutline(const QPolygonF &outline, int anchorLine, int cornerLine, bool shape,
+                      const char *field);
     bool detailPoint(DetailPunkt *p);
     bool beam(KOLP_BEAM *b);
     bool lineSupport(KOLP_LINESUPPORT *s);
@@ -1403,11 +1405,13 @@ bool DataFileReader::wall()
     return true;
 }
 
-bool DataFileReader::points(QPolygonF &pts)
+bool DataFileReader::points(QPolygonF &pts, int *firstLine)
 {
     double x[26];
     if (!values(x, 26))
         return false;
+    if (firstLine)
+        *firstLine = line;
     const int n = toInt(x[0]);
     if (n < 0) {
         --line;
@@ -1422,9 +1426,30 @@ bool DataFileReader::points(QPolygonF &pts)
     return true;
 }
 
+// Checks an outline's corners against the coordinate range (the corner lines from cornerLine on,
+// or the anchor line when cornerLine is 0) and, when shape is set, the outline's shape as well:
+// a refused outline counts as a refusal of the record.
+void DataFileReader::checkOutline(const QPolygonF &outline, int anchorLine, int cornerLine,
+                                  bool shape, const char *field)
+{
+    const OutlineFault fault = outlineFault(outline);
+    int at = anchorLine;
+    if (fault.kind == OutlineFault::None || (!shape && fault.kind != OutlineFault::OutOfRange))
+        return;
+    if (cornerLine > 0)
+        at = cornerLine - 1
+            + (fault.kind == OutlineFault::OutOfRange  ? fault.corner
+               : fault.kind == OutlineFault::Crossing ? fault.side[1][0]
+                                                       : 1);
+    readRefuseText(source.name, at, field, outlineFaultText(fault).toStdString(),
+                   source.consequence ? source.consequence : readKeepsDefault);
+    ++source.refused;
+}
+
 bool DataFileReader::opening(KOLP_LOCH *o)
 {
     const int first = line;
+    const int refusedBefore = source.refused;
     double x[32];
     if (!name(o->name, sizeof o->name) || !values(x, 4))
         return false;
@@ -1468,6 +1493,11 @@ bool DataFileReader::opening(KOLP_LOCH *o)
         check(o->points[i].x(), readCoordinate, first + 5 + i, "Öffnung Eckpunkt x");
         check(o->points[i].y(), readCoordinate, first + 5 + i, "Öffnung Eckpunkt y");
     }
+    // The corners where the net takes them (anchor added, arcs and circle drawn out) within the
+    // range of the wall outline's; a polygon's sides do not cross.
+    if (source.refused == refusedBefore)
+        checkOutline(openingOutlinePolygon(o, false), first + 1, o->shape == 3 ? first + 5 : 0,
+                     o->shape == 3, "Öffnung Umriss");
     if (freshIds()) {
         o->id = nextElementId();
         o->linkId = -99;
@@ -1826,6 +1856,8 @@ bool DataFileReader::areaLoad(KOLP_AREALOAD *l)
 
 bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
 {
+    const int first = line;
+    const int refusedBefore = source.refused;
     double x[32];
     if (!name(l->name, sizeof l->name) || !values(x, 15))
         return false;
@@ -1855,8 +1887,20 @@ bool DataFileReader::partLoad(KOLP_PARTLOAD *l)
     l->p2 = toInt(x[5]);
     l->p3 = toInt(x[6]);
     l->opt2 = toInt(x[7]);
-    if (!points(l->points))
+    int cornerLine = 0;
+    if (!points(l->points, &cornerLine))
         return false;
+    // The corners where the analysis takes them, checked as the wall outline's, and an outline
+    // that neither crosses itself nor encloses nothing (only a polygon's corners are used).
+    if (source.refused == refusedBefore) {
+        const bool polygon = l->shape == 1;
+        checkOutline(partLoadOutlinePolygon(l, false), first + 2, polygon ? cornerLine : 0,
+                     polygon, "Teilflächenlast Umriss");
+        // The corners of another shape are offered when it is turned into a polygon.
+        if (!polygon)
+            checkOutline(l->points.translated(l->x, l->y), first + 2, cornerLine, false,
+                         "Teilflächenlast Eckpunkt");
+    }
     if (freshIds()) {
         l->id = nextElementId();
         l->linkId = -99;

@@ -10,6 +10,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -526,4 +527,127 @@ void KOLP_BEAM::trimDetailPoints()
         p->x = x1 + t * (x2 - x1);
         p->y = y1 + t * (y2 - y1);
     }
+}
+
+// ---- Outline faults ---------------------------------------------------------------------------
+
+namespace {
+
+// Twice the signed area of the triangle a, b, c: its sign is the turn from a-b to b-c.
+double turn(const QPointF &a, const QPointF &b, const QPointF &c)
+{
+    return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+}
+
+// Whether q, known to lie on the line through a and b, lies on the segment a-b.
+bool onSegment(const QPointF &a, const QPointF &b, const QPointF &q)
+{
+    return std::min(a.x(), b.x()) <= q.x() && q.x() <= std::max(a.x(), b.x())
+        && std::min(a.y(), b.y()) <= q.y() && q.y() <= std::max(a.y(), b.y());
+}
+
+// Whether the closed segments a-b and c-d have a point in common.
+bool segmentsTouch(const QPointF &a, const QPointF &b, const QPointF &c, const QPointF &d)
+{
+    const double d1 = turn(c, d, a), d2 = turn(c, d, b), d3 = turn(a, b, c), d4 = turn(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && onSegment(c, d, a)) || (d2 == 0 && onSegment(c, d, b))
+        || (d3 == 0 && onSegment(a, b, c)) || (d4 == 0 && onSegment(a, b, d));
+}
+
+}  // namespace
+
+OutlineFault outlineFault(const QPolygonF &corners)
+{
+    OutlineFault fault;
+    for (int i = 0; i < corners.size(); ++i)
+        if (!readAccepts(corners[i].x(), readCoordinate)
+            || !readAccepts(corners[i].y(), readCoordinate)) {
+            fault.kind = OutlineFault::OutOfRange;
+            fault.corner = i + 1;
+            return fault;
+        }
+    // The distinct corners in order, with their numbers; a closing corner equal to the first
+    // is no side either.
+    QPolygonF p;
+    QVector<int> number;
+    for (int i = 0; i < corners.size(); ++i)
+        if (p.isEmpty() || corners[i] != p.last()) {
+            p << corners[i];
+            number << i + 1;
+        }
+    while (p.size() > 1 && p.last() == p.first()) {
+        p.removeLast();
+        number.removeLast();
+    }
+    const int n = p.size();
+    if (n < 3) {
+        fault.kind = OutlineFault::NoArea;
+        return fault;
+    }
+    auto crossing = [&](int i, int j) {
+        fault.kind = OutlineFault::Crossing;
+        fault.side[0][0] = number[i];
+        fault.side[0][1] = number[(i + 1) % n];
+        fault.side[1][0] = number[j];
+        fault.side[1][1] = number[(j + 1) % n];
+        return fault;
+    };
+    // Neighbouring sides meet at their common corner only: they must not run back along each
+    // other.
+    for (int i = 0; i < n; ++i) {
+        const QPointF &a = p[i], &b = p[(i + 1) % n], &c = p[(i + 2) % n];
+        const QPointF u = b - a, v = c - b;
+        if (turn(a, b, c) == 0.0 && QPointF::dotProduct(u, v) < 0.0)
+            return crossing(i, (i + 1) % n);
+    }
+    // Every other pair of sides has no point in common. The sides sorted by their left end let
+    // each side be compared only with those whose x range reaches it.
+    QVector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = i;
+    auto left = [&](int i) { return std::min(p[i].x(), p[(i + 1) % n].x()); };
+    auto right = [&](int i) { return std::max(p[i].x(), p[(i + 1) % n].x()); };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return left(a) < left(b); });
+    for (int k = 0; k < n; ++k) {
+        const int i = order[k];
+        for (int m = k + 1; m < n && left(order[m]) <= right(i); ++m) {
+            const int j = order[m];
+            if ((j + 1) % n == i || (i + 1) % n == j)
+                continue;  // neighbours, tested above
+            if (segmentsTouch(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]))
+                return crossing(std::min(i, j), std::max(i, j));
+        }
+    }
+    if (signedArea(p) == 0.0)
+        fault.kind = OutlineFault::NoArea;
+    return fault;
+}
+
+QString outlineFaultText(const OutlineFault &fault)
+{
+    switch (fault.kind) {
+    case OutlineFault::OutOfRange:
+        return QStringLiteral("Punkt %1 liegt außerhalb des Koordinatenbereichs (±%2 mm)")
+            .arg(fault.corner)
+            .arg(QString::number(readCoordinateLimit, 'f', 0));
+    case OutlineFault::Crossing:
+        return QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt %1 nach "
+                              "Punkt %2 trifft die Seite von Punkt %3 nach Punkt %4")
+            .arg(fault.side[0][0])
+            .arg(fault.side[0][1])
+            .arg(fault.side[1][0])
+            .arg(fault.side[1][1]);
+    case OutlineFault::NoArea:
+        return QStringLiteral("Der Umriss umschließt keine Fläche");
+    case OutlineFault::None:
+        break;
+    }
+    return QString();
+}
+
+OutlineFault partLoadOutlineFault(const KOLP_PARTLOAD *load)
+{
+    return outlineFault(partLoadOutlinePolygon(load, false));
 }

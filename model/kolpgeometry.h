@@ -10,6 +10,7 @@
 
 #include <QPolygonF>
 #include <QRectF>
+#include <QString>
 
 class MEBA95_DATA;
 struct KOLP_LOCH;
@@ -32,6 +33,24 @@ double sagRadius2(const KOLP_LOCH *opening, double *theta, double *halfChord);
 
 QPolygonF partLoadOutlinePolygon(const KOLP_PARTLOAD *load, bool local);
 QRectF partLoadBoundingRect(const KOLP_PARTLOAD *load);
+
+// What keeps a closed outline (corners in order, the closing corner not repeated) from being
+// loaded, cut out or meshed as drawn: a corner beyond the coordinate range the wall outline
+// keeps, sides that cross or touch each other other than at their common corner (a bow tie, a
+// side running back along its neighbour), or no enclosed area. A corner equal to the one before
+// it is no side and no fault. Corners are numbered from 1 in the order given.
+struct OutlineFault {
+    enum Kind { None, OutOfRange, Crossing, NoArea };
+    Kind kind = None;
+    int corner = 0;             // OutOfRange: the corner
+    int side[2][2] = {};        // Crossing: the two sides, each by its two corners
+    explicit operator bool() const { return kind != None; }
+};
+OutlineFault outlineFault(const QPolygonF &corners);
+// The German reason of a fault ("Der Umriss überschneidet sich selbst: …"); empty for none.
+QString outlineFaultText(const OutlineFault &fault);
+// The fault of the load's outline where the analysis takes it (anchor added).
+OutlineFault partLoadOutlineFault(const KOLP_PARTLOAD *load);
 
 
 // True when the start point of the load's FE line is not (x1, y1) (within 0.1 mm), so that the

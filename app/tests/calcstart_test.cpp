@@ -297,6 +297,43 @@ TEST_F(CalcStartTest, PartialLoadOffThePanelAsksBeforeTheAnalysis)
     calc_mode = CALC_SCHEIBE;
 }
 
+// A partial load whose outline the analysis cannot take as drawn, however it came into the
+// component: the start names each with its reason and starts nothing; a corner of 1e19 mm
+// reaches no clipper (it threw out of the start before).
+TEST_F(CalcStartTest, PartialLoadWithAnInvalidOutlineStopsTheStart)
+{
+    openCalculable();
+    calc_mode = CALC_PLATTE;
+    auto polygon = [](const char *name, QVector<QPointF> corners) {
+        auto *l = new KOLP_PARTLOAD(0.0, 0.0, 0.0, 0.0, 0, 0, 1);
+        setRecordName(l->name, QString::fromLatin1(name));
+        l->shape = 1;
+        l->points = QPolygonF(corners);
+        l->qz1 = 5.0;
+        meba95_data.partLoads << l;
+    };
+    polygon("Fliege", {{0, 0}, {1000, 0}, {0, 500}, {1000, 500}});
+    polygon("Weit", {{0, 0}, {1e19, 0}, {0, 500}});
+    kvt::scriptAction([this](QWidget *box) {
+        auto *m = qobject_cast<QMessageBox *>(box);
+        boxes.push_back({box->windowTitle(), m ? m->text() : QString()});
+        keepPicture(box->grab(), QStringLiteral("teilflaechenlast_umriss_ungueltig.png"));
+        return int(QMessageBox::Ok);
+    });
+    EXPECT_FALSE(w->startCalulation());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Fehler: 2 Teilflächenlast(en) mit ungültigem Umriss"));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Teilflächenlast Fliege: Der Umriss überschneidet sich selbst: die Seite "
+                             "von Punkt 2 nach Punkt 3 trifft die Seite von Punkt 4 nach Punkt 1\n"
+                             "Teilflächenlast Weit: Punkt 2 liegt außerhalb des Koordinatenbereichs "
+                             "(±16777216 mm)\n"));
+    EXPECT_EQ(analyses, 0);
+    EXPECT_EQ(meba95_data.calc_state & 0x18, 0);
+    clearBoxes();
+    calc_mode = CALC_SCHEIBE;
+}
+
 TEST_F(CalcStartTest, ExpertOptionsDialog)
 {
     openCalculable();

@@ -117,6 +117,28 @@ protected:
         return nullptr;
     }
 
+    // Copies the first item of the type and pastes it; the text of the one box the paste shows
+    // (OK), empty without one.
+    QString pasteCopyOf(int type)
+    {
+        QGraphicsItem *g = itemOfType(type);
+        EXPECT_NE(g, nullptr) << type;
+        if (!g)
+            return QString();
+        g->setSelected(true);
+        w->copyAct->trigger();
+        QString text;
+        kvt::scriptAction([&](QWidget *box) {
+            if (auto *m = qobject_cast<QMessageBox *>(box))
+                text = m->text();
+            return int(QMessageBox::Ok);
+        });
+        w->pasteAct->trigger();
+        EXPECT_EQ(KVTScriptPending(), 0);
+        KVTScriptClear();
+        return text;
+    }
+
     // Shift or Control with an arrow key, as the view hands it to the focus item.
     static void arrowKey(QGraphicsItem *item, int key, Qt::KeyboardModifiers modifiers)
     {
@@ -992,6 +1014,29 @@ TEST_F(GestureTest, PastedElementsStayOnTheWallOrAreRefused)
     EXPECT_EQ(meba95_data.areaLoads.size(), 2);
 }
 
+// A partial load whose outline crosses itself is not pasted, whatever the clipboard holds: the
+// window names it with its reason, and nothing is pasted or marked.
+TEST_F(GestureTest, PastedPartialLoadWithACrossingOutlineIsRefused)
+{
+    openProject([] {
+        rectangularWall();
+        auto *part = new KOLP_PARTLOAD(-500, -200, 0, 0, 0, 0, 1);
+        part->shape = 1;
+        part->points = QVector<QPointF>{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}};
+        part->loadCase = 11;
+        std::snprintf(part->name, sizeof part->name, "Fliege");
+        meba95_data.partLoads << part;
+    });
+    ASSERT_EQ(meba95_data.partLoads.size(), 1);
+    // The bow tie the record held before the dialog and the reader refused one.
+    meba95_data.partLoads[0]->points = QVector<QPointF>{{0, 0}, {1000, 0}, {0, 500}, {1000, 500}};
+    EXPECT_EQ(pasteCopyOf(PartLoadItemType), QStringLiteral("Umriss ungültig, nicht eingefügt:\nTeilflächenlast: Fliege – Der "
+                                   "Umriss überschneidet sich selbst: die Seite von Punkt 2 nach "
+                                   "Punkt 3 trifft die Seite von Punkt 4 nach Punkt 1"));
+    EXPECT_EQ(meba95_data.partLoads.size(), 1);
+    EXPECT_FALSE(w->isWindowModified());
+}
+
 // On a polygonal wall (500/300 to 4500/3100) no move rule holds a pasted element: a single load
 // at x = 4480 would be pasted at 4530, beyond the right edge, and is refused. The paste then
 // changes nothing: no mark, the results stay, the data file and the input a save would write
@@ -1012,20 +1057,8 @@ TEST_F(GestureTest, APasteWhollyOffTheWallChangesNothing)
     saveWithResults();
     const int state = meba95_data.calc_state;
     const QByteArray input = meba95_data.comparedInput();
-    QGraphicsItem *g = itemOfType(SingleLoadItemType);
-    ASSERT_NE(g, nullptr);
-    g->setSelected(true);
-    w->copyAct->trigger();
-    QString text;
-    kvt::scriptAction([&](QWidget *box) {
-        if (auto *m = qobject_cast<QMessageBox *>(box))
-            text = m->text();
-        return int(QMessageBox::Ok);
-    });
-    w->pasteAct->trigger();
-    EXPECT_EQ(KVTScriptPending(), 0);
-    KVTScriptClear();
-    EXPECT_EQ(text, QStringLiteral("Außerhalb der Wand, nicht eingefügt:\nPunktlast: Kante"));
+    EXPECT_EQ(pasteCopyOf(SingleLoadItemType),
+              QStringLiteral("Außerhalb der Wand, nicht eingefügt:\nPunktlast: Kante"));
     ASSERT_EQ(meba95_data.singleLoads.size(), 1);
     EXPECT_EQ(meba95_data.singleLoads[0]->x, 4480.0);
     EXPECT_FALSE(w->isWindowModified());

@@ -366,6 +366,33 @@ TEST_F(LochDialogTest, TooFewPolygonPointsKeepTheDialogOpen)
     EXPECT_EQ(loch->points.size(), 3);
 }
 
+// A polygon whose sides cross (a bow tie) is refused with its reason and the record keeps its
+// corners; with the corners in order it is taken.
+TEST_F(LochDialogTest, PolygonWithCrossingSidesKeepsTheDialogOpen)
+{
+    loch->shape = 3;
+    loch->points = QPolygonF({{0, 0}, {400, 0}, {400, 300}, {0, 300}});
+    LochItemDialog d(nullptr, node);
+    QTableWidget *t = d.ui->twKoordinaten;
+    t->item(2, 0)->setData(Qt::EditRole, 0.0);
+    t->item(3, 0)->setData(Qt::EditRole, 400.0);
+    BoxText box;
+    box.expect();
+    d.accept();
+    EXPECT_EQ(box.count, 1);
+    EXPECT_EQ(box.text, QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 2 "
+                                       "nach Punkt 3 trifft die Seite von Punkt 4 nach Punkt 1\n"
+                                       "Bitte korrigieren"));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_EQ(loch->points, QPolygonF({{0, 0}, {400, 0}, {400, 300}, {0, 300}}));
+    t->item(2, 0)->setData(Qt::EditRole, 400.0);
+    t->item(3, 0)->setData(Qt::EditRole, 0.0);
+    t->item(3, 1)->setData(Qt::EditRole, 200.0);
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(loch->points, QPolygonF({{0, 0}, {400, 0}, {400, 300}, {0, 200}}));
+}
+
 TEST_F(LochDialogTest, SegmentSagsAndCircleDiameter)
 {
     LochItemDialog d(nullptr, node);

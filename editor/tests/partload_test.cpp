@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 
 #include <cmath>
 
@@ -376,6 +377,68 @@ TEST_F(PartLoads, OkRefusesWhatLeavesNoLoadPlane)
     }
 }
 
+// An outline the analysis would load other than drawn is refused with its reason, by OK and by
+// Return alike, and the record keeps its corners: a bow tie (its sides 2-3 and 4-1 cross; the
+// analysis loaded another area than the one drawn), and a corner beyond the coordinate
+// range of the wall outline (typed 1e19 mm, or 1000 mm from an anchor 16 776 300 mm along).
+// Moving the fourth corner to close the square is taken.
+TEST_F(PartLoads, OkRefusesAnOutlineThatCrossesItselfOrLeavesTheRange)
+{
+    const QString tail = QStringLiteral("\nBitte korrigieren");
+    const QPolygonF square({{0, 0}, {1000, 0}, {1000, 500}, {0, 500}});
+    const struct {
+        QPointF corner3;
+        double anchorX;  // also the origin of the input coordinates: the field shows 0
+        QString message;
+    } cases[] = {
+        {{0, 500}, 0,
+         QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 2 nach Punkt 3 "
+                        "trifft die Seite von Punkt 4 nach Punkt 1") + tail},
+        {{1e19, 500}, 0,
+         QStringLiteral("Punkt 3 liegt außerhalb des Koordinatenbereichs (±16777216 mm)") + tail},
+        {{1000, 500}, 16776300,
+         QStringLiteral("Punkt 2 liegt außerhalb des Koordinatenbereichs (±16777216 mm)") + tail},
+    };
+    int shown = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const QString picture = QStringLiteral("partload_outline_refused_%1.png").arg(++shown);
+        KOLP_PARTLOAD *r = nullptr;
+        PartLoadItem *item = partLoad(c.anchorX, 0, 1000, 500, 1, &r, square);
+        meba95_data.inputOriginX = c.anchorX;
+        PartLoadItemDialog d(nullptr, &model, item->treeItem);
+        d.show();
+        // The fourth corner stays (0, 500): with the third there too the sides cross.
+        QTableWidget *t = d.ui->twKoordinaten;
+        t->item(2, 0)->setData(Qt::EditRole, c.corner3.x());
+        t->item(2, 1)->setData(Qt::EditRole, c.corner3.y());
+        t->item(3, 0)->setData(Qt::EditRole, c.corner3 == QPointF(0, 500) ? 1000.0 : 0.0);
+        QStringList texts;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&texts, &picture](QWidget *w) {
+                if (auto *box = qobject_cast<QMessageBox *>(w)) {
+                    texts << box->text();
+                    keepPicture(box->grab(), picture);
+                }
+                return int(QMessageBox::Ok);
+            });
+        d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+        QTest::keyClick(&d, Qt::Key_Return);
+        KVTScriptClear();
+        EXPECT_EQ(texts, (QStringList{c.message, c.message}));
+        EXPECT_NE(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(r->points, square);
+        meba95_data.inputOriginX = 0;
+    }
+    KOLP_PARTLOAD *r = nullptr;
+    PartLoadItem *item = partLoad(0, 0, 1000, 500, 1, &r, square);
+    PartLoadItemDialog d(nullptr, &model, item->treeItem);
+    d.ui->twKoordinaten->item(2, 0)->setData(Qt::EditRole, 1500.0);
+    d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_EQ(r->points, QPolygonF({{0, 0}, {1000, 0}, {1500, 500}, {0, 500}}));
+}
+
 TEST_F(PartLoads, OkStoresTheLoadAndAMoveAloneMarksNothing)
 {
     KOLP_PARTLOAD *r = nullptr;
@@ -439,15 +502,15 @@ TEST_F(PartLoads, OkStoresTheLoadAndAMoveAloneMarksNothing)
 TEST_F(PartLoads, PolygonAndCircleAreStoredWithTheirExtent)
 {
     KOLP_PARTLOAD *r = nullptr;
-    PartLoadItem *item = partLoad(0, 0, 0, 0, 1, &r, QPolygonF({{0, 0}, {300, 0}, {300, 200}}));
+    PartLoadItem *item = partLoad(0, 0, 0, 0, 1, &r, QPolygonF({{0, 0}, {300, 50}, {300, 200}}));
     {
         PartLoadItemDialog d(nullptr, &model, item->treeItem);
-        d.ui->twKoordinaten->item(2, 1)->setData(Qt::EditRole, QVariant());  // empty: 0
+        d.ui->twKoordinaten->item(1, 1)->setData(Qt::EditRole, QVariant());  // empty: 0
         d.ui->twKoordinaten->item(2, 0)->setData(Qt::EditRole, -100.0);
         d.accept();
     }
-    EXPECT_EQ(r->points, QPolygonF({{0, 0}, {300, 0}, {-100, 0}}));
-    EXPECT_EQ((QList<double>{r->b, r->h}), (QList<double>{400, 0}));
+    EXPECT_EQ(r->points, QPolygonF({{0, 0}, {300, 0}, {-100, 200}}));
+    EXPECT_EQ((QList<double>{r->b, r->h}), (QList<double>{400, 200}));
     PartLoadItem *c = partLoad(0, 0, 600, 600, 2, &r);
     PartLoadItemDialog d(nullptr, &model, c->treeItem);
     d.ui->sb_breite->setValue(800);

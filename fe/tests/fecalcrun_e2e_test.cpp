@@ -280,25 +280,52 @@ TEST_F(EndToEnd, ThreePointSupportsCarryTheReactionsOfStatics)
     checkThreePointPlate(0.005);
 }
 
-// The minimal object distance of the calculation settings (20 mm) is read by the net run: a
-// point support 12 mm inside the wall's right edge is named and no net is made; on the edge, 20 mm
-// inside it, or with the distance set to 10 mm the net is made and the analysis runs.
+// The minimal object distance of the calculation settings (20 mm) is read by the net run: an
+// object lies on an edge of the wall or of an opening (0.0 mm) or at least that far from it.
+// A point support 12 or 10 mm inside the wall's right edge (10 mm is the minimal node distance,
+// which the net would close by moving it onto the edge) is named and no net is made; on the
+// edge, 20 mm inside it, or with the distance set to 10 mm the net is made and the analysis
+// runs. A single load beside the opening (x 1000..2000, y -500..500) likewise: 10 or 19.9 mm from
+// its right edge named, on it or 20 mm from it taken.
 TEST_F(EndToEnd, NetRunKeepsTheMinimalObjectDistanceFromTheWallEdge)
 {
+    const QString hint = QStringLiteral(
+        "\nLegen Sie es auf den Rand oder mindestens 20 mm davon entfernt, oder verkleinern Sie "
+        "den minimalen Objektabstand in den Berechnungseinstellungen.");
     struct Case {
         double x, femRand;
-        bool refused;
+        bool beside;  // a single load beside the opening instead of the support at the edge
+        const char *message;
     };
-    for (const Case &c : {Case{2488, 20, true}, Case{2500, 20, false}, Case{2480, 20, false},
-                          Case{2488, 10, false}}) {
+    for (const Case &c :
+         {Case{2488, 20, false, "\"Lagerpunkt 1\" liegt 12.0 mm vom Wandrand entfernt"},
+          Case{2490, 20, false, "\"Lagerpunkt 1\" liegt 10.0 mm vom Wandrand entfernt"},
+          Case{2500, 20, false, nullptr}, Case{2480, 20, false, nullptr},
+          Case{2488, 10, false, nullptr},
+          Case{2010, 20, true, "\"Einzellast 1\" liegt 10.0 mm vom Rand der Öffnung \"Öffnung 1\" "
+                               "entfernt"},
+          Case{2019.9, 20, true, "\"Einzellast 1\" liegt 19.9 mm vom Rand der Öffnung \"Öffnung 1\" "
+                                 "entfernt"},
+          Case{2000, 20, true, nullptr}, Case{2020, 20, true, nullptr}}) {
         SCOPED_TRACE(std::to_string(c.x) + " " + std::to_string(c.femRand));
         standingWall();
         qDeleteAll(d.pointSupports);
-        auto *s = new KOLP_POINTSUPPORT(c.x, 0, 1);
+        auto *s = new KOLP_POINTSUPPORT(c.beside ? 2500 : c.x, 0, 1);
         s->modeX = 0;  // a spring along x only: the foot holds the wall
         s->modeY = 2;
         s->kY = 1.0;
         d.pointSupports = {s};
+        qDeleteAll(d.openings);
+        qDeleteAll(d.singleLoads);
+        d.openings.clear();
+        d.singleLoads.clear();
+        if (c.beside) {
+            d.openings = {new KOLP_LOCH(1000, -500, 1000, 1000, 1)};
+            auto *f = new KOLP_SINGLELOAD(c.x, 0, 1);
+            f->fy = 1000.0;
+            f->loadCase = 1;
+            d.singleLoads = {f};
+        }
         d.wall.femRand = c.femRand;
         QStringList boxes;
         kvt::scriptAction([&boxes](QWidget *box) {
@@ -308,14 +335,12 @@ TEST_F(EndToEnd, NetRunKeepsTheMinimalObjectDistanceFromTheWallEdge)
         });
         const int r = d.cal_lastfaelle(false);
         KVTScriptClear();
-        EXPECT_EQ(r, c.refused ? 0 : 1);
-        if (c.refused) {
-            ASSERT_EQ(boxes.size(), 1);
-            EXPECT_EQ(boxes[0], QStringLiteral(
-                                    "\"Lagerpunkt 1\" liegt 12.0 mm vom Wandrand entfernt, näher als "
-                                    "der minimale Objektabstand von 20 mm.\nLegen Sie es auf den "
-                                    "Rand oder mindestens 20 mm davon entfernt, oder verkleinern Sie "
-                                    "den minimalen Objektabstand in den Berechnungseinstellungen."));
+        EXPECT_EQ(r, c.message ? 0 : 1);
+        if (c.message) {
+            EXPECT_EQ(boxes.size(), 1);
+            EXPECT_EQ(boxes.value(0), QString::fromUtf8(c.message) +
+                                    QStringLiteral(", näher als der minimale Objektabstand von "
+                                                   "20 mm.") + hint);
             EXPECT_TRUE(d.kolp.netNodes.isEmpty());
         } else {
             EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).toStdString();
@@ -617,6 +642,102 @@ TEST_F(EndToEnd, PartialLoadsOverAnOpeningAndBeyondTheWall)
     ASSERT_EQ(d.kolp.summaries.size(), 1);
     EXPECT_NEAR(d.kolp.summaries[0].values[2], 1500.0, 1.5);
     EXPECT_NEAR(d.kolp.summaries[0].values[5], -1500.0, 1.5);
+}
+
+// Concave outlines over the opening of the strip (x 0..1000, y -250..250 mm) are loaded as the
+// question before the calculation names them. By hand:
+// "L", 3 kN/m2, from (-1000, -400): a bar 1800 x 300 mm and a leg 600 x 500 mm, 0.84 m2 and
+// 2.52 kN entered; over the opening the bar's part x 0..800, y -250..-100, 800 x 150 = 0.12 m2,
+// so 0.72 m2 and 2.16 kN on the panel.
+// "V", 2 kN/m2: the rectangle x -500..1500, y -400..400 (1.6 m2) less the notch up to its reflex
+// corner (500, 0), a triangle of base 2000 and height 400 (0.4 m2): 1.2 m2, 2.4 kN entered. Of
+// the opening it leaves out the band y >= 0.4 |x - 500|, 250000 - 0.8 * 500^2 / 2 = 150000 mm2,
+// so it covers 0.5 - 0.15 = 0.35 m2: 0.85 m2 and 1.7 kN on the panel.
+// Applied: load sum 2160 + 1700 = 3860 N (3.86 kN), reactions -3860 N.
+TEST_F(EndToEnd, ConcavePartialLoadsOverAnOpeningAreAppliedAsNamed)
+{
+    plateStrip();
+    d.areaLoads[0]->qz = 0.0;
+    d.openings = {new KOLP_LOCH(0, -250, 1000, 500, 1)};
+    auto *L = new KOLP_PARTLOAD(-1000, -400, 0, 0, 0, 0, 1);
+    L->points = QVector<QPointF>{{0, 0}, {1800, 0}, {1800, 300}, {600, 300}, {600, 800}, {0, 800}};
+    L->qz1 = L->qz2 = L->qz3 = 3.0;
+    auto *V = new KOLP_PARTLOAD(-500, -400, 0, 0, 0, 0, 2);
+    V->points = QVector<QPointF>{{0, 0}, {2000, 0}, {2000, 800}, {1000, 400}, {0, 800}};
+    V->qz1 = V->qz2 = V->qz3 = 2.0;
+    for (KOLP_PARTLOAD *l : {L, V}) {
+        l->shape = 1;
+        l->loadCase = 1;
+    }
+    d.partLoads = {L, V};
+    calc_mode = CALC_PLATTE;
+    d.unitsKNm = 0;
+    const struct {
+        KOLP_PARTLOAD *load;
+        double area, onPanel, resultant, resultantOnPanel;
+    } cases[] = {{L, 0.84e6, 0.72e6, 2.52, 2.16}, {V, 1.2e6, 0.85e6, 2.4, 1.7}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.load->name);
+        EXPECT_FALSE(partLoadOutlineFault(c.load));
+        const PartialLoadOnPanel p = partialLoadOnPanel(*c.load, d);
+        EXPECT_NEAR(p.area, c.area, 1e-3);
+        EXPECT_NEAR(p.areaOnPanel, c.onPanel, 1e-3);
+        EXPECT_NEAR(p.resultant, c.resultant, 1e-9);
+        EXPECT_NEAR(p.resultantOnPanel, c.resultantOnPanel, 1e-9);
+    }
+    // In N and mm, then in kN and m: the same sums in the unit of each.
+    for (const int kNm : {0, 1}) {
+        SCOPED_TRACE(kNm);
+        d.unitsKNm = kNm;
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        for (const auto &c : cases)
+            EXPECT_NEAR(c.load->resultant[2], c.resultantOnPanel, c.resultantOnPanel * 1e-6)
+                << c.load->name;
+        const double sum = kNm ? 3.86 : 3860.0;
+        ASSERT_EQ(d.kolp.summaries.size(), 1);
+        EXPECT_NEAR(d.kolp.summaries[0].values[2], sum, sum * 1e-3);
+        EXPECT_NEAR(d.kolp.summaries[0].values[5], -sum, sum * 1e-3);
+    }
+}
+
+// The outlines the analysis cannot take as drawn load nothing and throw nothing: a bow tie, a
+// corner of 1e19 mm, and an opening with such a corner (the net leaves it out) under a good
+// load, which keeps its whole area.
+TEST_F(EndToEnd, PartialLoadOutlinesBeyondTheRuleLoadNothing)
+{
+    plateStrip();
+    d.areaLoads[0]->qz = 0.0;
+    auto *bow = new KOLP_PARTLOAD(-1000, -250, 0, 0, 0, 0, 1);
+    bow->points = QVector<QPointF>{{0, 0}, {1000, 0}, {0, 500}, {1000, 500}};
+    auto *far = new KOLP_PARTLOAD(-1000, -250, 0, 0, 0, 0, 2);
+    far->points = QVector<QPointF>{{0, 0}, {1e19, 0}, {0, 500}};
+    for (KOLP_PARTLOAD *l : {bow, far}) {
+        l->shape = 1;
+        l->loadCase = 1;
+        l->qz1 = l->qz2 = l->qz3 = 3.0;
+    }
+    EXPECT_EQ(partialLoadOnPanel(*bow, d).fault.kind, OutlineFault::Crossing);
+    EXPECT_EQ(partialLoadOnPanel(*far, d).fault.kind, OutlineFault::OutOfRange);
+    auto *hole = new KOLP_LOCH(0, -250, 0, 0, 1);
+    hole->shape = 3;
+    hole->points = QVector<QPointF>{{0, 0}, {1e19, 0}, {0, 500}};
+    d.openings = {hole};
+    KOLP_PARTLOAD good(-1000, -250, 2000, 500, 0, 0, 3);
+    good.qz1 = good.qz2 = good.qz3 = 3.0;
+    PartialLoadOnPanel p;
+    EXPECT_NO_THROW(p = partialLoadOnPanel(good, d));
+    EXPECT_NEAR(p.areaOnPanel, 1.0e6, 1e-3);
+    EXPECT_NEAR(p.resultantOnPanel, 3.0, 1e-9);
+    d.openings.clear();
+    delete hole;
+
+    d.partLoads = {bow, far};
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    EXPECT_EQ(bow->resultant[2], 0.0);
+    EXPECT_EQ(far->resultant[2], 0.0);
+    ASSERT_EQ(d.kolp.summaries.size(), 1);
+    EXPECT_NEAR(d.kolp.summaries[0].values[2], 0.0, 1e-9);
 }
 
 // A varying partial load (the plane 0 kN/m2 at x = -1000 to 4 kN/m2 at x = 1000, constant in y)

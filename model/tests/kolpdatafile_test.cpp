@@ -2640,6 +2640,69 @@ TEST_F(DataFile, DamagedOpeningIsLeftOut)
     }
 }
 
+// A partial load whose outline crosses itself (a bow tie) or has a corner beyond the coordinate
+// range the wall outline keeps (1e19 mm; 16777000 mm anchor plus 300 mm) is left out with its
+// line and reason, as are an opening with a corner beyond it (anchor plus corner) and a bow-tie
+// opening; the L-shaped load after them is read. Nothing of a refused record reaches the clipper.
+TEST_F(DataFile, OutlinesOfPartialLoadsAndOpeningsAreCheckedAsTheWallOutline)
+{
+    auto polygonLoad = [](double x, QVector<QPointF> corners, int number) {
+        auto *l = new KOLP_PARTLOAD(x, 0, 0, 0, 0, 0, number);
+        l->shape = 1;
+        l->points = QPolygonF(corners);
+        meba95_data.partLoads.append(l);
+    };
+    polygonLoad(0, {{0, 0}, {1000, 0}, {0, 500}, {1000, 507}}, 1);
+    polygonLoad(0, {{0, 0}, {1e19, 0}, {0, 500}}, 2);
+    polygonLoad(16777000, {{0, 0}, {300, 1}, {0, 500}}, 3);
+    polygonLoad(-500, {{0, 0}, {1000, 0}, {1000, 400}, {400, 400}, {400, 1000}, {0, 1000}}, 4);
+    auto *o = new KOLP_LOCH(16777000, 0, 0, 0, 1);
+    o->shape = 3;
+    o->points = QVector<QPointF>{{0, 0}, {400, 2}, {0, 400}};
+    auto *crossed = new KOLP_LOCH(0, 0, 0, 0, 2);
+    crossed->shape = 3;
+    crossed->points = QVector<QPointF>{{0, 0}, {400, 0}, {0, 300}, {400, 303}};
+    meba95_data.openings = {o, crossed};
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QList<QByteArray> written = readAll(data_file_name).split('\n');
+    auto lineOf = [&written](const char *start) {
+        for (int i = 0; i < written.size(); ++i)
+            if (written[i].startsWith(start))
+                return i + 1;
+        return 0;
+    };
+    const int bowTie = lineOf(" 1000.00 507.00"), far = lineOf(" 10000000000000000000.00 0.00"),
+              shifted = lineOf(" 300.00 1.00"), opening = lineOf(" 400.00 2.00"),
+              crossing = lineOf(" 400.00 303.00");
+    ASSERT_TRUE(bowTie && far && shifted && opening && crossing);
+    resetProject();
+    std::string out;
+    countBoxes([] { ASSERT_EQ(meba95_data.read_data(), 53); }, &out);
+    const std::string file = "Datei " + QFile::encodeName(data_file_name).toStdString();
+    const std::string skipped = ", der Satz wird übergangen";
+    for (const std::string &line :
+         {file + ", Zeile " + std::to_string(bowTie) +
+              ", Teilflächenlast Umriss: Der Umriss überschneidet sich selbst: die Seite von Punkt "
+              "2 nach Punkt 3 trifft die Seite von Punkt 4 nach Punkt 1" + skipped,
+          file + ", Zeile " + std::to_string(far) +
+              ", Teilflächenlast Umriss: Punkt 2 liegt außerhalb des Koordinatenbereichs "
+              "(±16777216 mm)" + skipped,
+          file + ", Zeile " + std::to_string(shifted) +
+              ", Teilflächenlast Umriss: Punkt 2 liegt außerhalb des Koordinatenbereichs "
+              "(±16777216 mm)" + skipped,
+          file + ", Zeile " + std::to_string(opening) +
+              ", Öffnung Umriss: Punkt 2 liegt außerhalb des Koordinatenbereichs (±16777216 mm)" +
+              skipped,
+          file + ", Zeile " + std::to_string(crossing) +
+              ", Öffnung Umriss: Der Umriss überschneidet sich selbst: die Seite von Punkt 2 nach "
+              "Punkt 3 trifft die Seite von Punkt 4 nach Punkt 1" + skipped})
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    EXPECT_TRUE(meba95_data.openings.isEmpty());
+    ASSERT_EQ(meba95_data.partLoads.size(), 1);
+    EXPECT_STREQ(meba95_data.partLoads[0]->name, "Last 4");
+    EXPECT_EQ(meba95_data.partLoads[0]->points.size(), 6);
+}
+
 // A wall width that is no length keeps the default; the id counter at the top of the int range
 // is refused and counts on from the largest id read, so the next element gets a fresh
 // positive id.

@@ -250,6 +250,58 @@ TEST(Outline, OffsetOfASquare)
     expectPoint(out[0], 12, -2);
 }
 
+// What keeps an outline from being loaded as drawn, with the corners named from 1: sides that
+// meet other than at their common corner (a bow tie, a corner on a far side, a side running back
+// along its neighbour), a corner beyond the coordinate range, no enclosed area. Repeated corners
+// (also the closing one) and concave outlines are no fault.
+TEST(Outline, FaultsOfAnOutline)
+{
+    using F = OutlineFault;
+    const struct {
+        QVector<QPointF> corners;
+        F::Kind kind;
+        QString text;
+    } cases[] = {
+        {{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}}, F::None, QString()},
+        {{{0, 0}, {0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}}, F::None, QString()},
+        // L and arrow: concave, simple.
+        {{{0, 0}, {1000, 0}, {1000, 400}, {400, 400}, {400, 1000}, {0, 1000}}, F::None, QString()},
+        {{{0, 0}, {500, 300}, {1000, 0}, {500, 1000}}, F::None, QString()},
+        {{{0, 0}, {1000, 0}, {0, 500}, {1000, 500}}, F::Crossing,
+         QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 2 nach Punkt 3 "
+                        "trifft die Seite von Punkt 4 nach Punkt 1")},
+        // Two triangles touching at one corner (3 and 6).
+        {{{0, 0}, {1000, 0}, {500, 500}, {1000, 1000}, {0, 1000}, {500, 500}}, F::Crossing,
+         QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 2 nach Punkt 3 "
+                        "trifft die Seite von Punkt 5 nach Punkt 6")},
+        // Corner 4 on side 1-2 makes side 4-1 run back along it.
+        {{{0, 0}, {1000, 0}, {1000, 500}, {500, 0}}, F::Crossing,
+         QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 4 nach Punkt 1 "
+                        "trifft die Seite von Punkt 1 nach Punkt 2")},
+        {{{0, 0}, {300, 0}, {-100, 0}}, F::Crossing,
+         QStringLiteral("Der Umriss überschneidet sich selbst: die Seite von Punkt 1 nach Punkt 2 "
+                        "trifft die Seite von Punkt 2 nach Punkt 3")},
+        {{{0, 0}, {1e19, 0}, {0, 500}}, F::OutOfRange,
+         QStringLiteral("Punkt 2 liegt außerhalb des Koordinatenbereichs (±16777216 mm)")},
+        {{{0, 0}, {1000, 0}, {0, -16777217}}, F::OutOfRange,
+         QStringLiteral("Punkt 3 liegt außerhalb des Koordinatenbereichs (±16777216 mm)")},
+        {{{5, 5}, {5, 5}, {5, 5}}, F::NoArea, QStringLiteral("Der Umriss umschließt keine Fläche")},
+    };
+    for (const auto &c : cases) {
+        const F f = outlineFault(QPolygonF(c.corners));
+        EXPECT_EQ(f.kind, c.kind) << c.text.toStdString();
+        EXPECT_EQ(outlineFaultText(f), c.text);
+    }
+    // The load's outline is taken where the analysis takes it: the anchor moves a corner in
+    // range beyond it.
+    KOLP_PARTLOAD l(16777000, 0, 0, 0, 0, 0, 1);
+    l.shape = 1;
+    l.points = QVector<QPointF>{{0, 0}, {100, 0}, {100, 100}};
+    EXPECT_FALSE(partLoadOutlineFault(&l));
+    l.points[1].setX(300);
+    EXPECT_EQ(partLoadOutlineFault(&l).corner, 2);
+}
+
 TEST(BeamDetailPoints, Trimming)
 {
     KOLP_BEAM beam(0, 0, 3000, 0, 1, -99, nullptr);
