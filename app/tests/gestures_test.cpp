@@ -360,6 +360,14 @@ TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
             << paste;
         const KOLP_SINGLELOAD *s = meba95_data.singleLoads.last();
         EXPECT_EQ(QPointF(s->x, s->y), QPointF(300.0 + d, 300.0 + d)) << paste;
+        // Each copy has a name of its own, the next number of its kind, in its tree row too.
+        const QByteArray number = QByteArray::number(1 + paste);
+        EXPECT_EQ(QByteArray(p->name), "Lagerpunkt " + number);
+        EXPECT_EQ(QByteArray(l->name), "Lagerlinie " + number);
+        EXPECT_EQ(QByteArray(s->name), "Einzellast " + number);
+        EXPECT_EQ(w->pointSupportGroup->child(paste)->text(), QStringLiteral("Lagerpunkt ") + number);
+        EXPECT_EQ(dynamic_cast<ElementItemBase *>(sceneItemOf(w->pointSupportGroup->child(paste)))->name,
+                  QStringLiteral("Lagerpunkt ") + number);
         // The originals stay where they were.
         EXPECT_EQ(meba95_data.pointSupports[0]->x, 0.0);
         EXPECT_EQ(meba95_data.singleLoads[0]->y, 300.0);
@@ -391,6 +399,7 @@ TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
         EXPECT_EQ(meba95_data.pointSupports[k]->x, 50.0 * k) << k;
         EXPECT_EQ(meba95_data.pointSupports[k]->y, 500.0 + 50.0 * k) << k;
         EXPECT_EQ(meba95_data.singleLoads[k]->x, 300.0 + 50.0 * k) << k;
+        EXPECT_EQ(QByteArray(meba95_data.singleLoads[k]->name), "Einzellast " + QByteArray::number(k + 1));
     }
 }
 
