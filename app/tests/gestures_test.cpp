@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
@@ -223,10 +224,17 @@ TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
     ASSERT_FALSE(name.isEmpty());
     ASSERT_TRUE(saved.contains(name));
 
-    // "Nein" changes nothing.
-    KVTScriptAnswer(QMessageBox::No);
+    // "Nein" changes nothing. The question's buttons speak German.
+    QStringList buttons;
+    kvt::scriptAction([&buttons](QWidget *box) {
+        for (QAbstractButton *b : box->findChild<QDialogButtonBox *>()->buttons())
+            buttons << b->text();
+        EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("gesture_cutline_question.png")));
+        return int(QMessageBox::No);
+    });
     w->cutLineTable->setCurrentCell(0, 1);
     w->clickCutLine(w->cutLineTable->item(0, 1));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     EXPECT_EQ(meba95_data.cutLines.size(), 1);
     EXPECT_FALSE(w->isWindowModified());
 
