@@ -175,6 +175,9 @@ TEST_F(ToolDialogTest, OkAppliesTheValuesShownOnceAndCancelNothing)
         d.show();
         d.ui->rb_rotate->setChecked(true);
         d.ui->sb_alfa->setValue(45);
+        if (c.close == OkClick && !c.applyFirst) {
+            EXPECT_TRUE(keepPicture(d.grab(), QStringLiteral("toolbox_verdrehen.png")));
+        }
         if (c.applyFirst)
             d.ui->buttonBox->button(QDialogButtonBox::Apply)->click();
         if (c.changeAfter)
