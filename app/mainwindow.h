@@ -530,8 +530,9 @@ extern MainWindow *main_window;
 // "7Q-KOLP, " + basic_name + " [*]" (the placeholder of the modified marker).
 QString mainWindowTitle();
 // The status line once the input has changed after a calculation: the results shown no longer
-// belong to the input.
-QString resultsOutdatedText();
+// belong to the input; "geändert" while the change is unsaved (the title's "*"), "gespeichert"
+// once it is saved.
+QString resultsOutdatedText(bool unsaved = true);
 // The status note when "Verformung" is chosen with a design check as result type: a check has no
 // deformation, so the load case named is shown instead.
 QString deformationOfCheckNote(const QString &check, const QString &loadCase);

@@ -3,9 +3,13 @@
 #include "app/calcseam.h"
 #include "app/itemchecks.h"
 #include "app/mainwindow.h"
+#include "editor/kolpitem.h"
+#include "editor/lochrectitem.h"
 #include "model/fugetexts.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
+#include "model/kolprecords.h"
+#include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/script.h"
@@ -59,6 +63,43 @@ const char *layupFault(const KOLP_AUFBAU *layup)
     if (std::none_of(layup->schicht, layup->schicht + n, [](const KOLP_SCHICHT &s) { return s.richtung == 1; }))
         return "Mindestens eine Brettsperrholzschicht muss in y-Richtung zeigen!";
     return nullptr;
+}
+
+// The openings as the editor places them: a rectangle in a rectangular wall stands off the wall's
+// edge by the minimal object distance or reaches over the edge. One on the edge or in that margin
+// (a file of an older version, an edited file) gives an opening that shares its edge with the
+// wall's, from which no net can be made: the first such opening is named and the start refused.
+bool openingsClearOfTheWallMargin(QStandardItem *group)
+{
+    for (int row = 0; group && row < group->rowCount(); ++row) {
+        QStandardItem *node = group->child(row);
+        auto *item = node ? static_cast<LochRectItem *>(static_cast<ElementItemBase *>(
+                                variantPointer(node->data(SceneItemRole))))
+                          : nullptr;
+        const KOLP_LOCH *loch = item ? item->record() : nullptr;
+        if (!loch)
+            continue;
+        const QPointF at(loch->x, loch->y);
+        QPointF nearest;
+        if (item->placeFault(at, &nearest, nullptr, nullptr) != LochRectItem::PlaceFault::WallMargin)
+            continue;
+        const auto *wall = qobject_cast<const KOLPItem *>(item->wall);
+        const QString margin = QString::number(wall ? wall->FemRand.left() : 0.0, 'f', 0);
+        const QPointF origin(meba95_data.inputOriginX, meba95_data.inputOriginY);
+        const QPointF shown = at - origin, place = nearest - origin;
+        refuse(QMessageBox::NoIcon, ":/error_msg_symbol.png", QStringLiteral("Fehler"),
+               QStringLiteral("\"%1\" (x\u00a0=\u00a0%2\u00a0mm, y\u00a0=\u00a0%3\u00a0mm) liegt auf dem Wandrand oder näher als "
+                              "der minimale Objektabstand von %4\u00a0mm daran: so teilt die Öffnung "
+                              "eine Kante mit der Wand, und es kann kein Netz erzeugt werden.\n"
+                              "Bitte die Öffnung mindestens %4\u00a0mm vom Wandrand entfernt oder über "
+                              "den Rand hinaus legen (nächste zulässige Lage: x\u00a0=\u00a0%5\u00a0mm, y\u00a0=\u00a0%6\u00a0mm).")
+                   .arg(fromDosText(loch->name), QString::number(shown.x(), 'f', 0),
+                        QString::number(shown.y(), 'f', 0), margin,
+                        QString::number(place.x(), 'f', 0), QString::number(place.y(), 'f', 0)),
+               QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 QLineF jointSegment(const KOLP_FUGE *j)
@@ -123,6 +164,8 @@ bool MainWindow::startCalulation()
         return true;
     meba95_data.statusLabel = statusLabel;
     meba95_data.progressBar = progressBar;
+    if (!openingsClearOfTheWallMargin(lochGroup))
+        return false;
     if (checkItemCollisions() != 0 || checkItemsInsideWand() != 0 || !partialLoadsOnPanelAccepted())
         return false;
     // The analysis files, results and print pictures beside a data file the last read refused

@@ -22,6 +22,7 @@
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
 
 #include <QClipboard>
 #include <QDataStream>
@@ -31,6 +32,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSignalBlocker>
+
+#include <cstring>
 
 namespace {
 
@@ -84,6 +87,75 @@ int *recordIdField(KOLP_TreeItem *node)
     case FugeItemType: return &static_cast<KOLP_FUGE *>(r)->number;
     default: return nullptr;
     }
+}
+
+// A pasted element whose name another element of its kind bears already takes a name of its
+// own, so that a message or a question naming it is not ambiguous: the name's base (without a
+// trailing number) with the next number no element of the kind bears ("Last 1" copied beside
+// "Last 1" and "Last 2" becomes "Last 3"; "Wind" becomes "Wind 2"). A name that is free (the
+// element was cut) stays. True when the name changed.
+template <class Record> bool giveOwnName(Record *record, const QVector<Record *> &list)
+{
+    auto taken = [&list, record](const char *name) {
+        for (const Record *r : list)
+            if (r && r != record && std::strcmp(r->name, name) == 0)
+                return true;
+        return false;
+    };
+    if (!taken(record->name))
+        return false;
+    QByteArray base(record->name);
+    int number = 1;
+    const int space = base.lastIndexOf(' ');
+    bool numbered = false;
+    const int n = space > 0 ? base.mid(space + 1).toInt(&numbered) : 0;
+    if (numbered && n > 0) {
+        number = n;
+        base = base.left(space);
+    }
+    // Room for the number: the base is cut so that " <number>" always fits the field.
+    base = base.left(int(sizeof record->name) - 13);
+    for (int k = 0; k <= list.size(); ++k) {
+        writeElementName(record->name, sizeof record->name, base.constData(), ++number);
+        if (!taken(record->name))
+            break;
+    }
+    return true;
+}
+
+// The record's new name when giveOwnName gave it one, else null.
+template <class Record> const char *renamed(void *r, const QVector<Record *> &list)
+{
+    auto *record = static_cast<Record *>(r);
+    return giveOwnName(record, list) ? record->name : nullptr;
+}
+
+// giveOwnName for the record of a pasted tree node, by its kind; the item, the tree row and the
+// result-list entry show the new name.
+void giveOwnName(KOLP_TreeItem *node)
+{
+    void *r = node ? variantPointer(node->data(RecordRole)) : nullptr;
+    if (!r)
+        return;
+    const MEBA95_DATA &d = meba95_data;
+    const char *name = nullptr;
+    switch (node->itemType()) {
+    case LochRectItemType: name = renamed<KOLP_LOCH>(r, d.openings); break;
+    case LineSupportItemType: name = renamed<KOLP_LINESUPPORT>(r, d.lineSupports); break;
+    case PointSupportItemType: name = renamed<KOLP_POINTSUPPORT>(r, d.pointSupports); break;
+    case BeamItemType: name = renamed<KOLP_BEAM>(r, d.beams); break;
+    case FugeItemType: name = renamed<KOLP_FUGE>(r, d.joints); break;
+    case LineLoadItemType: name = renamed<KOLP_LINELOAD>(r, d.lineLoads); break;
+    case SingleLoadItemType: name = renamed<KOLP_SINGLELOAD>(r, d.singleLoads); break;
+    case AreaLoadItemType: name = renamed<KOLP_AREALOAD>(r, d.areaLoads); break;
+    case PartLoadItemType: name = renamed<KOLP_PARTLOAD>(r, d.partLoads); break;
+    default: break;
+    }
+    if (!name)
+        return;
+    if (auto *item = nodeItem<ElementItemBase>(node))
+        item->setName(fromDosText(name));
+    showStreamedName(node);
 }
 
 // Reads the element's payload into the new element, which keeps its own number and shows the
@@ -306,6 +378,7 @@ int MainWindow::pasteItems(QDataStream &stream, int offset, bool selectPasted)
             removeElement(node);
             continue;
         }
+        giveOwnName(node);
         ++taken;
         if (g && selectPasted)
             pasted.insert(g);

@@ -59,6 +59,13 @@ void MainWindow::setDirty(int lf, int nw, int save)
         resultsOutdated = true;
         if (statusLabel)
             statusLabel->setText(resultsOutdatedText());
+    } else if (resultsOutdated && statusLabel) {
+        // The note says whether the changed input is saved, as the title's mark does.
+        const bool unsaved = isWindowModified();
+        QString text = statusLabel->text();
+        const QString other = resultsOutdatedText(!unsaved);
+        if (text.contains(other))
+            statusLabel->setText(text.replace(other, resultsOutdatedText(unsaved)));
     }
     updateUi();
 }
@@ -110,9 +117,10 @@ int MainWindow::runInputDialog(QDialog *dialog, const char *what, int lf, int nw
     return result;
 }
 
-QString resultsOutdatedText()
+QString resultsOutdatedText(bool unsaved)
 {
-    return QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe");
+    return unsaved ? QStringLiteral("Eingabe ge\u00e4ndert: die Ergebnisse passen nicht mehr zur Eingabe")
+                   : QStringLiteral("Eingabe gespeichert: die Ergebnisse passen nicht mehr zur Eingabe");
 }
 
 void MainWindow::updateUi()

@@ -259,7 +259,7 @@ void MainWindow::setSelectionStatus()
     // Results dropped by an input change stay said until the next calculation: a selection
     // (in the scene or a tree) must not make the user believe the results on screen are current.
     if (resultsOutdated)
-        text += QStringLiteral(" \u2013 ") + resultsOutdatedText();
+        text += QStringLiteral(" \u2013 ") + resultsOutdatedText(isWindowModified());
     statusLabel->setText(text);
 }
 

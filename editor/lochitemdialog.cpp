@@ -5,6 +5,7 @@
 
 #include "editor/delegates.h"
 #include "editor/editorhost.h"
+#include "editor/kolpitem.h"
 #include "editor/lochitemdialogform.h"
 #include "editor/lochrectitem.h"
 #include "editor/plainmessage.h"
@@ -45,6 +46,20 @@ void showError(QWidget *parent, const QString &text)
 bool askYesNo(const QString &text)
 {
     return plainQuestion(nullptr, QStringLiteral("Öffnung"), text, true);
+}
+
+// The refusal of a place in the wall's margin: the margin and the nearest place the opening may
+// take (input coordinates).
+QString marginRefusal(const LochRectItem &item, const QPointF &nearest)
+{
+    const auto *wall = qobject_cast<const KOLPItem *>(item.wall);
+    const double margin = wall ? wall->FemRand.left() : 0.0;
+    return QStringLiteral("Die Öffnung liegt zu nah am Wandrand: zwischen Öffnung und Wandrand "
+                          "ist der minimale Objektabstand von %1\u00a0mm einzuhalten, oder die Öffnung "
+                          "reicht über den Rand hinaus.\nNächste zulässige Lage: x\u00a0=\u00a0%2\u00a0mm, "
+                          "y\u00a0=\u00a0%3\u00a0mm\nBitte korrigieren")
+        .arg(QString::number(margin, 'f', 0), QString::number(nearest.x(), 'f', 0),
+             QString::number(nearest.y(), 'f', 0));
 }
 
 // The record's name field from a Qt string: the 8-bit text, cut to the field, zero-terminated.
@@ -328,16 +343,9 @@ void LochItemDialog::accept()
             return;
         }
     }
-    if (item) {
-        QPointF p(ui->sb_x0->value() + ox, ui->sb_y0->value() + oy);
-        QString name;
-        int type = 0;
-        if (item->checkCollision(&p, &name, &type)) {
-            showCollisionMessage(name, type);
-            return;
-        }
-    }
-
+    // The form's values go into the record first, so that the opening is tested as it is to
+    // be (shape, size, edge beams); a place the rule refuses puts the record back as it was.
+    const KOLP_LOCH kept = *record;
     KOLP_LOCH &r = *record;
     r.h = ui->sb_hoehe->value();
     r.b = ui->sb_breite->value();
@@ -374,18 +382,33 @@ void LochItemDialog::accept()
         r.x = ui->sb_seg_xa->value() + ox;
         r.y = ui->sb_seg_ya->value() + oy;
     }
+    r.edgeBeamFlag[LOCH_EDGE_TOP] = ui->cb_beamTop->isChecked();
+    r.edgeBeamFlag[LOCH_EDGE_BOTTOM] = ui->cb_beamBottom->isChecked();
+    r.edgeBeamFlag[LOCH_EDGE_LEFT] = ui->cb_beamLeft->isChecked();
+    r.edgeBeamFlag[LOCH_EDGE_RIGHT] = ui->cb_beamRight->isChecked();
 
     if (item) {
+        const QRectF keptRect = item->rect;
         item->setRect(openingBoundingRect(record));
+        QPointF corrected;
+        QString name;
+        int type = 0;
+        const LochRectItem::PlaceFault fault =
+            item->placeFault(QPointF(r.x, r.y), &corrected, &name, &type);
+        if (fault != LochRectItem::PlaceFault::None) {
+            *record = kept;
+            item->setRect(keptRect);
+            if (fault == LochRectItem::PlaceFault::Partner)
+                showCollisionMessage(name, type);
+            else
+                showError(this, marginRefusal(*item, corrected - QPointF(ox, oy)));
+            return;
+        }
         item->setName(ui->le_name->text());
         item->setPos(r.x, r.y);
         item->update();
     }
     if (m_treeItem)
         m_treeItem->setText(ui->le_name->text());
-    r.edgeBeamFlag[LOCH_EDGE_TOP] = ui->cb_beamTop->isChecked();
-    r.edgeBeamFlag[LOCH_EDGE_BOTTOM] = ui->cb_beamBottom->isChecked();
-    r.edgeBeamFlag[LOCH_EDGE_LEFT] = ui->cb_beamLeft->isChecked();
-    r.edgeBeamFlag[LOCH_EDGE_RIGHT] = ui->cb_beamRight->isChecked();
     QDialog::accept();
 }

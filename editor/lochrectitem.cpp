@@ -196,13 +196,19 @@ QVariant LochRectItem::itemChange(GraphicsItemChange change, const QVariant &val
     return constrainedPosition(value.toPointF());
 }
 
-QPointF LochRectItem::constrainedPosition(QPointF p)
+bool LochRectItem::keptInRectangularWall() const
 {
     auto *wallItem = qobject_cast<KOLPItem *>(wall);
     const KOLP_LOCH *loch = record();
-    if (!wallItem || !wallItem->wand || wallItem->wand->shape != 0 || !loch || loch->shape != 0)
-        return p;
+    return wallItem && wallItem->wand && wallItem->wand->shape == 0 && loch && loch->shape == 0;
+}
 
+QPointF LochRectItem::wallPosition(QPointF p) const
+{
+    if (!keptInRectangularWall())
+        return p;
+    auto *wallItem = qobject_cast<KOLPItem *>(wall);
+    const KOLP_LOCH *loch = record();
     // The wall's outline, without the half pen width the item's bounding rectangle adds, so that
     // the margins are measured from the drawn wall edge.
     const QRectF R = wallItem->polygon().boundingRect();
@@ -223,8 +229,47 @@ QPointF LochRectItem::constrainedPosition(QPointF p)
         p.setX(std::min(std::max(p.x(), R.x() - w), R.right()));
         p.setY(std::min(std::max(p.y(), R.y() - h), R.bottom() - hb));
     }
+    return p;
+}
+
+QPointF LochRectItem::constrainedPosition(QPointF p)
+{
+    if (!keptInRectangularWall())
+        return p;
+    p = wallPosition(p);
     checkCollision(&p, nullptr, nullptr);
     return p;
+}
+
+LochRectItem::PlaceFault LochRectItem::placeFault(QPointF p, QPointF *corrected,
+                                                 QString *partnerName, int *partnerType)
+{
+    const QPointF inWall = wallPosition(p);
+    if (inWall != p) {
+        if (corrected)
+            *corrected = inWall;
+        return PlaceFault::WallMargin;
+    }
+    QPointF clear = p;
+    if (checkCollision(&clear, partnerName, partnerType)) {
+        if (corrected)
+            *corrected = clear;
+        return PlaceFault::Partner;
+    }
+    if (corrected)
+        *corrected = p;
+    return PlaceFault::None;
+}
+
+void LochRectItem::writeBack()
+{
+    // A drop takes only a place the dialog and the keys would take too; else the opening goes
+    // back to its record.
+    if (placeFault(pos(), nullptr, nullptr, nullptr) != PlaceFault::None) {
+        placeFromRecord();
+        return;
+    }
+    moveTo(pos());
 }
 
 bool LochRectItem::pointContact(QPointF *p, const QPointF &P) const
@@ -431,12 +476,13 @@ bool LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
         return false;
     const ArrowStep step = arrowStep(key, modifiers);
     if (step.move) {
-        // The whole opening moves, kept in the wall and clear of its partners as by a drag,
-        // and the record follows; a step the correction refuses changes nothing.
-        const QPointF before = pos();
-        setPos(before + step.delta);
-        if (pos() == before)
+        // The whole opening moves by the step when the opening may stand there as the dialog
+        // would take it (in the wall, off its margin, clear of its partners), and the record
+        // follows; any other step changes nothing, neither the drawing nor the record.
+        const QPointF target = pos() + step.delta;
+        if (placeFault(target, nullptr, nullptr, nullptr) != PlaceFault::None)
             return false;
+        setPosUnfiltered(target);
         moveTo(pos());
         return true;
     }
@@ -446,9 +492,18 @@ bool LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
                                          std::end(loch->edgeBeamFlag),
                                          [](int flag) { return flag != 0; }))
         return false;
+    const double b = loch->b, h = loch->h;
+    const QRectF before = rect;
     if (!resizeByStep(&loch->b, &loch->h, step))
         return false;
     setRect(openingBoundingRect(loch));
+    // The larger opening must still stand where it is, by the same rule as a move.
+    if (placeFault(pos(), nullptr, nullptr, nullptr) != PlaceFault::None) {
+        loch->b = b;
+        loch->h = h;
+        setRect(before);
+        return false;
+    }
     return true;
 }
 

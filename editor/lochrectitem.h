@@ -62,6 +62,17 @@ public:
     bool beamContact(QPointF *pos, const LinePartnerGeometry &partner);
     // Moves the item (collision-corrected) and writes the anchor point back into the record.
     void moveTo(QPointF pos);
+
+    // Why the opening, with its shape and size now, may not stand at p: the one rule of the
+    // opening dialog, the arrow keys and a drop. WallMargin: a rectangle in a rectangular wall
+    // lies on or inside the wall but closer to its edge than the wall's margin (an opening may
+    // also reach over the edge); Partner: it runs over a support, load, beam or check point
+    // (name and type when asked for). *corrected: the place the drag's correction would give.
+    enum class PlaceFault { None, WallMargin, Partner };
+    PlaceFault placeFault(QPointF p, QPointF *corrected, QString *partnerName, int *partnerType);
+    // The wall's part of the rule: p kept in the wall and off its margin (a rectangular opening
+    // in a rectangular wall; any other proposal comes back unchanged).
+    QPointF wallPosition(QPointF p) const;
     // A new rectangle, announced to the scene.
     void setRect(const QRectF &r)
     {
@@ -85,10 +96,13 @@ public slots:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-    void writeBack() override { moveTo(pos()); }
+    // The drop: a place placeFault takes goes into the record, any other puts the opening back
+    // where its record has it.
+    void writeBack() override;
     void placeFromRecord() override;
     // Control: the opening moves by one unit (the record's anchor follows); Shift alone: a
-    // rectangle without edge beams changes its width or height by one unit, down to 1.
+    // rectangle without edge beams changes its width or height by one unit, down to 1. A step
+    // to a place or size placeFault refuses changes nothing.
     bool arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:
@@ -96,6 +110,8 @@ private:
     // The proposed position kept in a rectangular wall and out of the partners' way (a
     // rectangular opening only; any other proposal comes back unchanged).
     QPointF constrainedPosition(QPointF p);
+    // A rectangular opening with its record in a rectangular wall: the wall's rule applies.
+    bool keptInRectangularWall() const;
     // The lower edge beam's tree item (its node) when the opening has one.
     QStandardItem *lowerEdgeBeamNode() const;
     bool m_edgeBeamLineSet = false;

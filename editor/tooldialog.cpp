@@ -136,12 +136,11 @@ void ToolDialog::slotApply(QAbstractButton *button)
     // Apply takes what the fields show, as OK does: a refused text is told and nothing moves.
     if (!kvt::numberFieldsAccepted(this))
         return;
-    // The shift applied is kept, whatever closes the dialog.
-    if (std::abs(ui->sb_dx->value() - toolBoxSettings.dx) > 0.001)
-        toolBoxSettings.dx = ui->sb_dx->value();
-    if (std::abs(ui->sb_dy->value() - toolBoxSettings.dy) > 0.001)
-        toolBoxSettings.dy = ui->sb_dy->value();
-    ToolBoxDATA d;
+    applyValues();
+}
+
+void ToolDialog::readAll(ToolBoxDATA &d) const
+{
     readAlign(d);
     d.rotate = ui->rb_rotate->isChecked();
     d.move = ui->rb_move->isChecked();
@@ -149,11 +148,40 @@ void ToolDialog::slotApply(QAbstractButton *button)
     d.ym = ui->sb_ym->value();
     d.index = index;
     d.angle = ui->sb_alfa->value();
+}
+
+void ToolDialog::applyValues()
+{
+    // The shift applied is kept, whatever closes the dialog.
+    if (std::abs(ui->sb_dx->value() - toolBoxSettings.dx) > 0.001)
+        toolBoxSettings.dx = ui->sb_dx->value();
+    if (std::abs(ui->sb_dy->value() - toolBoxSettings.dy) > 0.001)
+        toolBoxSettings.dy = ui->sb_dy->value();
+    ToolBoxDATA d;
+    readAll(d);
+    lastApplied = d;
+    applied = true;
     emit dataChanged(d);
+}
+
+bool ToolDialog::shownValuesApplied() const
+{
+    if (!applied)
+        return false;
+    ToolBoxDATA d;
+    readAll(d);
+    const ToolBoxDATA &a = lastApplied;
+    return d.align == a.align && d.move == a.move && d.rotate == a.rotate && d.dx == a.dx &&
+           d.dy == a.dy && d.alignX == a.alignX && d.alignY == a.alignY &&
+           d.alignMode == a.alignMode && d.xm == a.xm && d.ym == a.ym && d.angle == a.angle;
 }
 
 void ToolDialog::accept()
 {
+    // OK applies what the dialog shows and closes, as Apply and then Close would; values that
+    // Apply has just applied unchanged are not applied a second time.
+    if (!shownValuesApplied())
+        applyValues();
     ToolBoxDATA &s = toolBoxSettings;
     s.dx = ui->sb_dx->value();
     s.dy = ui->sb_dy->value();

@@ -1,8 +1,9 @@
 // ToolDialog: the toolbox "Toolbox". The user chooses one of three modes (align, move, rotate),
 // enters its values and applies them to the selected elements as often as wanted (Apply sends
 // dataChanged with the complete values; the main window carries them out). Every change of the
-// alignment values goes to the view's alignment guides (alignChanged). OK keeps the values in
-// toolBoxSettings; Cancel keeps only the shift that Apply stored.
+// alignment values goes to the view's alignment guides (alignChanged). OK applies the values
+// shown (unless Apply has just applied them unchanged), keeps them in toolBoxSettings and
+// closes; Cancel applies nothing and keeps only the shift that Apply stored.
 #pragma once
 
 #include "editor/toolboxdata.h"
@@ -30,7 +31,8 @@ signals:
     void alignChanged(ToolBoxDATA &data);
 
 public slots:
-    // Stores the values in toolBoxSettings and closes with Accepted; applies nothing.
+    // Applies the values shown (dataChanged) unless the last Apply sent exactly these, stores
+    // them in toolBoxSettings and closes with Accepted.
     void accept() override;
     void setMainWinHasDirtyChild(bool value);
     // Sends the alignment values of the form (alignChanged).
@@ -47,4 +49,13 @@ private:
     bool checkedAlignMode(ALIGNMODES *mode) const;
     // dx, dy, align, alignX, alignY and alignMode of the form into d.
     void readAlign(ToolBoxDATA &d) const;
+    // Every value of the form and the dialog's index into d.
+    void readAll(ToolBoxDATA &d) const;
+    // Keeps the shift in toolBoxSettings and sends the complete values (dataChanged).
+    void applyValues();
+    // True when the last Apply sent the values the form shows now.
+    bool shownValuesApplied() const;
+
+    bool applied = false;
+    ToolBoxDATA lastApplied;
 };

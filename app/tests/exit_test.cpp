@@ -1167,6 +1167,23 @@ TEST_F(WindowTest, SaveCopiesOnlyTheCurrentPrintList)
     w->saveAct->trigger();
     EXPECT_TRUE(QFile::exists(pvl_file_name));  // the list itself stays for its viewer
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
+    // Saved, the title has no mark: the status line no longer says the input is changed, and a
+    // selection afterwards says the same.
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 Eingabe gespeichert: die Ergebnisse "
+                             "passen nicht mehr zur Eingabe"));
+    rows->clearSelection();
+    rows->select(w->wallTreeItem->index(), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText(false));
+    // Changed again: "geändert" with the mark.
+    w->setDirty(1, 1, 1);
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText());
+    w->saveAct->trigger();
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Kein Objekt ausgew\u00e4hlt. \u2013 ") + resultsOutdatedText(false));
 
     // A change that keeps the results (a view setting) keeps the status line.
     w->calcAct->trigger();

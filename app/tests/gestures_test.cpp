@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
@@ -30,6 +31,8 @@
 #include <QItemSelectionModel>
 #include <QTreeView>
 #include <QMessageBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <cstdio>
@@ -243,10 +246,17 @@ TEST_F(GestureTest, DeletingACutLineMarksTheComponent)
     ASSERT_FALSE(name.isEmpty());
     ASSERT_TRUE(saved.contains(name));
 
-    // "Nein" changes nothing.
-    KVTScriptAnswer(QMessageBox::No);
+    // "Nein" changes nothing. The question's buttons speak German.
+    QStringList buttons;
+    kvt::scriptAction([&buttons](QWidget *box) {
+        for (QAbstractButton *b : box->findChild<QDialogButtonBox *>()->buttons())
+            buttons << b->text();
+        EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("gesture_cutline_question.png")));
+        return int(QMessageBox::No);
+    });
     w->cutLineTable->setCurrentCell(0, 1);
     w->clickCutLine(w->cutLineTable->item(0, 1));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
     EXPECT_EQ(meba95_data.cutLines.size(), 1);
     EXPECT_FALSE(w->isWindowModified());
 
@@ -380,6 +390,14 @@ TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
             << paste;
         const KOLP_SINGLELOAD *s = meba95_data.singleLoads.last();
         EXPECT_EQ(QPointF(s->x, s->y), QPointF(300.0 + d, 300.0 + d)) << paste;
+        // Each copy has a name of its own, the next number of its kind, in its tree row too.
+        const QByteArray number = QByteArray::number(1 + paste);
+        EXPECT_EQ(QByteArray(p->name), "Lagerpunkt " + number);
+        EXPECT_EQ(QByteArray(l->name), "Lagerlinie " + number);
+        EXPECT_EQ(QByteArray(s->name), "Einzellast " + number);
+        EXPECT_EQ(w->pointSupportGroup->child(paste)->text(), QStringLiteral("Lagerpunkt ") + number);
+        EXPECT_EQ(dynamic_cast<ElementItemBase *>(sceneItemOf(w->pointSupportGroup->child(paste)))->name,
+                  QStringLiteral("Lagerpunkt ") + number);
         // The originals stay where they were.
         EXPECT_EQ(meba95_data.pointSupports[0]->x, 0.0);
         EXPECT_EQ(meba95_data.singleLoads[0]->y, 300.0);
@@ -411,6 +429,7 @@ TEST_F(GestureTest, PastedElementsStandApartAndAreSelected)
         EXPECT_EQ(meba95_data.pointSupports[k]->x, 50.0 * k) << k;
         EXPECT_EQ(meba95_data.pointSupports[k]->y, 500.0 + 50.0 * k) << k;
         EXPECT_EQ(meba95_data.singleLoads[k]->x, 300.0 + 50.0 * k) << k;
+        EXPECT_EQ(QByteArray(meba95_data.singleLoads[k]->name), "Einzellast " + QByteArray::number(k + 1));
     }
 }
 
@@ -1065,4 +1084,99 @@ TEST_F(GestureTest, APasteWhollyOffTheWallChangesNothing)
     EXPECT_EQ(meba95_data.calc_state, state);
     EXPECT_EQ(meba95_data.comparedInput(), input);
     EXPECT_EQ(fileBytes(data_file_name), saved);
+}
+
+// The example's opening (1200 x 1200 at -600/-400 in the wall -2000 ... 2000, margin 20 mm) after
+// Control+Right and Shift+Right (-599, 1201 wide) and a save: the opening dialog refuses x = -2000
+// (the wall's edge) with the margin and the nearest place, -1980; the record, the drawing and the
+// mark stay. At -1980 (taken by the dialog) Control+Left is refused and changes nothing. An
+// opening on the edge that a file brings along is drawn where its record is and refused before
+// the net is made, by name and reason.
+TEST_F(GestureTest, OpeningOnTheWallEdgeIsRefusedByEveryGesture)
+{
+    ShippedExampleRun run(dir.path());
+    w = open();
+    KOLP_LOCH *loch = meba95_data.openings.at(0);
+    ASSERT_EQ((QList<double>{loch->x, loch->y, loch->b, loch->h}),
+              (QList<double>{-600, -400, 1200, 1200}));
+    auto *item = dynamic_cast<LochRectItem *>(sceneItemOf(w->lochGroup->child(0)));
+    ASSERT_NE(item, nullptr);
+    arrowKey(item, Qt::Key_Right, Qt::ControlModifier);
+    arrowKey(item, Qt::Key_Right, Qt::ShiftModifier);
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+
+    // The dialog with x typed; its boxes kept; closed with OK, or with Cancel after a refusal.
+    const auto dialogWithX = [this](int x, QStringList *boxes) {
+        kvt::scriptAction([x, boxes](QWidget *box) {
+            auto *d = qobject_cast<QDialog *>(box);
+            box->findChild<QSpinBox *>(QStringLiteral("sb_x0"))->setValue(x);
+            kvt::scriptAction([boxes](QWidget *b) {
+                EXPECT_TRUE(keepPicture(b->grab(), QStringLiteral("lochdialog_wandrand.png")));
+                auto *m = qobject_cast<QMessageBox *>(b);
+                // Numbers keep their units on their line (no-break spaces); read as spaces here.
+                QString text = b->windowTitle() + QLatin1Char('|') + (m ? m->text() : QString());
+                *boxes << text.replace(QChar(0xa0), QLatin1Char(' '));
+                return 0;
+            });
+            QMetaObject::invokeMethod(d, "accept");
+            KVTScriptClear();
+            return d->result() == QDialog::Accepted ? 1 : 0;
+        });
+        return w->LochEinstellungen(static_cast<KOLP_TreeItem *>(w->lochGroup->child(0)));
+    };
+    QStringList boxes;
+    EXPECT_NE(dialogWithX(-2000, &boxes), QDialog::Accepted);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler|Die Öffnung liegt zu nah am Wandrand")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("minimale Objektabstand von 20 mm")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("x = -1980 mm, y = -400 mm"))) << boxes[0].toStdString();
+    EXPECT_EQ((QList<double>{loch->x, loch->b}), (QList<double>{-599, 1201}));
+    EXPECT_EQ(item->pos(), QPointF(-599, -400));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    // On the margin the dialog takes it; a step into the margin is refused.
+    boxes.clear();
+    EXPECT_EQ(dialogWithX(-1980, &boxes), QDialog::Accepted);
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(loch->x, -1980.0);
+    EXPECT_EQ(item->pos(), QPointF(-1980, -400));
+    ASSERT_TRUE(w->fileSave());
+    saved = fileBytes(data_file_name);
+    arrowKey(item, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(loch->x, -1980.0);
+    EXPECT_EQ(item->pos(), QPointF(-1980, -400));
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(fileBytes(data_file_name), saved);
+
+    // A file with the opening on the edge: drawn there, refused before the net.
+    loch->x = -2000;
+    ASSERT_TRUE(w->fileSave());
+    reopen();
+    loch = meba95_data.openings.at(0);
+    item = dynamic_cast<LochRectItem *>(sceneItemOf(w->lochGroup->child(0)));
+    ASSERT_EQ(loch->x, -2000.0);
+    EXPECT_EQ(item->pos(), QPointF(-2000, -400));
+    boxes.clear();
+    for (int i = 0; i < 3; ++i)
+        kvt::scriptAction([&boxes](QWidget *box) {
+            auto *m = qobject_cast<QMessageBox *>(box);
+            QString text = box->windowTitle() + QLatin1Char('|') + (m ? m->text() : kvt::messageText(box));
+            boxes << text.replace(QChar(0xa0), QLatin1Char(' '));
+            EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("gesture_opening_on_edge_refused.png")));
+            return 1;
+        });
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    KVTScriptClear();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0],
+              QStringLiteral("Fehler|\"\u00d6ffnung 1\" (x = -2000 mm, y = -400 mm) liegt auf dem "
+                             "Wandrand oder näher als der minimale Objektabstand von 20 mm daran: so "
+                             "teilt die Öffnung eine Kante mit der Wand, und es kann kein Netz erzeugt "
+                             "werden.\nBitte die Öffnung mindestens 20 mm vom Wandrand entfernt oder "
+                             "über den Rand hinaus legen (nächste zulässige Lage: x = -1980 mm, "
+                             "y = -400 mm)."));
+    EXPECT_EQ(meba95_data.calc_state & 0x1c, 0);
 }

@@ -243,7 +243,8 @@ TEST_F(JointsTest, CopyAndPasteOfAJointKeepsItsRecord)
     ASSERT_EQ(meba95_data.joints.size(), 3);
     KOLP_FUGE *pasted = meba95_data.joints[2];
     EXPECT_NE(pasted, original);
-    EXPECT_STREQ(pasted->name, "A&B");
+    // The copied name comes through with its "&", made its own by the next number.
+    EXPECT_STREQ(pasted->name, "A&B 2");
     // Apart from the original by the first paste's offset, 50 in x and y.
     EXPECT_EQ(pasted->x1, 300.0 + 50.0);
     EXPECT_EQ(pasted->y1, 600.0 + 50.0);
@@ -257,16 +258,16 @@ TEST_F(JointsTest, CopyAndPasteOfAJointKeepsItsRecord)
 
     ASSERT_EQ(w->fugeGroup->rowCount(), 3);
     QStandardItem *row = w->fugeGroup->child(2);
-    EXPECT_EQ(row->text(), QStringLiteral("A&B"));
+    EXPECT_EQ(row->text(), QStringLiteral("A&B 2"));
     EXPECT_EQ(variantPointer(row->data(RecordRole)), pasted);
     FugeItem *copy = jointItem(row);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(copy->name, QStringLiteral("A&B"));
+    EXPECT_EQ(copy->name, QStringLiteral("A&B 2"));
     EXPECT_EQ(copy->pos(), item->pos() + QPointF(50.0, 50.0));
     EXPECT_EQ(copy->line, item->line);
     EXPECT_EQ(copy->autoClip, 0);
     ASSERT_EQ(w->lineResultList->count(), 3);
-    EXPECT_EQ(w->lineResultList->item(2)->text(), QStringLiteral("A&B"));
+    EXPECT_EQ(w->lineResultList->item(2)->text(), QStringLiteral("A&B 2"));
     EXPECT_EQ(linkedTreeItem(row), w->lineResultList->item(2));
 }
 

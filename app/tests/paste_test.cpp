@@ -282,7 +282,8 @@ TEST_F(PasteTest, CopyTwoPasteTwiceKeepsPositionsAndDropsOwnership)
         EXPECT_EQ(meba95_data.pointSupports[k + 1]->x, 0.0 + d);
         EXPECT_EQ(meba95_data.pointSupports[k + 1]->y, 500.0 + d);
     }
-    EXPECT_EQ(w->lochGroup->child(2)->text(), QStringLiteral("Öffnung 1"));
+    // Each copy has a name of its own: the next number of its kind.
+    EXPECT_EQ(w->lochGroup->child(2)->text(), QStringLiteral("Öffnung 3"));
     support->setSelected(true);
     w->editCopy();
     EXPECT_EQ(w->pasteOffset, 50);
@@ -382,9 +383,9 @@ TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
     KOLP_LINESUPPORT *copy = meba95_data.lineSupports[1];
     EXPECT_NE(copy->id, original->id);
     EXPECT_EQ(copy->x1, original->x1);
-    EXPECT_STREQ(copy->name, original->name);
+    EXPECT_STREQ(copy->name, "Lagerlinie 2");  // a name of its own beside "Lagerlinie 1"
     ASSERT_EQ(w->lineResultList->count(), 2);
-    EXPECT_EQ(w->lineResultList->item(1)->text(), QString::fromLatin1(original->name));
+    EXPECT_EQ(w->lineResultList->item(1)->text(), QStringLiteral("Lagerlinie 2"));
 
     // A print screen of the copy's line plot names the copy, whatever the original is called
     // (with the original's number it would name the original).
@@ -396,10 +397,11 @@ TEST_F(PasteTest, PastedElementsTakeFreshNumbersSoScreensNameTheirOwnElement)
 }
 
 // Every element kind copied and pasted at once (each with the picture of its kind in the tree):
-// each pasted element is made by its kind's new-element function and shows the copied name,
-// whatever other element bears it already; a load record handed to its new-element function is
-// taken as it is, also when it asks for a number.
-TEST_F(PasteTest, EveryElementKindPastesUnderTheCopiedName)
+// each pasted element is made by its kind's new-element function and takes a name of its own
+// beside the original's ("<name> 1" copied gives "<name> 2"), so that no message or question
+// names two elements alike; a load record handed to its new-element function is taken as it is,
+// also when it asks for a number.
+TEST_F(PasteTest, EveryElementKindPastesUnderANameOfItsOwn)
 {
     writeProject([] {
         MEBA95_DATA &d = meba95_data;
@@ -457,7 +459,10 @@ TEST_F(PasteTest, EveryElementKindPastesUnderTheCopiedName)
     ASSERT_EQ(after.size(), before.size());
     for (int k = 0; k < before.size(); ++k) {
         ASSERT_EQ(before[k].size(), 1) << k;
-        EXPECT_EQ(after[k], (QStringList{before[k][0], before[k][0]})) << k;
+        ASSERT_TRUE(before[k][0].endsWith(QLatin1String(" 1"))) << k;
+        QString own = before[k][0];
+        own.replace(own.size() - 1, 1, QLatin1Char('2'));
+        EXPECT_EQ(after[k], (QStringList{before[k][0], own})) << k;
     }
 
     // Handed to its new-element function with a number asked for, a record keeps its name.

@@ -15,6 +15,8 @@
 #include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>
 #include <QPushButton>
@@ -207,5 +209,54 @@ TEST_F(ToolboxTest, ContextMenuToolboxAppliesToItsRow)
     EXPECT_TRUE(seen);
     EXPECT_EQ(meba95_data.pointSupports[0]->x, 250.0);
     EXPECT_EQ(toolBoxSettings.dx, 250.0);  // Cancel keeps the applied shift
+    toolBoxSettings = ToolBoxDATA();
+}
+
+// OK of the toolbox acts as every dialog's OK: "Verdrehen" confirmed with OK (three times, as a
+// user would turn by 90 three times) turns the support each time and marks the component; Return
+// does the same; Apply then OK turns once; Escape turns nothing.
+TEST_F(ToolboxTest, OkTurnsTheSelectionAndMarks)
+{
+    KOLP_POINTSUPPORT *support = meba95_data.pointSupports[0];
+    w->treeToolBoxAct->setData(QVariant::fromValue(w->pointSupportGroup->child(0)->index()));
+    w->treeToolBoxAct->setEnabled(true);
+    enum Close { Ok, Return, ApplyThenOk, Escape };
+    const auto turn = [this](Close close) {
+        kvt::scriptAction([close](QWidget *box) {
+            auto *d = qobject_cast<ToolDialog *>(box);
+            if (!d)
+                return 0;
+            d->ui->rb_rotate->setChecked(true);
+            d->ui->sb_alfa->setValue(90);
+            d->ui->sb_xm->setValue(0);
+            d->ui->sb_ym->setValue(500);
+            if (close == ApplyThenOk)
+                d->ui->buttonBox->button(QDialogButtonBox::Apply)->click();
+            if (close == Return || close == Escape) {
+                QKeyEvent key(QEvent::KeyPress, close == Return ? Qt::Key_Return : Qt::Key_Escape,
+                              Qt::NoModifier);
+                QApplication::sendEvent(d, &key);
+            } else {
+                d->ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            }
+            return d->result();
+        });
+        w->treeToolBoxAct->trigger();
+    };
+    support->alpha = 0.0;
+    ASSERT_FALSE(w->isWindowModified());
+    for (int k = 1; k <= 3; ++k) {
+        turn(Ok);
+        EXPECT_EQ(support->alpha, 90.0 * k);
+    }
+    EXPECT_TRUE(w->isWindowModified());
+    turn(Return);
+    EXPECT_EQ(support->alpha, 360.0);
+    turn(ApplyThenOk);
+    EXPECT_EQ(support->alpha, 450.0);
+    turn(Escape);
+    EXPECT_EQ(support->alpha, 450.0);
+    EXPECT_EQ(support->x, 0.0);  // the centre is the support's own place
+    EXPECT_EQ(support->y, 500.0);
     toolBoxSettings = ToolBoxDATA();
 }

@@ -447,13 +447,15 @@ TEST_F(LochDialogTest, SegmentWithoutSecondArcStoresNoSecondSag)
     EXPECT_EQ(item->rect, openingBoundingRect(loch));
 }
 
+// The opening is tested as the form gives it: the support at x 2200 lies right of the stored
+// opening (1100 ... 2100), but inside the one entered 1200 wide (1100 ... 2300).
 TEST_F(LochDialogTest, CollisionIsReportedAndChangesNothing)
 {
-    scene.addItem(new NamedPartner(PointSupportItemType, QPointF(1400, 1300),
+    scene.addItem(new NamedPartner(PointSupportItemType, QPointF(2200, 1300),
                                    QStringLiteral("Lager 3")));
     LochItemDialog d(nullptr, node);
     d.ui->le_name->setText(QStringLiteral("neu"));
-    d.ui->sb_breite->setValue(200);
+    d.ui->sb_breite->setValue(1200);
     BoxText box;
     box.expect(QStringLiteral("lochdialog_kollision.png"));
     d.accept();
@@ -463,12 +465,15 @@ TEST_F(LochDialogTest, CollisionIsReportedAndChangesNothing)
     EXPECT_STREQ(loch->name, "Fenster 1");
     EXPECT_EQ(item->name, QStringLiteral("Fenster 1"));
     EXPECT_EQ(item->pos(), QPointF(1100, 1200));
+    EXPECT_EQ(item->rect, openingBoundingRect(loch));
 
-    // Moved clear of the support, OK goes through.
-    d.ui->sb_x0->setValue(1500);
+    // Moved clear of the support (2300 ... 3500), OK goes through.
+    d.ui->sb_x0->setValue(2200);
     d.accept();
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_DOUBLE_EQ(loch->x, 1600.0);
+    EXPECT_DOUBLE_EQ(loch->x, 2300.0);
+    EXPECT_DOUBLE_EQ(loch->b, 1200.0);
+    EXPECT_EQ(item->pos(), QPointF(2300, 1200));
 }
 
 TEST_F(LochDialogTest, HelpOpensTheOpeningPage)

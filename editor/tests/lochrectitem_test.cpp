@@ -366,6 +366,72 @@ TEST_F(OpeningFixture, DragIsClampedToTheWallMargins)
     loch->edgeBeamFlag[LOCH_OWNED_EDGE] = 0;
 }
 
+// One rule for the dialog, the keys and the drop (placeFault): a rectangle inside the wall keeps
+// the margin of 20 to the wall's edge or reaches over the edge; on the edge or in the margin it
+// is refused with the place the drag would give, over a partner with the partner. A key step the
+// rule refuses changes neither the drawing nor the record and marks nothing. The wall spans
+// -500 ... 500 x -250 ... 250; the opening is 100 x 50.
+TEST_F(OpeningFixture, OneRuleForThePlaceOfTheDialogTheKeysAndTheDrop)
+{
+    KOLPItem wallItem(QStringLiteral("Wand"), QPolygonF(QRectF(-500, -250, 1000, 500)), &scene);
+    KOLP_WAND wand;
+    wallItem.wand = &wand;
+    wallItem.FemRand = QMarginsF(20, 20, 20, 20);
+    make(-480, 0, 100, 50, 0, &wallItem);
+    scene.addItem(item);
+    scene.addItem(new PointPartner(PointSupportItemType, QPointF(300, 20)));
+    using F = LochRectItem::PlaceFault;
+    const struct {
+        QPointF at;
+        F fault;
+        QPointF corrected;
+    } places[] = {
+        {{-480, 0}, F::None, {-480, 0}},          // on the margin
+        {{-500, 0}, F::WallMargin, {-480, 0}},    // on the wall's edge
+        {{-490, 0}, F::WallMargin, {-480, 0}},    // in the margin
+        {{-520, 0}, F::None, {-520, 0}},          // over the edge
+        {{380, 0}, F::None, {380, 0}},            // right edge on the margin: 500 - 20 - 100
+        {{381, 0}, F::WallMargin, {380, 0}},      // in the right margin
+        {{0, 181}, F::WallMargin, {0, 180}},      // in the lower margin: 250 - 20 - 50
+        {{260, 0}, F::Partner, {260, 22}},        // over the support at 300/20: put below it, 20 + 2
+    };
+    for (const auto &c : places) {
+        SCOPED_TRACE(testing::Message() << c.at.x() << "/" << c.at.y());
+        QPointF corrected;
+        EXPECT_EQ(item->placeFault(c.at, &corrected, nullptr, nullptr), c.fault);
+        EXPECT_EQ(corrected, c.corrected);
+    }
+
+    QList<QList<int>> dirty;
+    QObject::connect(item, &ElementItemBase::dirty,
+                     [&dirty](int lf, int nw, int save) { dirty.append({lf, nw, save}); });
+    const auto key = [this](int k, Qt::KeyboardModifiers mods) {
+        QKeyEvent e(QEvent::KeyPress, k, mods);
+        scene.sendEvent(item, &e);
+    };
+    // On the left margin: Control+Left is refused.
+    key(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(item->pos(), QPointF(-480, 0));
+    EXPECT_EQ(QPointF(loch->x, loch->y), QPointF(-480, 0));
+    EXPECT_TRUE(dirty.isEmpty());
+    // At 279/100, Shift+Right widens up to the right margin, 279 + 201 = 480 = 500 - 20: 101
+    // steps are taken, the rest refused.
+    item->setPos(QPointF(279, 100));
+    loch->x = 279;
+    loch->y = 100;
+    for (int k = 0; k < 110; ++k)
+        key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(loch->b, 201.0);
+    EXPECT_EQ(item->rect, QRectF(0, 0, 201, 50));
+    EXPECT_EQ(dirty.size(), 101);
+    dirty.clear();
+    // Moving right from there would enter the margin: refused.
+    key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(item->pos(), QPointF(279, 100));
+    EXPECT_EQ(loch->x, 279.0);
+    EXPECT_TRUE(dirty.isEmpty());
+}
+
 // Control with an arrow moves the opening, Shift alone resizes a rectangle: the record follows
 // what is drawn and each change marks once. A resize that the record cannot take (another
 // shape, an edge beam, a width below 1) changes nothing and marks nothing.

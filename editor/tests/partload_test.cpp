@@ -47,7 +47,8 @@ struct PartLoads : PointItemFixture {
 
 // Answers the next message boxes (OK, or the given answer) and keeps their texts.
 struct Messages {
-    QStringList texts, titles;
+    QStringList texts, titles, buttons;  // buttons: the last box's, in their order
+    QString picture;                     // the kept picture of the first box, if named
     void arm(int answer = QMessageBox::Ok, int count = 1)
     {
         for (int i = 0; i < count; ++i)
@@ -55,6 +56,13 @@ struct Messages {
                 if (auto *box = qobject_cast<QMessageBox *>(w)) {
                     texts << box->text();
                     titles << box->windowTitle();
+                    buttons.clear();
+                    for (QAbstractButton *b : box->findChild<QDialogButtonBox *>()->buttons())
+                        buttons << b->text();
+                    if (!picture.isEmpty()) {
+                        EXPECT_TRUE(keepPicture(box->grab(), picture));
+                    }
+                    picture.clear();
                 }
                 return answer;
             });
@@ -277,10 +285,13 @@ TEST_F(PartLoads, SwitchingToPolygonTakesTheStoredOutline)
         PartLoadItemDialog d(nullptr, &model, rect->treeItem);
         d.ui->sb_breite->setValue(700);  // the form's size does not count
         Messages m;
+        m.picture = QStringLiteral("teilflaechenlast_frage.png");
         m.arm(QMessageBox::Yes);
         d.ui->rb_form_polygon->setChecked(true);
         EXPECT_EQ(m.texts,
                   QStringList{QStringLiteral("Sollen die Koordinaten des Rechtecks übernommen werden?")});
+        // The question's buttons speak German, whether or not Qt's translation is installed.
+        EXPECT_EQ(m.buttons, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
         EXPECT_EQ(tablePoints(d.ui->twKoordinaten),
                   QPolygonF({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}}));
         EXPECT_EQ(d.ui->gb_ankerpunkt->title(), QStringLiteral("Ankerpunkt"));

@@ -6,6 +6,8 @@
 #include "testdata/support/keptpictures.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QModelIndex>
@@ -141,4 +143,70 @@ TEST_F(ToolDialogTest, HelpOpensItsPageAndKeepsTheDialogOpen)
     EXPECT_TRUE(d.isVisible());
     EXPECT_TRUE(sent.applied.isEmpty());
     kvt::helpWindow()->close();
+}
+
+// OK applies what the dialog shows and closes, as every dialog's OK does: Return (the default
+// button) and a click on OK apply once; Apply followed by OK with nothing changed applies once in
+// all, a change after Apply is applied by OK; Escape and Cancel apply nothing.
+TEST_F(ToolDialogTest, OkAppliesTheValuesShownOnceAndCancelNothing)
+{
+    enum Close { OkClick, Return, Escape, CancelClick };
+    const struct {
+        const char *what;
+        bool applyFirst;    // Apply pressed before closing
+        bool changeAfter;   // the angle changed after that Apply
+        Close close;
+        QList<double> angles;  // the angles sent, in order
+        bool accepted;
+    } cases[] = {
+        {"OK", false, false, OkClick, {45}, true},
+        {"Eingabetaste", false, false, Return, {45}, true},
+        {"Anwenden, OK", true, false, OkClick, {45}, true},
+        {"Anwenden, Winkel, OK", true, true, OkClick, {45, 30}, true},
+        {"Escape", false, false, Escape, {}, false},
+        {"Abbrechen", false, false, CancelClick, {}, false},
+        {"Anwenden, Abbrechen", true, false, CancelClick, {45}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        toolBoxSettings = ToolBoxDATA();
+        ToolDialog d(nullptr, nullptr);
+        Sent sent(d);
+        d.show();
+        d.ui->rb_rotate->setChecked(true);
+        d.ui->sb_alfa->setValue(45);
+        if (c.close == OkClick && !c.applyFirst) {
+            EXPECT_TRUE(keepPicture(d.grab(), QStringLiteral("toolbox_verdrehen.png")));
+        }
+        if (c.applyFirst)
+            d.ui->buttonBox->button(QDialogButtonBox::Apply)->click();
+        if (c.changeAfter)
+            d.ui->sb_alfa->setValue(30);
+        switch (c.close) {
+        case OkClick:
+            d.ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+            break;
+        case CancelClick:
+            d.ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+            break;
+        case Return:
+        case Escape: {
+            QKeyEvent press(QEvent::KeyPress, c.close == Return ? Qt::Key_Return : Qt::Key_Escape,
+                            Qt::NoModifier);
+            QApplication::sendEvent(&d, &press);
+            break;
+        }
+        }
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), c.accepted ? QDialog::Accepted : QDialog::Rejected);
+        QList<double> angles;
+        for (const ToolBoxDATA &r : sent.applied) {
+            angles << r.angle;
+            EXPECT_EQ(r.rotate, 1);
+            EXPECT_EQ(r.move, 0);
+        }
+        EXPECT_EQ(angles, c.angles);
+        // OK keeps the mode for the next opening; Cancel keeps the earlier one.
+        EXPECT_EQ(toolBoxSettings.rotate != 0 && toolBoxSettings.move == 0, c.accepted);
+    }
 }

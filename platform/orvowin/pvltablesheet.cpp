@@ -15,12 +15,39 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
 QTableWidget *g_shown = nullptr;
 enum { MAX_COLUMNS = 64 };
+
+// Narrows the widest columns until all of them together are at most width wide; each column
+// keeps at least the width of a few characters. True when a column was narrowed.
+bool fitColumnsInto(QTableWidget *grid, int columns, int width)
+{
+    bool narrowed = false;
+    const int least = 8 * grid->fontMetrics().averageCharWidth();
+    int total = 0;
+    for (int c = 0; c < columns; ++c)
+        total += grid->columnWidth(c);
+    while (total > width) {
+        int widest = 0;
+        for (int c = 1; c < columns; ++c)
+            if (grid->columnWidth(c) > grid->columnWidth(widest))
+                widest = c;
+        const int w = grid->columnWidth(widest);
+        if (w <= least)
+            break;
+        const int narrower = std::max(least, w - (total - width));
+        grid->setColumnWidth(widest, narrower);
+        total -= w - narrower;
+        narrowed = true;
+    }
+    return narrowed;
 }
+
+} // namespace
 
 QTableWidget *PVL_Table_Sheet_Widget(void) { return g_shown; }
 
@@ -66,11 +93,26 @@ int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int 
     if (table->headingLines + table->unitLines == 0)
         grid->horizontalHeader()->hide();
     for (int r = 0; r < table->rowCount; ++r) {
+        if (table->tabCount <= 0) {
+            // A table of lines (the messages of a run): each line whole, however long.
+            const char *row = table->rows[r] ? table->rows[r] : "";
+            std::vector<char> line(std::strlen(row) + 1);
+            PVL_Table_Plain_Text(row, line.data(), static_cast<int>(line.size()));
+            grid->setItem(r, 0, new QTableWidgetItem(fromDosText(line.data())));
+            continue;
+        }
         const int n = PVL_Table_Cells(table, table->rows[r], cells, columns);
         for (int c = 0; c < n; ++c)
             grid->setItem(r, c, new QTableWidgetItem(fromDosText(cells[c])));
     }
     grid->resizeColumnsToContents();
+    // Columns wider than the room together are narrowed, the widest first, and their text
+    // wraps onto further lines of its row: no text is cut at the window's edge.
+    grid->setWordWrap(true);
+    grid->setTextElideMode(Qt::ElideNone);
+    const int frame = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+    if (fitColumnsInto(grid, columns, room.width() - frame - 2 * box->contentsMargins().left()))
+        grid->resizeRowsToContents();
     box->addWidget(grid, 1);
     auto *close = new QPushButton(QStringLiteral("Schließen"), &dialog);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);

@@ -3,6 +3,7 @@
 
 #include "platform/orvowin/numberfields.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
@@ -161,11 +162,33 @@ void widenForTitle(QDialog *dialog)
     box->setProperty("kvtTitleSpacer", true);
 }
 
+void germanButtonTexts(QDialog *dialog)
+{
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    if (!box)
+        return;
+    // The program speaks German whether or not Qt's own translation is installed.
+    const struct {
+        QMessageBox::StandardButton which;
+        const char *text;
+    } texts[] = {{QMessageBox::Yes, "Ja"},
+                 {QMessageBox::No, "Nein"},
+                 {QMessageBox::Cancel, "Abbrechen"},
+                 {QMessageBox::Abort, "Abbrechen"},
+                 {QMessageBox::Close, "Schlie\u00dfen"},
+                 {QMessageBox::Retry, "Wiederholen"},
+                 {QMessageBox::Ignore, "Ignorieren"}};
+    for (const auto &t : texts)
+        if (QAbstractButton *button = box->button(t.which))
+            button->setText(QString::fromUtf8(t.text));
+}
+
 int execModal(QDialog *dialog, int defaultAnswer, const char *what)
 {
     if (!dialog)
         return defaultAnswer;
     widenForTitle(dialog);
+    germanButtonTexts(dialog);
     if (unattended)
         unattended(dialog, what);
     // Its number fields take what is typed or refuse it with a message.

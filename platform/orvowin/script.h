@@ -57,6 +57,11 @@ int titleBarWidth(const QWidget *window);
 // a spacer of that width, as it sizes itself to its text).
 void widenForTitle(QDialog *dialog);
 
+// A message box's standard buttons get their German texts ("Ja", "Nein", "Abbrechen", ...)
+// whether or not Qt's translation is installed (execModal does it for every box); any other
+// dialog is left as it is.
+void germanButtonTexts(QDialog *dialog);
+
 // Runs the nested event loop of a modal dialog: a scripted answer (or, without user, the
 // default) ends it with done(answer) once it is shown; otherwise QDialog::exec() and the
 // dialog's result. what names the wait in the line written without user. Returns the answer.

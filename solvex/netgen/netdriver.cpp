@@ -412,6 +412,19 @@ int Write_Net_File(const char *net_file_name)
     return 1;
 }
 
+const char *Net_Failure_Text(int failure)
+{
+    switch (failure) {
+    case NET_OPEN_EDGE: return "ein Rand einer Fl\xC3\xA4" "che ist nicht geschlossen";
+    case NET_OVERFLOW: return "die Elemente \xC3\xBC" "berlappen sich an einer engen Stelle";
+    case NET_STANDSTILL: return "die Vernetzung kommt an einer engen Stelle nicht weiter";
+    case NET_OPEN_FAN: return "das Netz hat L\xC3\xBC" "cken";
+    case NET_FOLDED: return "ein Element \xC3\xBC" "berschl\xC3\xA4gt sich an einer engen Stelle";
+    case NET_FORCED: return "der Versuch wurde abgebrochen";
+    default: return "unbekannter Fehler";
+    }
+}
+
 std::string Net_File_Name(const std::string &input_file_name)
 {
     if (input_file_name.size() < 4) return input_file_name + ".net";
@@ -430,6 +443,14 @@ int Make_Analyse(const char *input_file_name, int)
     if (generated > 0) {
         Write_Net_File(Net_File_Name(input_file_name).c_str());
         Free_Allocated_Memory();
+    } else if (generated == 0) {
+        // The last line says what failed, in the user's words: the program that started the
+        // generator shows it.
+        printf("Kein Netz nach 3 Versuchen mit feinerer Netzdichte: %s. Meist ber\xC3\xBC" "hren "
+               "sich dort Kanten oder liegen sehr nah beieinander (z. B. eine \xC3\x96" "ffnung "
+               "am Wandrand oder eine Linie l\xC3\xA4" "ngs einer \xC3\x96" "ffnungskante).\n",
+               Net_Failure_Text(NG.attempt_failure[3]));
+        fflush(stdout);
     }
     return generated < 0 ? 0 : 1;
 }

@@ -30,7 +30,8 @@ void Set_Net_Progress(const NET_PROGRESS *sink);
 // Generates the net of the input file and writes it beside it: the net file's name is the input
 // file's name with its last four characters replaced by ".net" (".net" is appended to a name of
 // fewer than four characters). The second argument has no effect. Returns 1, and no net file is
-// written when all three attempts fail. An input that no attempt could mesh is refused before
+// written when all three attempts fail (the last console line then says in German what failed,
+// "Kein Netz nach 3 Versuchen ..."). An input that no attempt could mesh is refused before
 // meshing with one console line and 0 is returned (no net file): coordinates beyond what the
 // generator's floats hold, a net of more nodes than the memory of the program allows (very small
 // sizes, arcs far beyond their chord), an outer edge or hole that crosses or touches itself. An

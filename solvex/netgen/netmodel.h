@@ -383,6 +383,9 @@ void Split_Nodes_along_SplitLines();
 void Dup_Nodes_along_DupLines();
 // Writes the net of NG into the named file; returns 0 when it cannot be created.
 int Write_Net_File(const char *net_file_name);
+// What an attempt's failure (NET_FAILURE) means, in German (UTF-8), for the line Make_Analyse
+// prints after three failed attempts.
+const char *Net_Failure_Text(int failure);
 // The net file's name: the input file's name with its last four characters replaced by ".net".
 std::string Net_File_Name(const std::string &input_file_name);
 

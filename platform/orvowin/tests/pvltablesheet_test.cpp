@@ -3,6 +3,7 @@
 #include "platform/orvowin/pvltablesheet.h"
 #include "platform/orvowin/script.h"
 #include "platform/orvowin/usersettings.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -100,6 +101,39 @@ TEST(TableSheet, OpensAsLargeAsItsLinesWithinItsRoom)
             EXPECT_EQ(shown.height(), room.height());
         }
     }
+}
+
+// A message longer than the window is wide (and longer than 255 characters) is shown whole: the
+// column fits the room and the line wraps onto more lines of its row, nothing cut at the edge.
+TEST(TableSheet, LongLinesWrapWithinTheRoom)
+{
+    const int layout[13] = {768, 20, 20, 619, 499, 319, 259, 0, 0, 1, 0, 0, 0};
+    std::string line = " Nachweis 3, Punkt 12: Querkraft au\xe1" "erhalb des Bereichs";
+    while (line.size() < 300)
+        line += ", Wert (4.32 kN/m) \x81" "ber der Grenze";
+    line += " ENDE";
+    std::string text = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n" + line + "\n Kurz\n#END_OF_TEXT\n";
+    FILE *fp = fmemopen(&text[0], text.size(), "r");
+    ASSERT_NE(fp, nullptr);
+    PVL_TABLE *t = readPVLTableFromFILE(fp);
+    std::fclose(fp);
+    ASSERT_NE(t, nullptr);
+    bool looked = false;
+    kvt::scriptAction([&](QWidget *box) {
+        looked = true;
+        QTableWidget *grid = PVL_Table_Sheet_Widget();
+        EXPECT_TRUE(grid->item(0, 0)->text().endsWith(QStringLiteral("ENDE")));
+        EXPECT_TRUE(grid->item(0, 0)->text().contains(QStringLiteral("(4.32 kN/m) über")));
+        EXPECT_TRUE(grid->wordWrap());
+        EXPECT_LE(grid->columnWidth(0), 600);  // within the room of 600
+        EXPECT_GE(grid->rowHeight(0), 3 * grid->rowHeight(1));  // wrapped onto several lines
+        EXPECT_LE(box->width(), 600);
+        EXPECT_TRUE(keepPicture(box->grab(), QStringLiteral("table_long_line.png")));
+        return 0;
+    });
+    EXPECT_EQ(PVLTablePropSheet("Fehlermeldungen und Warnungen", 0, t, layout), 1);
+    EXPECT_TRUE(looked);
+    deletePVLTable(t);
 }
 
 TEST(UserSettings, EnvironmentOverridesAndCuts)

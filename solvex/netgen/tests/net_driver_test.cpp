@@ -333,7 +333,15 @@ TEST(NetDriver, FailedAttemptsAreRetriedWithHigherDensity)
         std::remove(dir.file("r.net").c_str());
         testing::internal::CaptureStdout();
         const std::string net = Net_Of(dir, c.keyword + geometry, "r");
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "RETRY ??? try=1\nRETRY ??? try=2\n");
+        // Three failed attempts end with the German line of what failed.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("RETRY ??? try=1\nRETRY ??? try=2\n") +
+                      (c.failing < 3 ? ""
+                                     : "Kein Netz nach 3 Versuchen mit feinerer Netzdichte: der "
+                                       "Versuch wurde abgebrochen. Meist ber\u00fchren sich dort "
+                                       "Kanten oder liegen sehr nah beieinander (z. B. eine "
+                                       "\u00d6ffnung am Wandrand oder eine Linie l\u00e4ngs einer "
+                                       "\u00d6ffnungskante).\n"));
         for (int t = 1; t <= 3; t++) EXPECT_DOUBLE_EQ(NG.attempt_density[t], c.densities[t - 1]);
         EXPECT_EQ(NG.attempt_failure[3], c.failing == 3 ? NET_FORCED : NET_OK);
         EXPECT_EQ(std::filesystem::exists(dir.file("r.net")), c.failing < 3);
@@ -551,7 +559,13 @@ TEST(NetDriver, MeshexRewritesTheNetAndLeavesTheResultFileAlone)
     run.write("wall.net", "old net");
     EXPECT_EQ(nettest::Run_Program(MESHEX, {"wall", "0"}, run.path(), run.file("out.txt")), 1);
     EXPECT_FALSE(std::filesystem::exists(run.file("wall.net")));
-    EXPECT_EQ(nettest::Read_File(run.file("out.txt")), "RETRY ??? try=1\nRETRY ??? try=2\n");
+    // Its last line, which kolpsapp shows, says in German what failed.
+    EXPECT_EQ(nettest::Read_File(run.file("out.txt")),
+              "RETRY ??? try=1\nRETRY ??? try=2\n"
+              "Kein Netz nach 3 Versuchen mit feinerer Netzdichte: ein Rand einer Fl\u00e4che ist "
+              "nicht geschlossen. Meist ber\u00fchren sich dort Kanten oder liegen sehr nah "
+              "beieinander (z. B. eine \u00d6ffnung am Wandrand oder eine Linie l\u00e4ngs einer "
+              "\u00d6ffnungskante).\n");
 }
 
 // solvex numbers its results by its own net, kolpsapp reads the net of meshex: both must be the
