@@ -165,6 +165,7 @@ void fields(Fields &f, KOLP_FUGE &r)
     f.i(r.bemessen).i(r.modeCpl).i(r.modeCpm).i(r.modeCmn).i(r.modeCpn).i(r.modeCml).i(r.modeCmm);
     f.d(r.userCpl).d(r.userCpm).d(r.userCmn).d(r.userCpn).d(r.userCml).d(r.userCmm);
     f.i(r.autoClip);
+    f.d(r.keptMinA1).d(r.keptMinA2).d(r.keptMinBoardWidth);
 }
 
 template <class R> void writeFields(QDataStream &s, const R &r)
