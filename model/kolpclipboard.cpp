@@ -150,7 +150,8 @@ void fields(Fields &f, KOLP_SINGLELOAD &r)
     f.d(r.reserved).d(r.alpha).d(r.holeDiameter).i(r.inputMode).i(r.bearingForce);
 }
 
-// The fastener and the working records are not carried: a pasted joint keeps its constructor's.
+// The fastener and the working records are not carried: a pasted joint keeps its constructor's,
+// and with them no minimum the user kept a value below (its dialog asks anew).
 // The fourth automatic switch is carried twice; both copies land in autoEdgeDistance.
 void fields(Fields &f, KOLP_FUGE &r)
 {
@@ -165,7 +166,6 @@ void fields(Fields &f, KOLP_FUGE &r)
     f.i(r.bemessen).i(r.modeCpl).i(r.modeCpm).i(r.modeCmn).i(r.modeCpn).i(r.modeCml).i(r.modeCmm);
     f.d(r.userCpl).d(r.userCpm).d(r.userCmn).d(r.userCpn).d(r.userCml).d(r.userCmm);
     f.i(r.autoClip);
-    f.d(r.keptMinA1).d(r.keptMinA2).d(r.keptMinBoardWidth);
 }
 
 template <class R> void writeFields(QDataStream &s, const R &r)

@@ -749,12 +749,7 @@ TEST_F(WholeList, AReopenedComponentPrintsTheListOfItsRun)
     joint->keptMinA1 = 120.0;
     joint->keptMinBoardWidth = joint->boardWidth + 40.0;
     const double boardWidth = joint->boardWidth;
-    auto *column = new KOLP_BEAM(-1500, -1400, -1500, 1400, 1, -99, nullptr);
-    column->materialType = MAT_STAHLBLECH;
-    column->grade = 5;
-    column->notRotated = 1;
-    column->setProfile(QStringLiteral("HE100B"));
-    column->calcSectionValues();
+    KOLP_BEAM *column = exampleSteelColumn(-1500, 1);
     ASSERT_EQ(column->checkSettings.bucklingInPlane, 0);  // the default: in-plane buckling left out
     meba95_data.beams.append(column);
     // Face "+z" exposed without a board: 30 min at beta_n 0.7 mm/min and k0 d0 = 7 mm char

@@ -860,8 +860,11 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
     KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
     QStringList questions;
     QList<int> answers;  // one answer per question, in turn
-    auto answer = [&](int times) {
-        for (int i = 0; i < times; ++i)
+    // OK of the dialog with three scripted answers (a box of a failed calculation confirmed):
+    // how many of them were left unused.
+    auto accept = [&](FugeItemDialog &dialog, QList<int> given) {
+        answers = given;
+        for (int i = 0; i < 3; ++i)
             kvt::scriptAction([&questions, &answers](QWidget *box) {
                 if (box->windowTitle() != QStringLiteral("Werte unter dem Mindestwert"))
                     return int(QMessageBox::Ok);
@@ -869,6 +872,10 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
                     questions << m->text();
                 return answers.isEmpty() ? int(QMessageBox::No) : answers.takeFirst();
             });
+        dialog.accept();
+        const int left = KVTScriptPending();
+        KVTScriptClear();
+        return left;
     };
     int a1Min = 0, widthMin = 0;
     {
@@ -885,10 +892,7 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
         ASSERT_GT(widthMin, 100);
         ui->sb_Vm_a1->setValue(a1Min - 10);
         ui->sb_deck_b->setValue(100);
-        answers = {int(QMessageBox::Yes)};
-        answer(3);
-        dialog.accept();
-        KVTScriptClear();
+        accept(dialog, {int(QMessageBox::Yes)});
         ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
         ASSERT_EQ(questions.size(), 1);
         EXPECT_TRUE(questions[0].contains(QStringLiteral("a1: %1 mm, Mindestwert %2 mm").arg(a1Min - 10).arg(a1Min)))
@@ -903,10 +907,7 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
     // Opened again and confirmed unchanged: no question, the minima kept as they were.
     {
         FugeItemDialog dialog(nullptr, n);
-        answer(3);
-        dialog.accept();
-        EXPECT_EQ(KVTScriptPending(), 3);
-        KVTScriptClear();
+        EXPECT_EQ(accept(dialog, {}), 3);
         EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
         EXPECT_EQ(questions.size(), 1);
         EXPECT_DOUBLE_EQ(r->keptMinA1, a1Min);
@@ -916,10 +917,7 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
     {
         FugeItemDialog dialog(nullptr, n);
         dialog.form()->sb_Vm_a1->setValue(a1Min - 9);
-        answers = {int(QMessageBox::No)};
-        answer(3);
-        dialog.accept();
-        KVTScriptClear();
+        accept(dialog, {int(QMessageBox::No)});
         EXPECT_NE(dialog.result(), int(QDialog::Accepted));
         ASSERT_EQ(questions.size(), 2);
         EXPECT_TRUE(questions[1].contains(QStringLiteral("a1: %1 mm").arg(a1Min - 9))) << questions[1].toStdString();
@@ -927,10 +925,7 @@ TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
         EXPECT_DOUBLE_EQ(r->keptMinA1, a1Min);
         // Not designed: nothing is asked and no minimum kept.
         dialog.form()->cb_Bemessung->setChecked(false);
-        answer(3);
-        dialog.accept();
-        EXPECT_EQ(KVTScriptPending(), 3);
-        KVTScriptClear();
+        EXPECT_EQ(accept(dialog, {}), 3);
         EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
         EXPECT_EQ(questions.size(), 2);
         EXPECT_DOUBLE_EQ(r->keptMinA1, 0.0);
