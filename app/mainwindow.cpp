@@ -22,6 +22,7 @@
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "print/druckeindialog2.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/resultindex.h"
 
@@ -555,18 +556,29 @@ void MainWindow::restoreStoredResults()
     int &state = meba95_data.calc_state;
     // What governed a run of this session is not that of the component read.
     setOverallGoverning(OverallGoverning());
+    setMemberPartsNotMade({});
     if ((state & 0x10) && runCalLastfaelle(true)) {
         std::FILE *f = std::fopen(appbuf_file_name.toLocal8Bit().constData(), "rb");
         if (!f) {
             state &= ~0x10;
         } else {
             OverallGoverning stored;
-            if (!Read_APP_Result_Buffers(f, Global_EinwirkungsGruppe, Global_NachweisGruppe))
+            if (!Read_APP_Result_Buffers(f, Global_EinwirkungsGruppe, Global_NachweisGruppe)) {
                 state &= ~0x10;
-            else if (readOverallGoverning(f, &stored) && std::fabs(stored.U - meba95_data.checkValue) <= 1e-6) {
-                // The data file keeps u_max,Ges to six decimals: the stored place is that of its run.
-                stored.U = meba95_data.checkValue;
-                setOverallGoverning(stored);
+            } else {
+                // Behind the buffers, each where the run had it: what governs, then the member
+                // check parts not made. A part missing (or of a file stored before) is skipped.
+                const long governingAt = std::ftell(f);
+                if (!readOverallGoverning(f, &stored))
+                    std::fseek(f, governingAt, SEEK_SET);
+                else if (std::fabs(stored.U - meba95_data.checkValue) <= 1e-6) {
+                    // The data file keeps u_max,Ges to six decimals: the stored place is that of its run.
+                    stored.U = meba95_data.checkValue;
+                    setOverallGoverning(stored);
+                }
+                std::vector<MemberPartNotMade> parts;
+                if (readMemberPartsNotMade(f, &parts))
+                    setMemberPartsNotMade(parts);
             }
             std::fclose(f);
             rebuildResultItems();

@@ -42,9 +42,13 @@ namespace {
 
 int writeResultBuffers(FILE *file, void *)
 {
-    // What governs the overall utilisation follows the buffers, so that the summary of the
-    // reopened component names its place as right after the run.
-    return Write_APP_Result_Buffers(file, Global_EinwirkungsGruppe) == 1 && writeOverallGoverning(file) == 1 ? 1 : 0;
+    // What governs the overall utilisation and the member check parts the run could not make
+    // follow the buffers, so that the list of the reopened component names them as right after
+    // the run.
+    return Write_APP_Result_Buffers(file, Global_EinwirkungsGruppe) == 1 && writeOverallGoverning(file) == 1 &&
+                   writeMemberPartsNotMade(file) == 1
+               ? 1
+               : 0;
 }
 
 // The design-check result buffers into appbuf_file_name. They go through a temporary file that

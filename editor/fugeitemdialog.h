@@ -133,6 +133,12 @@ public:
     // One line per spacing, edge distance or board width below its rule minimum (field, value,
     // minimum, rule); empty when none is.
     QStringList valuesBelowMinimum() const;
+    // The rule minima of a1, a2 and the board width their fields lie below (mm; 0 for a field at
+    // or above its minimum, or not in use).
+    void minimaBelow(double minima[3]) const;
+    // True when every value below its minimum is the one the record keeps below that same
+    // minimum: the user has answered for it already.
+    bool belowMinimumAsKept() const;
     // The head-end thread length only for the thread kinds with a thread at the head.
     void spaxThreadKindChanged();
     void assyThreadKindChanged();

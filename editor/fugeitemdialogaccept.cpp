@@ -73,8 +73,9 @@ void FugeItemDialog::accept()
     }
     if (fugeError != 0 && ui->cb_Bemessung->isChecked() && !confirmCalculationError(fugeError))
         return;
-    // The minima matter for a designed joint only.
-    if (ui->cb_Bemessung->isChecked() && !keepValuesBelowMinimum(valuesBelowMinimum()))
+    // The minima matter for a designed joint only; values the user kept below them before ask
+    // no second time.
+    if (ui->cb_Bemessung->isChecked() && !belowMinimumAsKept() && !keepValuesBelowMinimum(valuesBelowMinimum()))
         return;
 
     const double x0 = meba95_data.inputOriginX, y0 = meba95_data.inputOriginY;

@@ -61,6 +61,14 @@ void FugeItemDialog::writeToJoint(KOLP_FUGE *joint)
     target->autoA1 = ui->cb_Vm_a1->isChecked() ? 1 : 0;
     target->autoA2 = ui->cb_Vm_a2->isChecked() ? 1 : 0;
     target->autoBoard = ui->cbDeckbrett_min->isChecked() ? 1 : 0;
+    // The minima the values stay below, as OK's question let them (a joint not designed keeps
+    // none: it is not rated).
+    double below[3] = {0.0, 0.0, 0.0};
+    if (ui->cb_Bemessung->isChecked())
+        minimaBelow(below);
+    target->keptMinA1 = below[0];
+    target->keptMinA2 = below[1];
+    target->keptMinBoardWidth = below[2];
     if (ui->rbVmBeidseitig->isChecked())
         target->twoSides.staggered = 0;
     else if (ui->rbVmWechselseitig->isChecked())

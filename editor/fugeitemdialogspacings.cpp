@@ -241,6 +241,36 @@ QStringList FugeItemDialog::valuesBelowMinimum() const
     return lines;
 }
 
+void FugeItemDialog::minimaBelow(double minima[3]) const
+{
+    const QSpinBox *fields[3] = {ui->sb_Vm_a1, ui->sb_Vm_a2, ui->sb_deck_b};
+    for (int i = 0; i < 3; ++i) {
+        const QVariant minimum = fields[i]->property(kRuleMinimum);
+        const bool below = fields[i]->isEnabled() && minimum.isValid() && fields[i]->value() < minimum.toInt();
+        minima[i] = below ? minimum.toInt() : 0.0;
+    }
+}
+
+bool FugeItemDialog::belowMinimumAsKept() const
+{
+    if (!fuge)
+        return false;
+    double minima[3];
+    minimaBelow(minima);
+    const double values[3] = {double(ui->sb_Vm_a1->value()), double(ui->sb_Vm_a2->value()),
+                              double(ui->sb_deck_b->value())};
+    const double stored[3] = {fuge->spacing, fuge->rowSpacing, fuge->boardWidth};
+    const double kept[3] = {fuge->keptMinA1, fuge->keptMinA2, fuge->keptMinBoardWidth};
+    int below = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (minima[i] > 0.0 && (kept[i] != minima[i] || stored[i] != values[i]))
+            return false;
+        below += minima[i] > 0.0 ? 1 : 0;
+    }
+    // A value below a minimum that is not kept (the edge distance) is asked for.
+    return below == valuesBelowMinimum().size();
+}
+
 double FugeItemDialog::minA1ForConnection()
 {
     if (ui->rbSLOT->isChecked())

@@ -150,7 +150,8 @@ void fields(Fields &f, KOLP_SINGLELOAD &r)
     f.d(r.reserved).d(r.alpha).d(r.holeDiameter).i(r.inputMode).i(r.bearingForce);
 }
 
-// The fastener and the working records are not carried: a pasted joint keeps its constructor's.
+// The fastener and the working records are not carried: a pasted joint keeps its constructor's,
+// and with them no minimum the user kept a value below (its dialog asks anew).
 // The fourth automatic switch is carried twice; both copies land in autoEdgeDistance.
 void fields(Fields &f, KOLP_FUGE &r)
 {

@@ -360,12 +360,14 @@ bool writeJoint(FILE *f, int *n, KOLP_FUGE *j)
     W(" %.3lf %.3lf %.3lf %.3lf %.3lf\n", j->reservedLength, j->spacing, j->rowSpacing,
       j->boardWidth, j->boardThickness);
     W(" %.3lf %.3lf %.3lf\n", j->slotGap, j->slotDepth, j->minEdgeDistance);
-    W(" %d %d %d %d %d   %d %d %d %d %d %d %d %.3lf %.3lf %.3lf %.3lf %.3lf  %.3lf %d %.3lf 0 0 0 0 0 "
-      "0 0 0 0 0 -1 -1\n",
+    // Three of the closing zeros hold the minima the user kept values below (whole mm; 0, as an
+    // older file has it there, where none is kept).
+    W(" %d %d %d %d %d   %d %d %d %d %d %d %d %.3lf %.3lf %.3lf %.3lf %.3lf  %.3lf %d %.3lf %.15g %.15g "
+      "%.15g 0 0 0 0 0 0 0 -1 -1\n",
       j->number, j->reservedId, j->lineOrientation, j->lineInput, j->autoClip, j->bemessen,
       j->modeCpl, j->modeCpm, j->modeCmn, j->modeCpn, j->modeCml, j->modeCmm, j->userCpl,
       j->userCpm, j->userCmn, j->userCpn, j->userCml, j->userCmm, j->autoEdgeDistance,
-      j->edgeDistance);
+      j->edgeDistance, j->keptMinA1, j->keptMinA2, j->keptMinBoardWidth);
     return true;
 }
 
@@ -1816,6 +1818,10 @@ bool DataFileReader::joint(KOLP_FUGE *j)
     }
     j->autoEdgeDistance = toInt(x[18]);
     j->edgeDistance = x[19];
+    // A kept minimum that is no length (negative, nan, huge) is none: the dialog asks again.
+    double *kept[3] = {&j->keptMinA1, &j->keptMinA2, &j->keptMinBoardWidth};
+    for (int i = 0; i < 3; ++i)
+        *kept[i] = std::isfinite(x[20 + i]) && x[20 + i] > 0.0 && x[20 + i] < 1e6 ? x[20 + i] : 0.0;
     return true;
 }
 

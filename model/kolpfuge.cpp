@@ -96,6 +96,7 @@ KOLP_FUGE::KOLP_FUGE(double x1_, double y1_, double x2_, double y2_, int number_
     boardThickness = 24.0;
     slotGap = slotDepth = 0.0;
     minEdgeDistance = edgeDistance = 0.0;
+    keptMinA1 = keptMinA2 = keptMinBoardWidth = 0.0;
     reservedId = -99;
     lineOrientation = 0;
     lineInput = 0;

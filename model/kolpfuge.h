@@ -401,6 +401,9 @@ struct KOLP_FUGE {
     // X-fix connector, or the fastener with its options, stiffness, rope effect, capacities and
     // spacing.
     void fastenerDescription(FILE *fp) const;
+    // The lines of the values the user kept below their minima ("a1 = 40 mm < a1,min = 50 mm,
+    // vom Anwender beibehalten"), one per value still below its kept minimum; none where none is.
+    void keptBelowMinimumLines(FILE *fp) const;
     // The heading and the cross-section graphic of the joint in the print list; returns what the
     // last graphic write returned.
     int jointSectionDrawing(FILE *fp) const;
@@ -515,6 +518,11 @@ struct KOLP_FUGE {
     double slotDepth;
     double minEdgeDistance;
     double edgeDistance;
+    // The minima the user kept a1 (spacing), a2 (rowSpacing) and the board width below when the
+    // joint dialog asked ("Werte unter dem Mindestwert", "Ja"), in mm; 0 where none is kept. The
+    // print list names each value below its kept minimum; the dialog asks again only when a value
+    // or its minimum changes.
+    double keptMinA1, keptMinA2, keptMinBoardWidth;
     double x1, y1, x2, y2;
     int number;                    // element number
     int reservedId;                // -99

@@ -227,6 +227,7 @@ void KOLP_FUGE::fastenerDescription(FILE *fp) const
                        "Rotho Blaas SLOT90, Abstand e\316\\x\316r = %.0lf mm, t\316\\gap\316r = "
                        "%.0lf mm, b\316\\in\316r = %.0lf mm, F\316\\x,Rk\316r = %.0lf N",
                        spacing, slotGap, slotDepth, slot.fxRk);
+        keptBelowMinimumLines(fp);
         return;
     }
     if (connectionType == FUGE_XFIX_C45 || connectionType == FUGE_XFIX_C90) {
@@ -236,6 +237,7 @@ void KOLP_FUGE::fastenerDescription(FILE *fp) const
                        connectionType == FUGE_XFIX_C45 ? 45 : 90, spacing, connector.tRest);
         Print_Pvl_Text(fp, "F\316\\x,Rk\316r = %.0lf N, F\316\\y,Rk\316r = %.0lf N", connector.fxRk,
                        connector.fyRk);
+        keptBelowMinimumLines(fp);
         return;
     }
     fastenerLines(fp, f);
@@ -294,11 +296,32 @@ void KOLP_FUGE::fastenerDescription(FILE *fp) const
                        "%.0lf N, F\316\\ax,k\316r = %.0lf N, F\316\\vR,k\316r = %.0lf N",
                        r.myk, r.rtuk, r.fheadRk, std::min(r.faxkT1, r.faxkT2), r.capacity);
     } else {
+        keptBelowMinimumLines(fp);
         return;
     }
     const bool doubled = connectionType == FUGE_STOSSBRETT_BEIDSEITIG && twoSides.staggered == 1;
     Print_Pvl_Text(fp, "Verbindungsmittelabstand e\316\\x\316r = %.0lf mm",
                    doubled ? 2 * spacing : spacing);
+    keptBelowMinimumLines(fp);
+}
+
+void KOLP_FUGE::keptBelowMinimumLines(FILE *fp) const
+{
+    const bool board = connectionType >= FUGE_STOSSBRETT_OBEN && connectionType <= FUGE_STOSSBRETT_BEIDSEITIG;
+    // The row spacing counts only between two rows, the board width only for a board.
+    const struct {
+        bool applies;
+        const char *name;
+        const char *minimum;
+        double value, kept;
+    } values[3] = {
+        {true, "a\316\\1\316r", "a\316\\1,min\316r", spacing, keptMinA1},
+        {rowCount > 1, "a\316\\2\316r", "a\316\\2,min\316r", rowSpacing, keptMinA2},
+        {board, "Breite des Sto\341bretts b", "b\316\\min\316r", boardWidth, keptMinBoardWidth}};
+    for (const auto &v : values)
+        if (v.applies && v.kept > 0.0 && v.value < v.kept)
+            Print_Pvl_Text(fp, "%s = %.0lf mm < %s = %.0lf mm, vom Anwender beibehalten", v.name, v.value,
+                           v.minimum, v.kept);
 }
 
 // ---- Cross-section drawing ----------------------------------------------------------------------

@@ -283,6 +283,8 @@ void supportSection(FILE *fp, int level, const char *heading, const QVector<Supp
 
 void MEBA95_DATA::printWallFireProtection(FILE *fp, int level)
 {
+    // The depths and the residual layup below, from the input as the check run takes them.
+    prepareWallFireSection();
     const KOLP_WAND &w = wall;
     Print_Pvl_Heading(fp, level, "%s", "Brandschutz ");
     fireDurationLine(fp, w.brndTime);

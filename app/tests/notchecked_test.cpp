@@ -187,12 +187,7 @@ TEST_F(WindowTest, ExampleColumnAndPostNameTheirStability)
     ShippedExampleRun run(dir.path());
     ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
     auto w = open();
-    auto *column = new KOLP_BEAM(-1500, -1400, -1500, 1400, 1, -99, nullptr);
-    column->materialType = MAT_STAHLBLECH;
-    column->grade = 5;
-    column->notRotated = 1;
-    column->setProfile(QStringLiteral("HE100B"));
-    column->calcSectionValues();
+    KOLP_BEAM *column = exampleSteelColumn(-1500, 1);
     auto *post = new KOLP_BEAM(1500, -1400, 1500, 1400, 2, -99, nullptr);
     post->materialType = MAT_BSH_EC;
     post->grade = 2;

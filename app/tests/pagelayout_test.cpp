@@ -6,6 +6,9 @@
 // heading, caption or diagram title may stand alone at the foot of a page (pdflayout.h).
 #include "print/druckeindialog2.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/calc/checksections.h"
+#include "tqvsbnw/calc/membercheck.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "Meba76qt/fastenertype.h"
 #include "model/kolpfuge.h"
 #include "nad/nadset.h"
@@ -718,4 +721,111 @@ TEST_F(WholeList, PrintsTheFireInputOfABeamCheckedInFireWithTheWallsCheckOff)
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("114 / 320 mm"))) << shown.toStdString();
     expectReadable(pdf);
+}
+
+// The full component – a designed joint whose board width and spacing the user kept below their
+// minima, a compressed steel column whose settings leave its in-plane buckling out (the
+// defaults), the wall's fire check – calculated, printed and saved, then reopened as a new
+// program run finds it ("Ergebnisse eingelesen", nothing changed) and printed again: the two
+// lists read word for word alike. The reopened list printed "d_ef 0.0" and an empty
+// "Brandquerschnitt" beside its fire results, and lost the column's in-plane buckling from the
+// column's block and from what the summary names as not checked.
+TEST_F(WholeList, AReopenedComponentPrintsTheListOfItsRun)
+{
+    if (!pdflayout::toolsPresent())
+        GTEST_SKIP() << "needs pdftotext and pdftocairo";
+    const QByteArray dataBefore = qgetenv("DATA");
+    ShippedExampleRun example(dir.path());
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"), dir.path() + "/nachweis.def"));
+    qputenv("DATA", KOLPS_SOURCE_DIR "/data");
+    selectCurrentNad();
+    auto w = open();
+    // The joint's spacing and board width below minima the user kept (a1,min = 120 mm,
+    // b_min = 140 mm, as the joint dialog stores them on "Ja").
+    KOLP_FUGE *joint = addListJoint(100.0);
+    ASSERT_DOUBLE_EQ(joint->spacing, 100.0);
+    joint->keptMinA1 = 120.0;
+    joint->keptMinBoardWidth = joint->boardWidth + 40.0;
+    const double boardWidth = joint->boardWidth;
+    KOLP_BEAM *column = exampleSteelColumn(-1500, 1);
+    ASSERT_EQ(column->checkSettings.bucklingInPlane, 0);  // the default: in-plane buckling left out
+    meba95_data.beams.append(column);
+    // Face "+z" exposed without a board: 30 min at beta_n 0.7 mm/min and k0 d0 = 7 mm char
+    // d_ef = 0.7 x 30 + 7 = 28.0 mm off its 40 mm layer, which keeps 12.0 mm.
+    meba95_data.wall.brndNchw = 1;
+    meba95_data.wall.brndSeiteV = 1;
+    meba95_data.wall.brndProtectedV = 0;
+    meba95_data.wall.brndAutoV = 0;
+    ASSERT_EQ(meba95_data.wall.brndTime, 30);
+    ASSERT_NE(newExampleCheck(1, "Stahl", 211), nullptr);
+    ASSERT_NE(newExampleCheck(2, "Brand", 224), nullptr);
+    meba95_data.hasFireCheck = 1;
+    w->setDirty(1, 1, 1);
+    tickEveryPrintChapter(*w);
+    ASSERT_EQ(KVTScriptPending(), 0);
+
+    auto printedWords = [&](const char *keepAs) {
+        w->startPrint();
+        const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
+        EXPECT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                                QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()),
+                  1);
+        const QString kept = keptPicturePath(QString::fromLatin1(keepAs));
+        if (!kept.isEmpty()) {
+            QFile::remove(kept);
+            QFile::copy(pdf, kept);
+        }
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(120000));
+        return QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\n'));
+    };
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const QStringList calculated = printedWords("reopen-run.pdf");
+    const QString run = calculated.join(QLatin1Char('\n'));
+    // What the reopened list lost, present in the list of the run.
+    EXPECT_TRUE(run.contains(QRegularExpression(QStringLiteral("\\+z\\s+x\\s.*\\s28\\.0\\s*\\n"))))
+        << run.toStdString();
+    EXPECT_TRUE(run.contains(QRegularExpression(QStringLiteral("Brandquerschnitt ⇒ +12\\.0-20\\.0-20\\.0-20\\.0-40\\.0 mm"))))
+        << run.toStdString();
+    EXPECT_EQ(run.count(QStringLiteral("Stahl, Knicken in der Ebene: nicht geführt: ausgeschaltet")), 1)
+        << run.toStdString();
+    EXPECT_TRUE(run.contains(QStringLiteral("Stahl, Stab \"Stab 1\", Knicken in der Ebene: nicht geführt")))
+        << run.toStdString();
+    // The values kept below their minima, each with both numbers, in the joint's fastener block.
+    for (const QString &line : {QStringLiteral("a1 = 100 mm < a1,min = 120 mm, vom Anwender beibehalten"),
+                                QStringLiteral("Breite des Stoßbretts b = %1 mm < bmin = %2 mm, vom Anwender beibehalten")
+                                    .arg(boardWidth, 0, 'f', 0)
+                                    .arg(boardWidth + 40.0, 0, 'f', 0)})
+        EXPECT_TRUE(run.simplified().remove(QLatin1Char(' ')).contains(QString(line).remove(QLatin1Char(' '))))
+            << line.toStdString() << "\n" << run.toStdString();
+
+    w->saveAct->trigger();
+    ASSERT_FALSE(w->isWindowModified());
+    w.reset();
+    // A new program run knows nothing of the run before, only what the files hold: no governing
+    // place, no parts not made, no charring depths of a wall.
+    resetOverallUtilisation();
+    resetMemberPartsNotMade();
+    resetWindowProject();
+    prepareWallFireSection();
+    w = open();
+    ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    ASSERT_FALSE(w->isWindowModified());
+    const QStringList reopened = printedWords("reopen-read.pdf");
+    // Line by line, the first lines that differ named.
+    QStringList differ;
+    for (int i = 0; i < std::max(calculated.size(), reopened.size()) && differ.size() < 20; ++i) {
+        const QString a = i < calculated.size() ? calculated[i] : QString();
+        const QString b = i < reopened.size() ? reopened[i] : QString();
+        if (a != b)
+            differ << QStringLiteral("%1:\n  run:      %2\n  reopened: %3").arg(i + 1).arg(a, b);
+    }
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(calculated.size(), reopened.size());
+    w.reset();
+    resetWindowProject();
+    qputenv("DATA", dataBefore);
+    selectCurrentNad();
 }

@@ -10,6 +10,7 @@
 #include "editor/elementitem.h"
 #include "editor/toolboxdata.h"
 #include "kvtlib/kvtfile.h"
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpdata.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -201,6 +202,20 @@ inline Nachweis *newExampleCheck(int position, const char *name, int type)
         Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1"), 2,
                                 Get_Lastfall(Global_EinwirkungsGruppe, 0), 1.0, 1.0);
     return check;
+}
+
+// A steel column HE100B (grade 5, its web in the wall plane) standing at x from the shipped
+// example's foot to its top edge, compressed by the top load; numbered as given, not yet among
+// the beams. Its settings are the defaults: buckling out of the plane only.
+inline KOLP_BEAM *exampleSteelColumn(double x, int number)
+{
+    auto *column = new KOLP_BEAM(x, -1400, x, 1400, number, -99, nullptr);
+    column->materialType = MAT_STAHLBLECH;
+    column->grade = 5;
+    column->notRotated = 1;
+    column->setProfile(QStringLiteral("HE100B"));
+    column->calcSectionValues();
+    return column;
 }
 
 // The project's actions: one permanent action "Eigengewicht" with the load case "LF1" of id 11.

@@ -850,6 +850,89 @@ TEST_F(JointWork, TheEdgeDistanceNeverBelowItsMinimumTheWidthKeptOrRefused)
     EXPECT_TRUE(dialog.valuesBelowMinimum().isEmpty());
 }
 
+// a1 and the board width kept below their minima with "Ja": the record keeps both minima (a2,
+// disabled for one row, none) and the next OK of the unchanged joint asks no more; a1 changed by
+// 1 mm (still below) asks again, and "Nein" there keeps the record as it was. A joint no longer
+// designed keeps no minimum.
+TEST_F(JointWork, ValuesKeptBelowTheirMinimaAreAskedForOncePerChange)
+{
+    KOLP_FUGE *r = nullptr;
+    KOLP_TreeItem *n = joint(-1000, 0, 1000, 0, &r);
+    QStringList questions;
+    QList<int> answers;  // one answer per question, in turn
+    // OK of the dialog with three scripted answers (a box of a failed calculation confirmed):
+    // how many of them were left unused.
+    auto accept = [&](FugeItemDialog &dialog, QList<int> given) {
+        answers = given;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&questions, &answers](QWidget *box) {
+                if (box->windowTitle() != QStringLiteral("Werte unter dem Mindestwert"))
+                    return int(QMessageBox::Ok);
+                if (auto *m = qobject_cast<QMessageBox *>(box))
+                    questions << m->text();
+                return answers.isEmpty() ? int(QMessageBox::No) : answers.takeFirst();
+            });
+        dialog.accept();
+        const int left = KVTScriptPending();
+        KVTScriptClear();
+        return left;
+    };
+    int a1Min = 0, widthMin = 0;
+    {
+        FugeItemDialog dialog(nullptr, n);
+        Ui_FugeItemDialog *ui = dialog.form();
+        ui->cb_Bemessung->setChecked(true);
+        ui->rbDeckOben->setChecked(true);
+        ui->cbDeckbrett_min->setChecked(false);
+        ui->cb_Vm_a1->setChecked(false);
+        dialog.setActivitys();
+        a1Min = int(std::ceil(dialog.minA1ForConnection() - 1e-9));
+        widthMin = int(std::ceil(dialog.computeMinBoardWidth(nullptr, nullptr) - 1e-9));
+        ASSERT_GT(a1Min, 20);
+        ASSERT_GT(widthMin, 100);
+        ui->sb_Vm_a1->setValue(a1Min - 10);
+        ui->sb_deck_b->setValue(100);
+        accept(dialog, {int(QMessageBox::Yes)});
+        ASSERT_EQ(dialog.result(), int(QDialog::Accepted));
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("a1: %1 mm, Mindestwert %2 mm").arg(a1Min - 10).arg(a1Min)))
+            << questions[0].toStdString();
+    }
+    EXPECT_DOUBLE_EQ(r->spacing, a1Min - 10);
+    EXPECT_DOUBLE_EQ(r->keptMinA1, a1Min);
+    EXPECT_DOUBLE_EQ(r->keptMinA2, 0.0);
+    EXPECT_DOUBLE_EQ(r->boardWidth, 100.0);
+    EXPECT_DOUBLE_EQ(r->keptMinBoardWidth, widthMin);
+
+    // Opened again and confirmed unchanged: no question, the minima kept as they were.
+    {
+        FugeItemDialog dialog(nullptr, n);
+        EXPECT_EQ(accept(dialog, {}), 3);
+        EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_DOUBLE_EQ(r->keptMinA1, a1Min);
+        EXPECT_DOUBLE_EQ(r->keptMinBoardWidth, widthMin);
+    }
+    // a1 one millimetre larger, still below: asked again; "Nein" keeps the dialog and the record.
+    {
+        FugeItemDialog dialog(nullptr, n);
+        dialog.form()->sb_Vm_a1->setValue(a1Min - 9);
+        accept(dialog, {int(QMessageBox::No)});
+        EXPECT_NE(dialog.result(), int(QDialog::Accepted));
+        ASSERT_EQ(questions.size(), 2);
+        EXPECT_TRUE(questions[1].contains(QStringLiteral("a1: %1 mm").arg(a1Min - 9))) << questions[1].toStdString();
+        EXPECT_DOUBLE_EQ(r->spacing, a1Min - 10);
+        EXPECT_DOUBLE_EQ(r->keptMinA1, a1Min);
+        // Not designed: nothing is asked and no minimum kept.
+        dialog.form()->cb_Bemessung->setChecked(false);
+        EXPECT_EQ(accept(dialog, {}), 3);
+        EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+        EXPECT_EQ(questions.size(), 2);
+        EXPECT_DOUBLE_EQ(r->keptMinA1, 0.0);
+        EXPECT_DOUBLE_EQ(r->keptMinBoardWidth, 0.0);
+    }
+}
+
 // A stored joint whose distance from the joint edge lies below its minimum (0: no lever for the
 // rows) is written back at the minimum: OK never stores a distance that leaves no lever.
 TEST_F(JointWork, WritingAJointRaisesTheEdgeDistanceToItsMinimum)

@@ -564,19 +564,17 @@ TEST_F(SystemDescription, WallFireSection)
 
 TEST_F(SystemDescription, WallFireSectionGivesTStarOfTheResidualLayup)
 {
-    // The residual layup 10y/30x/20y/30x (30/20/30/20/30 charred 40 mm from its top face): the
-    // handbook's method sums min(...) over the glue planes of the layer groups, the outer ones
-    // counted twice: min(2*10, 30) + min(30, 20) + min(20, 2*30) = 60 mm, t_m = 20 mm.
+    // The residual layup 20/20/20/40 (40/20/20/20/40 charred 40 mm, entered, from its top face:
+    // the top layer gone), computed from the input as the check run does: the handbook's method
+    // sums min(...) over the glue planes of the layer groups, the outer ones counted twice:
+    // min(2*20, 20) + min(20, 20) + min(20, 2*40) = 60 mm, t_m = 20 mm.
     KOLP_WAND &w = meba95_data.wall;
-    KOLP_AUFBAU residual = *w.aufbau();
-    const double thickness[4] = {10.0, 30.0, 20.0, 30.0};
-    residual.anz_schichten = 4;
-    for (int i = 0; i < 4; ++i) {
-        residual.schicht[i] = w.aufbau()->schicht[0];
-        residual.schicht[i].d = thickness[i];
-        residual.schicht[i].richtung = i % 2 == 0 ? 1 : 0;
-    }
-    w.checkLayup = residual;
+    ASSERT_EQ(std::string(cltLayupText(w.aufbau(), w.outerLayerAxis, 0)),
+              "40.0-\316b20.0\316r-20.0-\316b20.0\316r-40.0");
+    w.brndSeiteV = 1;
+    w.brndAutoV = 1;
+    w.brndTiefeV = 40.0;
+    w.checkLayup = KOLP_AUFBAU{};  // none from a run: the print computes it
     auto print = [] { return bytesOf([](FILE *fp) { meba95_data.printWallFireProtection(fp, 2); }); };
     const char *line = "Restquerschnitt: t\316\\*,fi\316r = 60.0 mm, t\316\\m,fi\316r = 20.0 mm\n";
     w.schubZiziva = 0;
@@ -584,6 +582,8 @@ TEST_F(SystemDescription, WallFireSectionGivesTStarOfTheResidualLayup)
         calc_mode = mode;
         EXPECT_EQ(has(print(), line), mode != CALC_PLATTE) << mode;  // no in-plane check in Platte
     }
+    // the layers across the cover layers' direction in bold
+    EXPECT_TRUE(has(print(), "Brandquerschnitt \210  \316b20.0\316r-20.0-\316b20.0\316r-40.0 mm"));
     calc_mode = CALC_SCHEIBE;
     w.schubZiziva = 1;  // the other method takes d_x and d_y of the residual layup
     EXPECT_FALSE(has(print(), "t\316\\*,fi"));

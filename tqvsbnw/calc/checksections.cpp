@@ -95,21 +95,13 @@ std::vector<std::string> fireDepthNotices()
     return notices;
 }
 
-void prepareCheckSections()
+void prepareWallFireSection()
 {
-    MEBA95_DATA &d = meba95_data;
-    KOLP_WAND &w = d.wall;
-    // 1., 2. The component's maximum utilisation and k_fi of the panel.
-    resetOverallUtilisation();
-    resetMemberPartsNotMade();
-    w.brndResult = panelcheck::panelKfi();
-    // 3. The user's charring rate, else the layers' own rates.
+    KOLP_WAND &w = meba95_data.wall;
+    // The user's charring rate, else the layers' own rates.
     const double beta = w.brndBetaBenutzer ? w.brndBetaNVorgabe : -1.0;
-    // 4. Faces "+z" (V) and "-z" (H); without a separate t_f the protection fails at t_ch.
-    if (!w.brndTfFreeV)
-        w.brndTfV = w.brndTchV;
-    if (!w.brndTfFreeH)
-        w.brndTfH = w.brndTchH;
+    // Faces "+z" (V) and "-z" (H); a face without a separate t_f has its protection fail at t_ch
+    // (the depth functions take t_ch there themselves).
     const CltFireFace top{w.brndSeiteV, w.brndProtectedV, double(w.brndTchV),
                           double(w.brndTfV), w.brndTfFreeV,   w.brndK2V,
                           w.brndValueV,     w.brndAutoV,      w.brndTiefeV};
@@ -120,9 +112,9 @@ void prepareCheckSections()
     // the residual layup is copied from it, so that the fire check rates the same strengths as
     // the load-bearing check.
     cltSectionValues(&w.layup);
-    // 5.-7. The residual layup. The depth of face "+z" is charred and removed at the face of
-    // layer 0, that of "-z" at the face of the last layer: charring and removal concern the same
-    // face also for an asymmetric layup.
+    // The depth of face "+z" is charred and removed at the face of layer 0, that of "-z" at the
+    // face of the last layer: charring and removal concern the same face also for an asymmetric
+    // layup.
     const KOLP_AUFBAU *layup = w.aufbau();
     if (layup) {
         // A depth the user entered is the one taken off, as the settings dialog shows it.
@@ -139,6 +131,22 @@ void prepareCheckSections()
         fireDepths[0] = fireDepths[1] = 0.0;
         computedFireDepths[0] = computedFireDepths[1] = 0.0;
     }
+}
+
+void prepareCheckSections()
+{
+    MEBA95_DATA &d = meba95_data;
+    KOLP_WAND &w = d.wall;
+    // 1., 2. The component's maximum utilisation and k_fi of the panel.
+    resetOverallUtilisation();
+    resetMemberPartsNotMade();
+    w.brndResult = panelcheck::panelKfi();
+    // 3.-7. Faces "+z" (V) and "-z" (H); without a separate t_f the protection fails at t_ch.
+    if (!w.brndTfFreeV)
+        w.brndTfV = w.brndTchV;
+    if (!w.brndTfFreeH)
+        w.brndTfH = w.brndTchH;
+    prepareWallFireSection();
     // 8. The beams: beta_n of the material unless given, d_ef of every exposed side (an
     // entered depth stays; a side without its own t_f has its board fail at t_ch).
     for (KOLP_BEAM *b : d.beams) {

@@ -11,6 +11,13 @@
 // installDesignRunSources). No failure result.
 void prepareCheckSections();
 
+// The wall's residual (fire) layup and the charring depths of its faces, computed from the input:
+// the section values of the wall's own layup, then the depths below and checkLayup. The run
+// prepares them with its check sections; the print list computes them again before it prints
+// them, so that a component read with its results (or not calculated) prints the values its run
+// takes, never those of an earlier run or none.
+void prepareWallFireSection();
+
 // The charring depths d_ef (mm) the last run took off face "+z" (top) and "-z" (bottom) of the
 // wall's layup for its residual layup (0 for a face that is not exposed, and before any run).
 double checkFireDepthTop();

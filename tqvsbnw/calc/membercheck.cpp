@@ -965,6 +965,11 @@ const std::vector<MemberPartNotMade> &memberPartsNotMade()
     return partsNotMadeInRun;
 }
 
+void setMemberPartsNotMade(const std::vector<MemberPartNotMade> &parts)
+{
+    partsNotMadeInRun = parts;
+}
+
 int timberMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
                              MemberDesignResult *r)
 {

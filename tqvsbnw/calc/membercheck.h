@@ -178,6 +178,8 @@ struct MemberPartNotMade {
 // Empties the list; the run calls it when it prepares its check sections.
 void resetMemberPartsNotMade();
 const std::vector<MemberPartNotMade> &memberPartsNotMade();
+// Puts parts in force as those of the last run (results read back from a file).
+void setMemberPartsNotMade(const std::vector<MemberPartNotMade> &parts);
 
 // Design values of the timber check (EN 1995-1-1 6.1.6, 6.2.3, 6.2.4, 6.1.7, 6.1.8). The result
 // is zeroed first; a metal material leaves it zeroed. 0. Shear and torsion: U_tau = max(r_y,

@@ -730,6 +730,59 @@ bool readOverallGoverning(FILE *file, OverallGoverning *g)
     return true;
 }
 
+namespace {
+
+const char partsNotMadeMarker[8] = {'K', 'O', 'L', 'P', 'M', 'N', 'M', '1'};
+// More parts than a component's beams and checks can name marks a damaged file.
+const int32_t partsNotMadeMax = 10000;
+
+}  // namespace
+
+int writeMemberPartsNotMade(FILE *file)
+{
+    if (!file)
+        return 0;
+    const std::vector<MemberPartNotMade> &parts = memberPartsNotMade();
+    if (parts.empty())
+        return 1;
+    const int32_t n = static_cast<int32_t>(std::min<size_t>(parts.size(), partsNotMadeMax));
+    bool ok = std::fwrite(partsNotMadeMarker, 1, sizeof partsNotMadeMarker, file) == sizeof partsNotMadeMarker &&
+              std::fwrite(&n, sizeof n, 1, file) == 1;
+    for (int32_t i = 0; ok && i < n; ++i) {
+        const MemberPartNotMade &p = parts[static_cast<size_t>(i)];
+        const int32_t type = p.checkType;
+        ok = std::fwrite(&type, sizeof type, 1, file) == 1 && writeGoverningText(file, p.check) &&
+             writeGoverningText(file, p.beam) && writeGoverningText(file, p.part) &&
+             writeGoverningText(file, p.reason);
+    }
+    return ok ? 1 : 0;
+}
+
+bool readMemberPartsNotMade(FILE *file, std::vector<MemberPartNotMade> *parts)
+{
+    if (!file || !parts)
+        return false;
+    char marker[sizeof partsNotMadeMarker];
+    int32_t n = 0;
+    if (std::fread(marker, 1, sizeof marker, file) != sizeof marker ||
+        std::memcmp(marker, partsNotMadeMarker, sizeof marker) != 0 || std::fread(&n, sizeof n, 1, file) != 1 ||
+        n < 1 || n > partsNotMadeMax)
+        return false;
+    std::vector<MemberPartNotMade> read;
+    for (int32_t i = 0; i < n; ++i) {
+        MemberPartNotMade p;
+        int32_t type = 0;
+        if (std::fread(&type, sizeof type, 1, file) != 1 || !readGoverningText(file, &p.check) ||
+            !readGoverningText(file, &p.beam) || !readGoverningText(file, &p.part) ||
+            !readGoverningText(file, &p.reason) || p.part.empty())
+            return false;
+        p.checkType = type;
+        read.push_back(p);
+    }
+    *parts = read;
+    return true;
+}
+
 bool anyCheckMade(const NachweisGruppe *checks)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+struct MemberPartNotMade;
+
 struct APP_Point_Rows;
 struct KOLP_BEAM;
 struct Nachweis;
@@ -105,6 +107,17 @@ int writeOverallGoverning(FILE *file);
 // marker and every field are there and sound (lengths within the bytes left and at most 1000);
 // false for a file without it (stored before the governing place was kept) or a damaged one.
 bool readOverallGoverning(FILE *file, OverallGoverning *g);
+
+// The parts of the member checks the run could not make (memberPartsNotMade), stored after what
+// governs so that a component reopened with its results names them in its beam blocks and its
+// summary as right after the run: a marker, their count (int32), then per part the check type
+// (int32) and the check, the beam, the part and the reason, each as writeOverallGoverning writes
+// its texts. Nothing is written while no part is left out. 1 when written.
+int writeMemberPartsNotMade(FILE *file);
+// Reads what writeMemberPartsNotMade wrote from the file's position: true and parts filled when
+// the marker and every part are there and sound; false for a file without them (a run that left
+// none out, or stored before they were kept) or a damaged one.
+bool readMemberPartsNotMade(FILE *file, std::vector<MemberPartNotMade> *parts);
 
 // ---- Descriptors ---------------------------------------------------------------------------
 

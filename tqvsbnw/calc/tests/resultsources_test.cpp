@@ -3,6 +3,7 @@
 // binding of beam detail points, and the joint values across the joint.
 #include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/calc/jointcheck.h"
+#include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/designrun.h"
 
 #include "fe/idgroup.h"
@@ -784,6 +785,70 @@ TEST(OverallGoverningFile, StoredPlaceComesBackWholeAndDamageGivesNothing)
     setOverallGoverning(OverallGoverning());
     FILE *e = std::tmpfile();
     EXPECT_EQ(writeOverallGoverning(e), 1);
+    EXPECT_EQ(std::ftell(e), 0);
+    std::fclose(e);
+}
+
+// The member check parts a run could not make go behind what governs and come back in their
+// order; a file cut short, one with a count out of bounds or without its marker gives none, and
+// a run that left none out writes nothing.
+TEST(MemberPartsNotMadeFile, StoredPartsComeBackWholeAndDamageGivesNone)
+{
+    MemberPartNotMade a;
+    a.check = "Stahl";
+    a.checkType = 211;
+    a.beam = "Stab 1";
+    a.part = "Knicken in der Ebene";
+    a.reason = "ausgeschaltet (Nachweiseinstellungen Stab)";
+    MemberPartNotMade b = a;
+    b.check = "Tragf\204higkeit";
+    b.checkType = 221;
+    b.beam = "Stab 2";
+    b.part = "Knicken um die m-Achse";
+    setMemberPartsNotMade({a, b});
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(writeMemberPartsNotMade(f), 1);
+    const long size = std::ftell(f);
+    // marker 8, count 4, per part the type 4 and four texts with their int32 lengths
+    EXPECT_EQ(size, 8 + 4 + (4 + 4 + 5 + 4 + 6 + 4 + 20 + 4 + 42) + (4 + 4 + 13 + 4 + 6 + 4 + 22 + 4 + 42));
+    std::rewind(f);
+    std::vector<char> bytes(static_cast<size_t>(size));
+    ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), f), bytes.size());
+    std::fclose(f);
+    setMemberPartsNotMade({});
+
+    auto readsFrom = [](const std::vector<char> &bytes) {
+        FILE *t = std::tmpfile();
+        if (!bytes.empty())
+            std::fwrite(bytes.data(), 1, bytes.size(), t);
+        std::rewind(t);
+        std::vector<MemberPartNotMade> parts(1);
+        const bool ok = readMemberPartsNotMade(t, &parts);
+        std::fclose(t);
+        return ok ? parts : std::vector<MemberPartNotMade>();
+    };
+    const std::vector<MemberPartNotMade> back = readsFrom(bytes);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[0].check, "Stahl");
+    EXPECT_EQ(back[0].checkType, 211);
+    EXPECT_EQ(back[0].beam, "Stab 1");
+    EXPECT_EQ(back[0].part, "Knicken in der Ebene");
+    EXPECT_EQ(back[0].reason, "ausgeschaltet (Nachweiseinstellungen Stab)");
+    EXPECT_EQ(back[1].check, "Tragf\204higkeit");
+    EXPECT_EQ(back[1].checkType, 221);
+    EXPECT_EQ(back[1].part, "Knicken um die m-Achse");
+    std::vector<char> cut(bytes.begin(), bytes.end() - 1), huge = bytes, none = bytes, noMarker = bytes;
+    const int32_t tooMany = 10001, zero = 0;
+    std::memcpy(&huge[8], &tooMany, sizeof tooMany);
+    std::memcpy(&none[8], &zero, sizeof zero);
+    noMarker[0] = 'X';
+    for (const std::vector<char> &damaged : {std::vector<char>(), cut, huge, none, noMarker})
+        EXPECT_TRUE(readsFrom(damaged).empty());
+
+    // none left out: nothing is written
+    FILE *e = std::tmpfile();
+    EXPECT_EQ(writeMemberPartsNotMade(e), 1);
     EXPECT_EQ(std::ftell(e), 0);
     std::fclose(e);
 }
