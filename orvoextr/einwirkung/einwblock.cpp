@@ -868,7 +868,12 @@ bool readEditorNotes(FILE *f)
     }
     if (!slot)
       return false;
-    char *text = Read_Text_Block(f);
+    // a damaged comment refuses the block, as the model's notes section does
+    char *text = nullptr;
+    if (Read_Text_Block_Checked(f, &text) != 1) {
+      std::free(text);
+      return false;
+    }
     if (!text)
       continue;
     // the editor's texts live in the KVTMalloc family
