@@ -109,10 +109,10 @@ TEST_F(WindowTest, MessageBoxesComeOneAfterTheOtherFromTheTopEventLoop)
     // A computation with its wait box: the text waits on the status line until the wait box is
     // gone.
     Init_Message();
-    Fill_Message("Berechnung luft");
+    Fill_Message("Berechnung l\x84uft");
     kvt::scriptAction(answer);
     Show_Message();
-    Put_Warning("whrend der Rechnung");
+    Put_Warning("w\x84hrend der Rechnung");
     Show_Message();  // the wait box painted again: events processed inside the computation
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes.size(), 2);

@@ -601,7 +601,7 @@ T *nthOf(T *first, int n)
   return nullptr;
 }
 
-int writeEditorBlock(FILE *f, bool keyword)
+int writeEditorBlock(FILE *f, bool keyword, bool notes = true)
 {
   if (!f)
     return 0;
@@ -649,6 +649,8 @@ int writeEditorBlock(FILE *f, bool keyword)
     }
   }
   endSection(f);
+  if (!notes)
+    return std::ferror(f) ? 0 : 1;
   int i = 0;
   for (EinwTreeEinwirkung *e = s.einwirkungen.first; e; e = e->next, ++i)
     if (e->notes)
@@ -1026,6 +1028,8 @@ int Read_Einwirkungen_Block_If(FILE *f) { return f ? Read_Einwirkungen_Block(f) 
 // ---- editor side -------------------------------------------------------------------------------
 
 int writeActionsBlock(FILE *f) { return writeEditorBlock(f, true); }
+
+int writeActionsBlockWithoutNotes(FILE *f) { return writeEditorBlock(f, true, false); }
 
 int Write_Actions_Block_Body(FILE *f) { return writeEditorBlock(f, false); }
 
