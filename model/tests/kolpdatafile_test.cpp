@@ -530,6 +530,35 @@ TEST(ViewBlock, LineCountsAndEmptyName)
     EXPECT_EQ(l[1], "U1");
     EXPECT_EQ(l[5], " 0 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
 
+    // A view bound by identity keeps its check's and entry's ids where older files wrote zeros;
+    // a view of such a file reads as not bound.
+    std::fclose(f);
+    f = std::tmpfile();
+    view.boundById = 1;
+    view.sourceCheckId = 200;
+    view.sourceEntryId = 201;
+    n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, &view, nullptr), 1);
+    l = fileLines(f);
+    EXPECT_EQ(l[5], " 0 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 200 201 0 0 0 0 0 0 0 0 -1 -1");
+    std::rewind(f);
+    ANSICHT_DATA bound(QString(), false);
+    n = 0;
+    ASSERT_EQ(readViewBlock(f, &n, &bound, nullptr), 1);
+    EXPECT_EQ(bound.boundById, 1);
+    EXPECT_EQ(bound.sourceCheckId, 200);
+    EXPECT_EQ(bound.sourceEntryId, 201);
+    std::fclose(f);
+    f = std::tmpfile();
+    view.boundById = 0;
+    n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, &view, nullptr), 1);
+    std::rewind(f);
+    n = 0;
+    ASSERT_EQ(readViewBlock(f, &n, &bound, nullptr), 1);
+    EXPECT_EQ(bound.boundById, 0);
+    EXPECT_EQ(bound.sourceCheckId, 0);
+
     std::fclose(f);
     f = std::tmpfile();
     DRUCKSCREEN_DATA screen(false);
