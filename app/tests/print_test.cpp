@@ -78,6 +78,25 @@ protected:
         addBuffer(3, 2, loadCase, 2, 12);
         finishCalculation();
     }
+    // Three checks of one type, "Erste" (id 100), "Zweite" (200) and "Dritte" (300), each with an
+    // extremization named "Extremierung" and its results; the window shows those of "Zweite".
+    struct ThreeChecks {
+        Extremierung *second;
+        APP_Result_Buffer *firstResults, *secondResults;
+    };
+    ThreeChecks openWithThreeChecks()
+    {
+        openWithResults();
+        Extremierung *first = addCheck("Erste", 221, 100);
+        Extremierung *second = addCheck("Zweite", 221, 200);
+        Extremierung *third = addCheck("Dritte", 221, 300);
+        ThreeChecks c{second, addBuffer(1, 7, first, 1, 18), addBuffer(1, 7, second, 1, 18)};
+        addBuffer(1, 7, third, 1, 18);
+        finishCalculation();
+        selectMode(1);
+        selectResultType(NachweisType, 200);
+        return c;
+    }
     int screensOfKind(int kind) const
     {
         int n = 0;
@@ -654,16 +673,9 @@ TEST_F(PrintTest, PreviewFromPrintSettingsShowsTheGraphicsOwnPicture)
 // go, it is named gone.
 TEST_F(PrintTest, StoredViewKeepsItsCheckWhenAnEarlierChecksResultsGo)
 {
-    openWithResults();
-    Extremierung *first = addCheck("Erste", 221, 100);
-    Extremierung *second = addCheck("Zweite", 221, 200);
-    Extremierung *third = addCheck("Dritte", 221, 300);
-    APP_Result_Buffer *firstResults = addBuffer(1, 7, first, 1, 18);
-    APP_Result_Buffer *secondResults = addBuffer(1, 7, second, 1, 18);
-    addBuffer(1, 7, third, 1, 18);
-    finishCalculation();
-    selectMode(1);
-    selectResultType(NachweisType, 200);
+    ThreeChecks c = openWithThreeChecks();
+    Extremierung *second = c.second;
+    APP_Result_Buffer *firstResults = c.firstResults, *secondResults = c.secondResults;
     ASSERT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
     kvt::scriptAction([](QWidget *box) {
         static_cast<QInputDialog *>(box)->setTextValue(QStringLiteral("Zweite"));
@@ -709,16 +721,9 @@ TEST_F(PrintTest, StoredViewKeepsItsCheckWhenAnEarlierChecksResultsGo)
 // go, the print list and the window name it and it is not printed.
 TEST_F(PrintTest, GraphicKeepsItsCheckAndIsNamedWhenItIsGone)
 {
-    openWithResults();
-    Extremierung *first = addCheck("Erste", 221, 100);
-    Extremierung *second = addCheck("Zweite", 221, 200);
-    Extremierung *third = addCheck("Dritte", 221, 300);
-    APP_Result_Buffer *firstResults = addBuffer(1, 7, first, 1, 18);
-    APP_Result_Buffer *secondResults = addBuffer(1, 7, second, 1, 18);
-    addBuffer(1, 7, third, 1, 18);
-    finishCalculation();
-    selectMode(1);
-    selectResultType(NachweisType, 200);
+    ThreeChecks c = openWithThreeChecks();
+    Extremierung *second = c.second;
+    APP_Result_Buffer *firstResults = c.firstResults, *secondResults = c.secondResults;
     ASSERT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
     KVTScriptAnswer(1);
     w->druScreenAreaAct->trigger();
