@@ -4,7 +4,8 @@
 #pragma once
 
 // k_shape of a section: 1.2 for a circular section (circular not 0), otherwise
-// 1 + k * (larger side) / (smaller side), at most k_max, with k and k_max of the annex in force
-// (kShapeFactor, kShapeMax) and 0.15 and 2.0 without one. A side of zero or less gives the cap
-// (the ratio grows without bound).
-double torsionShapeFactor(int circular, double b, double h);
+// 1 + factor * (larger side) / (smaller side), at most cap. The factor and the cap are the
+// annex's (EN 1995-1-1 6.1.8 recommends 0.15 and 2.0, the German annex 0.05 and 1.3): the caller
+// that holds the annex in force passes them. A side of zero or less gives the cap (the ratio
+// grows without bound).
+double torsionShapeFactor(int circular, double b, double h, double factor, double cap);

@@ -420,6 +420,11 @@ public:
     // (0: none). setShapeMode sets ShapeMode on every item of the scene but the wall.
     int checkItemCollisions();
     void setShapeMode(int mode);
+    // Binds a stored view to the current results by the ids of its check and entry (a view of an
+    // older file by its stored positions of result type and load case, which name its own source
+    // only while the type code and load-case name stored with it agree, and then give it its
+    // ids); otherwise its source cell becomes null (gone). Its quantity stays.
+    void bindViewSource(ANSICHT_DATA *view);
 
 protected:
     // The close box: asks when there are unsaved changes; ends the program without saving.
@@ -492,10 +497,6 @@ private:
     // and combo positions; returns and stores whether its source and quantity are there
     // (ScreenSourceState).
     int bindScreenSource(DRUCKSCREEN_DATA *screen);
-    // Binds a stored view to the current results by its stored positions of result type and
-    // load case, which name its own source only while the type code and load-case name stored
-    // with it agree; otherwise its source cell becomes null (gone). Its quantity stays.
-    void bindViewSource(ANSICHT_DATA *view);
     // The entries of the four result combos and the view mode, and their return.
     struct ResultSelection {
         int mode, type, source, quantity, viewMode;

@@ -215,14 +215,24 @@ void MainWindow::bindViewSource(ANSICHT_DATA *v)
 {
     if (!v || !v->nodeCell || !resultTypeCombo)
         return;
-    // A view record keeps no ids of its source (its data-file line has no place for them): the
-    // combo positions it was stored with, the type codes, and the load case's name as shown.
-    // The positions are taken only while the entry there still carries that name, so that a view
-    // never shows another load case in place of its own; one that moved (the results of an
-    // earlier entry gone) is found by its name where exactly one entry carries it.
+    // A view bound by identity finds its check by the check's id and its entry by the entry's
+    // id, wherever the results put them now; gone when either is gone. A view of an older file
+    // has only the combo positions it was stored with, the type codes, and the load case's name
+    // as shown: the positions are taken only while the entry there still carries that name, so
+    // that a view never shows another load case in place of its own; one that moved (the results
+    // of an earlier entry gone) is found by its name where exactly one entry carries it. Once
+    // found it is bound by its ids.
     *v->nodeCell = nullptr;
     const int mode = v->viewKind == 1 ? 2 : 1;
-    const int typeIndex = v->viewOpt1;
+    int typeIndex = v->viewOpt1;
+    if (v->boundById) {
+        typeIndex = -1;
+        const int wanted = v->treeTypeCell ? *v->treeTypeCell : 0;
+        for (int i = 0; i < resultTypeCombo->count() && typeIndex < 0; ++i)
+            if (resultTypeCombo->itemData(i, Qt::UserRole).toInt() == wanted &&
+                (wanted != NachweisType || resultTypeCombo->itemData(i, IdRole).toInt() == v->sourceCheckId))
+                typeIndex = i;
+    }
     if (typeIndex < 0 || typeIndex >= resultTypeCombo->count())
         return;
     const int type = resultTypeCombo->itemData(typeIndex, Qt::UserRole).toInt();
@@ -231,6 +241,19 @@ void MainWindow::bindViewSource(ANSICHT_DATA *v)
     QComboBox cases;
     fillNachweisCombo(&cases, type, mode,
                       type == NachweisType ? resultTypeCombo->itemData(typeIndex, IdRole).toInt() : -1);
+    if (v->boundById) {
+        int entry = -1;
+        for (int i = 0; i < cases.count() && entry < 0; ++i)
+            if (cases.itemData(i, IdRole).toInt() == v->sourceEntryId &&
+                (!v->subTypeCell || cases.itemData(i, Qt::UserRole).toInt() == *v->subTypeCell))
+                entry = i;
+        if (entry < 0)
+            return;
+        v->viewOpt1 = typeIndex;
+        v->viewOpt2 = entry;
+        *v->nodeCell = variantPointer(cases.itemData(entry, ModelRecordRole));
+        return;
+    }
     int entry = v->viewOpt2;
     if (entry < 0 || entry >= cases.count() || (!v->text.isEmpty() && cases.itemText(entry) != v->text)) {
         entry = -1;
@@ -247,6 +270,9 @@ void MainWindow::bindViewSource(ANSICHT_DATA *v)
     *v->nodeCell = variantPointer(cases.itemData(entry, ModelRecordRole));
     if (v->subTypeCell)
         *v->subTypeCell = cases.itemData(entry, Qt::UserRole).toInt();
+    v->sourceEntryId = cases.itemData(entry, IdRole).toInt();
+    v->sourceCheckId = type == NachweisType ? resultTypeCombo->itemData(typeIndex, IdRole).toInt() : 0;
+    v->boundById = 1;
 }
 
 // Appends the screen after its dialog: accepted (1) or another non-zero answer keeps it, 0
@@ -409,6 +435,10 @@ void MainWindow::addViewSetting()
     if (record.isValid()) {
         *v->nodeCell = variantPointer(record);
         *v->subTypeCell = loadCaseCombo->currentData(Qt::UserRole).toInt();
+        // by identity, so that the view never comes back on another check or entry
+        v->sourceEntryId = loadCaseCombo->currentData(IdRole).toInt();
+        v->sourceCheckId = *v->treeTypeCell == NachweisType ? resultTypeCombo->currentData(IdRole).toInt() : 0;
+        v->boundById = 1;
     }
     v->viewOpt1 = resultTypeCombo->currentIndex();
     v->viewOpt2 = loadCaseCombo->currentIndex();

@@ -9,12 +9,14 @@
 #include "platform/orvowin/message.h"
 #include "platform/text/dostext.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <mutex>
@@ -51,15 +53,37 @@ void showTexts(const QStringList &texts, const char *title, int symbol)
     Draw_Message();
 }
 
+// Whether the box may come up now: only from the window's own event loop, never inside a box or
+// dialog that waits (its nested loop would open a second box inside the first) nor inside the
+// event processing of a running computation's wait box.
+bool boxOpen = false;
+
+bool atTopEventLoop()
+{
+    return !boxOpen && QApplication::activeModalWidget() == nullptr && kvt::shownMessageBox() == nullptr;
+}
+
+// How long a box waits for the modal wait before it to end; the texts are on the status line
+// meanwhile.
+constexpr int kRetryMs = 100;
+
 // The box of the texts since the last one: an error box when one of them is an error
-// ("FEHLER: ...", as the message log wraps errors), else a warning box.
+// ("FEHLER: ...", as the message log wraps errors), else a warning box. Called elsewhere than
+// from the top event loop it tries again later.
 void showPendingTexts()
 {
+    if (!atTopEventLoop()) {
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QTimer::singleShot(kRetryMs, app, showPendingTexts);
+        return;
+    }
     const QStringList texts = takePending();
     const bool error = std::any_of(texts.begin(), texts.end(), [](const QString &t) {
         return t.startsWith(QLatin1String("FEHLER"));
     });
+    boxOpen = true;
     showTexts(texts, error ? "Fehler" : "Warnung", error ? 5 : 2);
+    boxOpen = false;
 }
 
 void toMessageLine(const QString &text)

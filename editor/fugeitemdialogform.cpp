@@ -250,13 +250,13 @@ void Ui_FugeItemDialog::setupUi(QDialog *dialog)
     groupBox_5 = formFlatGroup(tab_1, "groupBox_5");
     auto *geometry = makeNamed<QGridLayout>(groupBox_5, "gridLayout_4");
     cb_Vm_a1 = button<QCheckBox>(groupBox_5, "cb_Vm_a1");
-    geometryRow(groupBox_5, geometry, 0, lb_N_3, "lb_N_3", sb_Vm_a1, "sb_Vm_a1", 4, 9999, 10,
+    geometryRow(groupBox_5, geometry, 0, lb_N_3, "lb_N_3", sb_Vm_a1, "sb_Vm_a1", int(FUGE_MIN_SPACING), 9999, 10,
                 cb_Vm_a1);
     cob_reihig = makeFormWidget<QComboBox>(groupBox_5, "cob_reihig");
     cob_reihig->setFont(formFont());
     geometry->addWidget(cob_reihig, 1, 0);
     cb_Vm_a2 = button<QCheckBox>(groupBox_5, "cb_Vm_a2");
-    geometryRow(groupBox_5, geometry, 1, lb_Vm_a2, "lb_Vm_a2", sb_Vm_a2, "sb_Vm_a2", 4, 9999, 10,
+    geometryRow(groupBox_5, geometry, 1, lb_Vm_a2, "lb_Vm_a2", sb_Vm_a2, "sb_Vm_a2", int(FUGE_MIN_SPACING), 9999, 10,
                 cb_Vm_a2);
     lb_Vm_a2->setAlignment(Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
     cb_Vm_rand = button<QCheckBox>(groupBox_5, "cb_Vm_rand");

@@ -93,20 +93,34 @@ int Read_Text_Block_Checked(FILE *fp, char **text)
     // makes the reader ask for the stated size at once.
     std::string read;
     char chunk[KVT_TEXT_SIZE];
+    // A text that runs beyond its stated length, or holds a NUL byte (which would end it early in
+    // memory), is damaged: a reader that took it would keep a shortened text in silence.
+    bool damaged = false;
     for (int chunks = 0; static_cast<int>(read.size()) < length && chunks < kMaxChunks; ++chunks) {
         int n = Read_Bracketed_Text(fp, chunk);
         if (n < 0)
             break;
         const int room = length - static_cast<int>(read.size());
-        if (n > room)
+        if (n > room) {
             n = room;
-        for (int i = 0; i < n; ++i)
+            damaged = true;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (chunk[i] == '\0') {
+                damaged = true;
+                break;
+            }
             read.push_back(chunk[i] == kLineEndMark ? '\n' : chunk[i]);
+        }
+        if (damaged)
+            break;
     }
     *text = static_cast<char *>(std::malloc(read.size() + 1));
     if (*text == nullptr)
         return 0;
     std::memcpy(*text, read.c_str(), read.size() + 1);
+    if (damaged)
+        return 3;
     return static_cast<int>(read.size()) == length ? 1 : 2;
 }
 

@@ -23,8 +23,9 @@ void Write_Text_Block(FILE *fp, const char *text);
 char *Read_Text_Block(FILE *fp);
 // The same for readers that must tell a damaged block from an empty one: 1 when a whole block was
 // read (*text null for length 0, else the text), 2 when its chunks ended before the stated length
-// (*text holds what was read), 0 when no block begins here, its head line is damaged or memory
-// runs out (*text null).
+// (*text holds what was read), 3 when a chunk runs beyond the stated length or holds a NUL byte
+// (*text holds the text up to that place), 0 when no block begins here, its head line is damaged
+// or memory runs out (*text null).
 int Read_Text_Block_Checked(FILE *fp, char **text);
 
 // A new zero-filled buffer of n+1 bytes holding the first n characters of text; for a null text

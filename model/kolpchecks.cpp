@@ -1,7 +1,6 @@
 // Input records of the design checks and the FE-line lookups; see kolpchecks.h.
 #include "model/kolpchecks.h"
 
-#include "Meba76qt/vmhelpers.h"
 
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "tqvsbnw/resulthooks.h"
@@ -474,7 +473,7 @@ void KOLP_BEAM::fillNachweisInput(BeamNachweisInput *in, bool fireCase) const
     in->Wh = hh * hh * bb / 6.0;
     // k_shape by the rule of the annex in force at the check (the record's value stands from
     // when the section was last computed, perhaps under another annex).
-    in->kShape = torsionShapeFactor(0, b, h);
+    in->kShape = annexTorsionShapeFactor(b, h);
     in->It = It;
     in->Wt = Wt;
     // In fire the torsion values belong to the residual section, like A and W: those of the

@@ -876,14 +876,19 @@ public:
                 return refuse(block, f.field, f.value);
         const bool rows = in.connectionType == FUGE_STOSSBRETT_OBEN || in.connectionType == FUGE_STOSSBRETT_UNTEN
             || in.connectionType == FUGE_STOSSBRETT_BEIDSEITIG;
-        if ((rows || in.connectionType == FUGE_VG_SCHRAUBEN_45) && !(in.spacing > 0.0))
+        // The count per metre is 1000 / a and the rows' lever divides the moment: both need the
+        // dialog's smallest spacing, not merely a number above 0 (1e-310 mm gives an infinite
+        // count).
+        if ((rows || in.connectionType == FUGE_VG_SCHRAUBEN_45) && !(in.spacing >= FUGE_MIN_SPACING))
             return refuse(block, "Verbindungsmittelabstand [mm]", in.spacing);
         if (!rows)
             return true;
         if (in.rowCount < 1 || in.rowCount > 5)
             return refuseText(block, "Reihenzahl " + std::to_string(in.rowCount) + " ung\u00fcltig");
+        if (in.rowCount > 1 && !(in.rowSpacing >= FUGE_MIN_SPACING))
+            return refuse(block, "Reihenabstand [mm]", in.rowSpacing);
         const double e = in.values.board.edgeDistanceCopy;
-        if (!readAccepts(e, readLength) || !(2.0 * e + (in.rowCount - 1) * in.rowSpacing > 0.0))
+        if (!readAccepts(e, readLength) || !(2.0 * e + (in.rowCount - 1) * in.rowSpacing >= 1.0))
             return refuse(block, "Abstand der 1. Reihe vom Fugenrand [mm] (kein Hebelarm der Reihen)", e);
         return true;
     }

@@ -40,6 +40,11 @@ enum FugeConnectionType {
 // joint's check diagrams follow this one rule.
 void jointPlaceShare(const std::vector<double> &x, size_t k, double L, double *from, double *to);
 
+// The smallest spacing of the fasteners along the joint (a1) and of their rows (a2) the joint
+// dialog offers [mm]; a stored spacing below it is damage: the count per metre and the rows'
+// lever are made of it.
+constexpr double FUGE_MIN_SPACING = 4.0;
+
 // How a joint spring is obtained: 0 "frei" (the user value), 1 "auto", 2 "gelenkig", 3 "starr".
 enum FugeSpringMode { FUGE_FEDER_FREI = 0, FUGE_FEDER_AUTO = 1, FUGE_FEDER_GELENKIG = 2,
                       FUGE_FEDER_STARR = 3 };

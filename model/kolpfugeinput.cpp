@@ -7,7 +7,7 @@
 #include "Meba76qt/fastener/connectiontexts.h"
 #include "Meba76qt/fastener/fastenercatalog.h"
 #include "Meba76qt/fastenertype.h"
-#include "Meba76qt/vmhelpers.h"
+#include "model/kolprecords.h"
 #include "model/kolpdata.h"
 
 #include <cstring>
@@ -80,14 +80,14 @@ void KOLP_FUGE::fastenerInput(FugeNachweisInput *input) const
         board.leverPanel = oneSide.leverPanel;
         board.section[0] = boardOneSide.lever;
         copyBoardSection(boardOneSide, board.section + 1);
-        in.torsionShapeFactor = torsionShapeFactor(0, boardWidth, boardThickness);
+        in.torsionShapeFactor = annexTorsionShapeFactor(boardWidth, boardThickness);
         in.capacity = oneSide.capacity;
         break;
     case FUGE_STOSSBRETT_BEIDSEITIG:
         copyBoardConnection(twoSides, fastener.fastenerType, board);
         board.restThickness = twoSides.restThickness;
         copyBoardSection(boardTwoSides, board.section);
-        in.torsionShapeFactor = torsionShapeFactor(0, boardWidth, boardThickness);
+        in.torsionShapeFactor = annexTorsionShapeFactor(boardWidth, boardThickness);
         in.capacity = twoSides.capacity;
         break;
     case FUGE_SLOT:

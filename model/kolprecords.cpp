@@ -3,6 +3,8 @@
 
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/vmhelpers.h"
+#include "nad/nadec5.h"
+#include "nad/nadset.h"
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/querschnitt/stguete.h"
 
@@ -127,7 +129,13 @@ void KOLP_BEAM::calcSectionValues()
     materialValues(materialType, grade, MAT_ACTION_INPLANE, h, &e, &g, nullptr, nullptr);
     E = e / 1000.0;
     G = g / 1000.0;
-    kShape = torsionShapeFactor(0, b, h);
+    kShape = annexTorsionShapeFactor(b, h);
+}
+
+double annexTorsionShapeFactor(double b, double h)
+{
+    const NadEc5Params *nad = activeEc5Nad;
+    return torsionShapeFactor(0, b, h, nad ? nad->kShapeFactor : 0.15, nad ? nad->kShapeMax : 2.0);
 }
 
 void torsionConstant(double a, double b, double &It, double &Wt)

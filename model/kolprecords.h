@@ -157,6 +157,10 @@ struct KOLP_BEAM {
     IdGroup *feGroup;
 };
 
+// k_shape of a rectangular section b x h by the rule of the annex in force (its factor and cap),
+// the recommended 0.15 and 2.0 without one.
+double annexTorsionShapeFactor(double b, double h);
+
 // Torsion constant It and torsion section modulus Wt of a rectangle a x b (either order). A side
 // of zero or less gives 0 for both.
 void torsionConstant(double a, double b, double &It, double &Wt);

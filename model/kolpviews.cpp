@@ -62,6 +62,7 @@ void ANSICHT_DATA::init(bool shared)
     parallelScale = 0.0;
     zoom = 0.0;
     viewOpt1 = viewOpt2 = viewType = 0;
+    sourceCheckId = sourceEntryId = boundById = 0;
     sharedCells = shared;
     if (shared) {
         nodeCell = nullptr;
@@ -315,11 +316,13 @@ int writeViewBlock(FILE *f, int *n, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlo
                               view->clippingRange[1], view->distance, view->parallelScale,
                               view->zoom)
             && dataFilePrintf(f, n,
-                              " %d %d %d %d %d %d %d 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 "
+                              " %d %d %d %d %d %d %d 1 0 1 0 1 0 1 0 1 0 1 0 %d %d %d 0 0 0 0 0 0 0 "
                               "0 -1 -1\n",
                               view->viewType, view->viewOpt1, view->viewOpt2,
                               cellValue(view->treeTypeCell), cellValue(view->resultTypeCell),
-                              view->viewKind, cellValue(view->subTypeCell));
+                              view->viewKind, cellValue(view->subTypeCell),
+                              view->boundById ? 1 : 0, view->boundById ? view->sourceCheckId : 0,
+                              view->boundById ? view->sourceEntryId : 0);
     }
     if (ok && linePlot) {
         const int rows = linePlot->values2.size();
@@ -374,6 +377,10 @@ int readViewBlock(FILE *f, int *n, ANSICHT_DATA *view, LINIENPLOT_DATA *linePlot
         setCell(view->resultTypeCell, toInt(v[4]));
         view->viewKind = toInt(v[5]);
         setCell(view->subTypeCell, toInt(v[6]));
+        // The source's ids in what older files wrote as zeros.
+        view->boundById = toInt(v[19]) == 1 ? 1 : 0;
+        view->sourceCheckId = view->boundById ? toInt(v[20]) : 0;
+        view->sourceEntryId = view->boundById ? toInt(v[21]) : 0;
     }
     if (linePlot) {
         if (!dataFileReadText(f, n, linePlot->name) || !dataFileReadValues(f, n, v, 5))

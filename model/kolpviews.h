@@ -82,6 +82,13 @@ struct ANSICHT_DATA {
     int viewOpt1;           // position in the result-type combo
     int viewOpt2;           // position in the load-case combo
     int viewType;           // position in the result-quantity combo
+    // The result source by identity, as a print screen keeps it: the id of the check whose
+    // results the view shows (0 for load-case results) and the id of its load case or
+    // extremization entry. A view of an older data file has boundById 0 and is found by its
+    // combo positions until it is bound.
+    int sourceCheckId;
+    int sourceEntryId;
+    int boundById;
     bool sharedCells;
 
 private:

@@ -419,8 +419,16 @@ bool readCheck(FILE *f, NachweisGruppe *group, int version, Counters &c)
     if (!readExtremierungen(f, n, v[3], c) || !readLastkollektive(f, n, v[3], v[4], c)
         || !readRegeln(f, n, v[5], version, c))
         return false;
-    if (version >= 5)
-        Loadcase_Set_KVTExportHead_Text(Read_Text_Block(f), &n->head);
+    if (version >= 5) {
+        // A damaged comment (a text beyond its stated length, a NUL byte) refuses the block
+        // rather than keeping a shortened comment the next save would write.
+        char *text = nullptr;
+        if (Read_Text_Block_Checked(f, &text) != 1) {
+            std::free(text);
+            return false;
+        }
+        Loadcase_Set_KVTExportHead_Text(text, &n->head);
+    }
     return true;
 }
 

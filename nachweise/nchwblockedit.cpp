@@ -305,8 +305,10 @@ bool readCheck(FILE *f, int version)
     for (int i = 0; ok && i < v[5]; ++i)
         ok = readRegel(f, n, version);
     if (ok && version >= 5) {
-        char *text = Read_Text_Block(f);
-        n->notes = text ? KVTStrdup(SRC, __LINE__, "null", text) : nullptr;
+        // as the data file's checks block: a damaged comment is no shorter comment
+        char *text = nullptr;
+        ok = Read_Text_Block_Checked(f, &text) == 1;
+        n->notes = ok && text ? KVTStrdup(SRC, __LINE__, "null", text) : nullptr;
         std::free(text);
     }
     // a check whose type is not defined goes with everything under it

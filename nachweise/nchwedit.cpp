@@ -90,14 +90,14 @@ template <class Write> std::string editorBlockText(Write write)
   });
 }
 
-// Whether the actions editor's block is the one written before the dialog, the display standard
-// taken as it was then.
-bool actionsBlockAsBefore(const std::string &before, int norm)
+// Whether the actions editor's block (as write writes it) is the one written before the dialog,
+// the display standard taken as it was then.
+bool actionsBlockAsBefore(const std::string &before, int norm, int (*write)(FILE *) = writeActionsBlock)
 {
   EinwEditorState &s = Einw_Editor();
   const int shown = s.norm;
   s.norm = norm;
-  const bool same = editorBlockText(writeActionsBlock) == before;
+  const bool same = editorBlockText(write) == before;
   s.norm = shown;
   return same;
 }
@@ -374,12 +374,14 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
   int normen[6], lfTypen[3], ordnerTypen[4];
   Build_Einw_Dialog_Record(options, &record, normen, lfTypen, ordnerTypen);
   char name[EXCHANGE_SIZE] = "";
+  bool notesOnly = false;
   if (!external) {
     FILE *f = Pass_Model_To_Actions_Editor(name, sizeof name);
     if (!f)
       return finishActions(nullptr, nullptr, 0);
     const int shownNorm = Einw_Editor().norm;
     const std::string before = editorBlockText(writeActionsBlock);
+    const std::string beforeWithoutNotes = editorBlockText(writeActionsBlockWithoutNotes);
     if (std::ferror(f) || actionsDialog(options ? &record : nullptr) == 0)
       return finishActions(f, name, 0);
     // An OK that changed nothing leaves the model's records (and the results that name them)
@@ -390,6 +392,10 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
         renewSelection(options, e, l, record);
       return finishActions(f, name, 2);
     }
+    // Only the notes changed: the actions and load cases are the records they were, so the
+    // checks that follow them stay as they are (their block is not written anew).
+    notesOnly = !beforeWithoutNotes.empty() && actionsBlockAsBefore(beforeWithoutNotes, shownNorm,
+                                                                     writeActionsBlockWithoutNotes);
     readClose(f);
     f = std::fopen(name, "w");
     if (!f || writeActionsBlock(f) != 1 || !closeWritten(f))
@@ -414,7 +420,7 @@ int Edit_Einwirkungen(Einw_Edit_Optionen *options)
   if (read == 1 && options)
     renewSelection(options, e, l, record);
   // a position with checks: the checks follow the changed actions
-  if (Count_NachweisGruppe_Nachweise(Global_NachweisGruppe) > 0)
+  if (!notesOnly && Count_NachweisGruppe_Nachweise(Global_NachweisGruppe) > 0)
     Sync_Nachweise();
   Free_Einw_Tree();
   if (read != 1)

@@ -184,12 +184,21 @@ void ViewSettingsDialog::applyView(int row)
         quantities->setCurrentIndex(shownQuantity);
     };
     // Each change refills the combos after it, so each search runs over what the previous
-    // change produced. The result type at its stored place (several checks share the type
-    // code), else the first entry of its code.
+    // change produced. The result type of the view's check by its id (several checks share the
+    // type code: never another check's entry); a view without ids at its stored place, else the
+    // first entry of its code.
     const int treeType = v->treeTypeCell ? *v->treeTypeCell : 0;
     int typeEntry = v->viewOpt1;
-    if (typeEntry < 0 || typeEntry >= types->count() || types->itemData(typeEntry, Qt::UserRole).toInt() != treeType)
+    if (v->boundById && treeType == NachweisType) {
+        typeEntry = -1;
+        for (int i = 0; i < types->count() && typeEntry < 0; ++i)
+            if (types->itemData(i, Qt::UserRole).toInt() == treeType &&
+                types->itemData(i, IdRole).toInt() == v->sourceCheckId)
+                typeEntry = i;
+    } else if (typeEntry < 0 || typeEntry >= types->count() ||
+               types->itemData(typeEntry, Qt::UserRole).toInt() != treeType) {
         typeEntry = findEntry(types, treeType);
+    }
     types->setCurrentIndex(typeEntry);
     const int caseEntry = findRecordEntry(cases, source);
     if (typeEntry < 0 || caseEntry < 0) {

@@ -82,6 +82,50 @@ struct EditorsInstalled {
 
 class EditingTest : public WindowTest {
 protected:
+
+    // "Einwirkungsverwaltung" with a click on the tree's third row (a load case), its
+    // "benutzerdefinierte Anmerkungen" button, what inComment does in the comment sheet, then
+    // "Bearbeitung beenden". usable: the button was usable; title: the comment sheet's title.
+    void runLoadCaseCommentDialog(MainWindow *w, const std::function<void()> &inComment, bool *usable,
+                                  std::string *title)
+    {
+        auto button = [](int code) {
+            QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
+            return b ? Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center())
+                     : QPoint();
+        };
+        std::vector<std::function<void()>> steps = {
+            [&] {
+                *usable = false;
+                // the tree's click is handled by the dialog's own wait
+                for (int row = 0; row < 4; ++row) {
+                    int x = 0, y = 0;
+                    if (!treeViewRowRects(Einw_Editor().tree, row, &x, &y, nullptr, nullptr))
+                        break;
+                    if (row == 2)
+                        clickScreenPoint(QPoint(x, y));
+                }
+            },
+            [&] {
+                *usable = Einw_Editor().pageLastfall &&
+                          ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_NOTES)) == 1;
+                keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog-loadcase.png");
+                clickScreenPoint(button(EINW_BTN_NOTES));
+            },
+            [&] {
+                *title = Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle().toStdString() : "";
+                inComment();
+            },
+            [&] { clickScreenPoint(button(EINW_BTN_FINISH)); }};
+        size_t next = 0;
+        KVTSetIdleScript([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        EXPECT_EQ(next, steps.size());
+    }
     // An opening, a point support, an action with load case 11 and a single load in it.
     void writeEditingProject()
     {
@@ -291,45 +335,10 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
     Nachweis_Settings settings{};
     Get_Nachweis_Settings(&settings);
     EXPECT_EQ(settings.kommentar, 1);
-    auto button = [](int code) {
-        QWidget *b = Prop_Sheet_Control_Widget(Einw_Dialog_Button(code));
-        return b ? Prop_Sheet_Window()->screenRect().topLeft() + b->mapTo(b->window(), b->rect().center())
-                 : QPoint();
-    };
     std::string title;
     bool usable = false;
     auto runDialog = [&](std::function<void()> inComment) {
-        std::vector<std::function<void()>> steps = {
-            [&] {
-                usable = false;
-                // the tree's click is handled by the dialog's own wait
-                for (int row = 0; row < 4; ++row) {
-                    int x = 0, y = 0;
-                    if (!treeViewRowRects(Einw_Editor().tree, row, &x, &y, nullptr, nullptr))
-                        break;
-                    if (row == 2)
-                        clickScreenPoint(QPoint(x, y));
-                }
-            },
-            [&] {
-                usable = Einw_Editor().pageLastfall &&
-                         ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_NOTES)) == 1;
-                keepPicture(Prop_Sheet_Window()->grab(), "actionsdialog-loadcase.png");
-                clickScreenPoint(button(EINW_BTN_NOTES));
-            },
-            [&] {
-                title = Prop_Sheet_Window() ? Prop_Sheet_Window()->windowTitle().toStdString() : "";
-                inComment();
-            },
-            [&] { clickScreenPoint(button(EINW_BTN_FINISH)); }};
-        size_t next = 0;
-        KVTSetIdleScript([&] {
-            if (next < steps.size())
-                steps[next++]();
-        });
-        w->ACTEDITirkungen();
-        KVTSetIdleScript({});
-        EXPECT_EQ(next, steps.size());
+        runLoadCaseCommentDialog(w.get(), inComment, &usable, &title);
     };
 
     auto dataFile = [] {
@@ -381,6 +390,56 @@ TEST_F(EditingTest, LoadCaseCommentThroughTheDialogsAndTheDataFile)
     Lastfall *back = Get_Lastfall(Global_EinwirkungsGruppe, 0);
     ASSERT_NE(back, nullptr);
     EXPECT_STREQ(back->head.text, "Zeile 1\nZeile 2 \204");
+    Set_Einw_Comment_Flags(0, 0, 0, 0);
+    Set_Nachweis_Comment_Switch(0);
+    setActionsEditor({});
+    setChecksEditor({});
+}
+
+// A comment made in the actions editor on the shipped example (a check "Tragfähigkeit" that
+// follows its actions) changes the actions' notes only: the checks are not generated anew, and
+// their block in the data file stays byte for byte as saved.
+TEST_F(EditingTest, ACommentInTheActionsEditorLeavesTheChecksAsSaved)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand_00.inp"), data_file_name));
+    ASSERT_TRUE(useInstalledChecksAndData(dir.path()));
+    auto w = open();
+    installEditorsAndCalculation();
+    ASSERT_GT(Count_NachweisGruppe_Nachweise(Global_NachweisGruppe), 0);
+    auto checksBlock = [] {
+        char *bytes = nullptr;
+        size_t length = 0;
+        FILE *m = open_memstream(&bytes, &length);
+        Write_NachweisGruppe(m, Global_NachweisGruppe);
+        std::fclose(m);
+        std::string text(bytes ? bytes : "", length);
+        std::free(bytes);
+        return text;
+    };
+    ASSERT_TRUE(w->fileSave());
+    const std::string before = checksBlock();
+    ASSERT_FALSE(before.empty());
+    std::string title;
+    bool usable = false;
+    runLoadCaseCommentDialog(w.get(), [&] {
+        clickScreenPoint(commentSheetPoint(-1));
+        for (const char *p = "gepr\201ft"; *p; ++p)
+            KVTPostKey(static_cast<unsigned char>(*p));
+        clickScreenPoint(commentSheetPoint(2));
+    }, &usable, &title);
+    ASSERT_TRUE(usable);
+    Lastfall *lc = Get_Lastfall(Global_EinwirkungsGruppe, 0);
+    ASSERT_NE(lc, nullptr);
+    EXPECT_STREQ(lc->head.text, "gepr\201ft");
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(checksBlock(), before);
+    ASSERT_TRUE(w->fileSave());
+    QFile saved(data_file_name);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const std::string file = saved.readAll().toStdString();
+    EXPECT_NE(file.find("gepr\201ft"), std::string::npos);
+    EXPECT_EQ(file.size() >= before.size() ? file.substr(file.size() - before.size()) : file, before)
+        << "the checks close the data file as they were saved";
     Set_Einw_Comment_Flags(0, 0, 0, 0);
     Set_Nachweis_Comment_Switch(0);
     setActionsEditor({});

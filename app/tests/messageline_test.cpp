@@ -9,6 +9,7 @@
 #include "testdata/support/keptpictures.h"
 #include "platform/orvowin/message.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <cstdint>
@@ -63,6 +64,65 @@ TEST_F(WindowTest, LibraryMessagesReachTheStatusLineAndOneWarningBox)
     QCoreApplication::processEvents();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "nach dem Fenster\n");
     EXPECT_EQ(boxes.size(), 2);
+}
+
+// A text reported while a box or a wait box is up comes in a box of its own after it, from the
+// window's event loop: never a second box inside the first one's wait, nor a box in the middle
+// of a computation that only lets its wait box paint.
+TEST_F(WindowTest, MessageBoxesComeOneAfterTheOtherFromTheTopEventLoop)
+{
+    writeProject();
+    auto w = open();
+    installMessageLine(w->statusLabel);
+    Set_Message_Mode(MESSAGE_LINE);
+    QStringList boxes;
+    int inside = 0;  // boxes that came up while another one waited
+    int open = 0;
+    const auto answer = [&](QWidget *box) {
+        inside += open > 0 ? 1 : 0;
+        ++open;
+        boxes << kvt::messageText(box);
+        if (boxes.size() == 1) {
+            // the first box's nested loop delivers what is reported meanwhile
+            Put_Warning("zweite Meldung");
+            for (int k = 0; k < 5; ++k)
+                QCoreApplication::processEvents();
+        }
+        --open;
+        return 1;
+    };
+    kvt::scriptAction(answer);
+    kvt::scriptAction(answer);
+    Put_Warning("erste Meldung");
+    const auto settle = [] {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 1000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    settle();
+    EXPECT_EQ(inside, 0);
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], QStringLiteral("WARNUNG: erste Meldung!"));
+    EXPECT_EQ(boxes[1], QStringLiteral("WARNUNG: zweite Meldung!"));
+
+    // A computation with its wait box: the text waits on the status line until the wait box is
+    // gone.
+    Init_Message();
+    Fill_Message("Berechnung l\x84uft");
+    kvt::scriptAction(answer);
+    Show_Message();
+    Put_Warning("w\x84hrend der Rechnung");
+    Show_Message();  // the wait box painted again: events processed inside the computation
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("WARNUNG: während der Rechnung!"));
+    Quit_Message();
+    settle();
+    removeMessageLine();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_EQ(boxes[2], QStringLiteral("WARNUNG: während der Rechnung!"));
+    KVTScriptClear();
 }
 
 // Out of memory in the window: the message in an error box, then the end with a failing code

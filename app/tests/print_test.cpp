@@ -78,6 +78,25 @@ protected:
         addBuffer(3, 2, loadCase, 2, 12);
         finishCalculation();
     }
+    // Three checks of one type, "Erste" (id 100), "Zweite" (200) and "Dritte" (300), each with an
+    // extremization named "Extremierung" and its results; the window shows those of "Zweite".
+    struct ThreeChecks {
+        Extremierung *second;
+        APP_Result_Buffer *firstResults, *secondResults;
+    };
+    ThreeChecks openWithThreeChecks()
+    {
+        openWithResults();
+        Extremierung *first = addCheck("Erste", 221, 100);
+        Extremierung *second = addCheck("Zweite", 221, 200);
+        Extremierung *third = addCheck("Dritte", 221, 300);
+        ThreeChecks c{second, addBuffer(1, 7, first, 1, 18), addBuffer(1, 7, second, 1, 18)};
+        addBuffer(1, 7, third, 1, 18);
+        finishCalculation();
+        selectMode(1);
+        selectResultType(NachweisType, 200);
+        return c;
+    }
     int screensOfKind(int kind) const
     {
         int n = 0;
@@ -648,21 +667,63 @@ TEST_F(PrintTest, PreviewFromPrintSettingsShowsTheGraphicsOwnPicture)
     EXPECT_EQ(w->viewMode(), 1);
 }
 
+// A stored view names its check and extremization by their ids, as a graphic does: when the
+// results of an earlier check go, binding and "Ansicht laden" keep the view on its own check (by
+// position and name it moved onto the next check's extremization of the same name); when its own
+// go, it is named gone.
+TEST_F(PrintTest, StoredViewKeepsItsCheckWhenAnEarlierChecksResultsGo)
+{
+    ThreeChecks c = openWithThreeChecks();
+    Extremierung *second = c.second;
+    APP_Result_Buffer *firstResults = c.firstResults, *secondResults = c.secondResults;
+    ASSERT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
+    kvt::scriptAction([](QWidget *box) {
+        static_cast<QInputDialog *>(box)->setTextValue(QStringLiteral("Zweite"));
+        return 1;
+    });
+    w->addViewSetting();
+    ANSICHT_DATA *v = meba95_data.viewList.value(0);
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->boundById, 1);
+    EXPECT_EQ(v->sourceCheckId, 200);
+    const int typeBefore = v->viewOpt1;
+
+    // "Erste" has no results any more: "Zweite" moves up one place, "Dritte" takes its place.
+    firstResults->rows[0] = nullptr;
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
+    ASSERT_EQ(w->resultTypeCombo->itemData(typeBefore, IdRole).toInt(), 300);
+    w->bindViewSource(v);
+    EXPECT_EQ(*v->nodeCell, static_cast<void *>(second));
+    EXPECT_EQ(w->resultTypeCombo->itemData(v->viewOpt1, IdRole).toInt(), 200);
+    setEditorHost(w.get());
+    selectResultType(LastfallType);
+    kvt::scriptAction([](QWidget *box) {
+        if (auto *d = qobject_cast<ViewSettingsDialog *>(box))
+            emit d->ui->tblViewSettings->cellClicked(0, 0);
+        return 0;
+    });
+    w->ViewSettings();
+    EXPECT_EQ(w->resultTypeCombo->currentData(IdRole).toInt(), 200);
+    EXPECT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
+
+    // "Zweite" goes too: the view finds nothing of its own, never "Dritte".
+    secondResults->rows[0] = nullptr;
+    rebuildResultItems();
+    fillLastfallCombo(w->resultTypeCombo, -1);
+    w->bindViewSource(v);
+    EXPECT_EQ(*v->nodeCell, nullptr);
+    setEditorHost(nullptr);
+}
+
 // A graphic names its check and extremization by their ids: when the results of an earlier
 // check go, it keeps its own (by position it would move onto the next check's); when its own
 // go, the print list and the window name it and it is not printed.
 TEST_F(PrintTest, GraphicKeepsItsCheckAndIsNamedWhenItIsGone)
 {
-    openWithResults();
-    Extremierung *first = addCheck("Erste", 221, 100);
-    Extremierung *second = addCheck("Zweite", 221, 200);
-    Extremierung *third = addCheck("Dritte", 221, 300);
-    APP_Result_Buffer *firstResults = addBuffer(1, 7, first, 1, 18);
-    APP_Result_Buffer *secondResults = addBuffer(1, 7, second, 1, 18);
-    addBuffer(1, 7, third, 1, 18);
-    finishCalculation();
-    selectMode(1);
-    selectResultType(NachweisType, 200);
+    ThreeChecks c = openWithThreeChecks();
+    Extremierung *second = c.second;
+    APP_Result_Buffer *firstResults = c.firstResults, *secondResults = c.secondResults;
     ASSERT_EQ(variantPointer(w->loadCaseCombo->currentData(ModelRecordRole)), second);
     KVTScriptAnswer(1);
     w->druScreenAreaAct->trigger();

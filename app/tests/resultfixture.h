@@ -25,7 +25,10 @@ protected:
         resultItemCount = 0;
         meba95_data.kolp.clearResults();
         meba95_data.kolp.pointResultList.clear();
-        Global_NachweisGruppe = nullptr;
+        // The group the test made is the test's to free; a group the window read from the data
+        // file (a reopened component) stays the project's, which the window reset frees.
+        if (Global_NachweisGruppe == checks)
+            Global_NachweisGruppe = nullptr;
         if (checks)
             Free_NachweisGruppe(checks);
         checks = nullptr;

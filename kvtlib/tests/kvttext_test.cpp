@@ -139,7 +139,11 @@ TEST(TextBlock, CheckedReaderNamesDamage)
                           {"TXB-2\n", 0, nullptr},
                           {"TXBx\n", 0, nullptr},
                           {"XYZ", 0, nullptr},
-                          {"TXB2000000000\n\xAE" "abc\xAF\n", 0, nullptr}};
+                          {"TXB2000000000\n\xAE" "abc\xAF\n", 0, nullptr},
+                          // A chunk beyond the stated length and a NUL byte inside the text are
+                          // damage, not a shorter text.
+                          {"TXB5\n\xAE" "abcdefgh\xAF\n", 3, "abcde"},
+                          {std::string("TXB5\n\xAE" "ab\0de\xAF\n", 10), 3, "ab"}};
     for (const Case &c : cases) {
         TempStream s(c.bytes);
         char *text = nullptr;

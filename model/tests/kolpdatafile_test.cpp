@@ -530,6 +530,35 @@ TEST(ViewBlock, LineCountsAndEmptyName)
     EXPECT_EQ(l[1], "U1");
     EXPECT_EQ(l[5], " 0 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 0 0 0 0 0 0 0 0 0 0 0 -1 -1");
 
+    // A view bound by identity keeps its check's and entry's ids where older files wrote zeros;
+    // a view of such a file reads as not bound.
+    std::fclose(f);
+    f = std::tmpfile();
+    view.boundById = 1;
+    view.sourceCheckId = 200;
+    view.sourceEntryId = 201;
+    n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, &view, nullptr), 1);
+    l = fileLines(f);
+    EXPECT_EQ(l[5], " 0 0 0 0 0 0 0 1 0 1 0 1 0 1 0 1 0 1 0 1 200 201 0 0 0 0 0 0 0 0 -1 -1");
+    std::rewind(f);
+    ANSICHT_DATA bound(QString(), false);
+    n = 0;
+    ASSERT_EQ(readViewBlock(f, &n, &bound, nullptr), 1);
+    EXPECT_EQ(bound.boundById, 1);
+    EXPECT_EQ(bound.sourceCheckId, 200);
+    EXPECT_EQ(bound.sourceEntryId, 201);
+    std::fclose(f);
+    f = std::tmpfile();
+    view.boundById = 0;
+    n = 0;
+    ASSERT_EQ(writeViewBlock(f, &n, &view, nullptr), 1);
+    std::rewind(f);
+    n = 0;
+    ASSERT_EQ(readViewBlock(f, &n, &bound, nullptr), 1);
+    EXPECT_EQ(bound.boundById, 0);
+    EXPECT_EQ(bound.sourceCheckId, 0);
+
     std::fclose(f);
     f = std::tmpfile();
     DRUCKSCREEN_DATA screen(false);
@@ -773,6 +802,13 @@ TEST_F(DataFile, DamagedJointResultFileCountsAsMissing)
          "Fuge 1, Nachweiseingabe: Reihenzahl 2147483647 ung\u00fcltig"},
         {"spacing 0", inputAt + int(offsetof(FugeNachweisInput, spacing)), 0.0, false,
          "Fuge 1, Nachweiseingabe, Verbindungsmittelabstand [mm]: 0 ung\u00fcltig"},
+        // above 0 but below the dialog's 4 mm: "inf Verbindungsmittel pro Meter" was printed
+        {"spacing 1e-310", inputAt + int(offsetof(FugeNachweisInput, spacing)), 1e-310, false,
+         "Fuge 1, Nachweiseingabe, Verbindungsmittelabstand [mm]: 1e-310 ung\u00fcltig"},
+        {"spacing 3.9", inputAt + int(offsetof(FugeNachweisInput, spacing)), 3.9, false,
+         "Fuge 1, Nachweiseingabe, Verbindungsmittelabstand [mm]: 3.9 ung\u00fcltig"},
+        {"lever 1e-300", inputAt + int(offsetof(FugeNachweisInput, values) + offsetof(FugeNachweisBoardInput, edgeDistanceCopy)),
+         1e-300, false, "(kein Hebelarm der Reihen): 1e-300 ung\u00fcltig"},
         {"service class 7", inputAt + int(offsetof(FugeNachweisInput, serviceClass)), 7.0, true,
          "Fuge 1, Nachweiseingabe: Nutzungsklasse 7 ung\u00fcltig"},
         {"negative board width", inputAt + int(offsetof(FugeNachweisInput, boardWidth)), -200.0, false,
@@ -1747,17 +1783,29 @@ TEST_F(DataFile, CommentsRoundTripAndADamagedOneRefusesTheFile)
     ASSERT_NE(Global_NachweisGruppe, nullptr);
     EXPECT_STREQ(Get_NachweisGruppe_Nachweis(Global_NachweisGruppe, 0)->head.text, "Pr\201fer");
 
-    // the action's comment states more characters than its chunks hold
-    QByteArray damaged = good;
-    const int at = damaged.indexOf("TXB14\n");
+    // The action's comment states more characters than its chunks hold, fewer than its chunk
+    // holds (a reader that cut it would keep "Zeile 1\n\"Gr" and save that), or holds a NUL
+    // byte: each refuses the file whole.
+    const int at = good.indexOf("TXB14\n");
     ASSERT_GT(at, 0);
-    damaged.replace(at, 6, "TXB19\n");
-    writeAll(data_file_name, damaged);
+    const int zeile = good.indexOf("Zeile 1", at);
+    ASSERT_GT(zeile, at);
+    QByteArray longer = good, shorter = good, withNul = good, checkNul = good;
+    longer.replace(at, 6, "TXB19\n");
+    shorter.replace(at, 6, "TXB10\n");
+    withNul[zeile + 5] = '\0';
+    // the same for the check's comment "Pr\201fer"
+    const int pruefer = good.indexOf("Pr\201fer");
+    ASSERT_GT(pruefer, 0);
+    checkNul[pruefer + 2] = '\0';
     const EinwirkungsGruppe *before = Global_EinwirkungsGruppe;
-    std::string out;
-    EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
-    EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
-    EXPECT_EQ(Global_EinwirkungsGruppe, before) << "the refused file leaves the project as it was";
+    for (const QByteArray &damaged : {longer, shorter, withNul, checkNul}) {
+        writeAll(data_file_name, damaged);
+        std::string out;
+        EXPECT_EQ(countBoxes([] { EXPECT_EQ(meba95_data.read_data(), 0); }, &out), 1);
+        EXPECT_NE(out.find("Fehler beim Lesen der Eingabedatei"), std::string::npos) << out;
+        EXPECT_EQ(Global_EinwirkungsGruppe, before) << "the refused file leaves the project as it was";
+    }
     // The groups the good file gave are the test's to free (the checks refer to the actions).
     Free_NachweisGruppe(Global_NachweisGruppe);
     Free_EinwirkungsGruppe(Global_EinwirkungsGruppe);

@@ -601,7 +601,7 @@ T *nthOf(T *first, int n)
   return nullptr;
 }
 
-int writeEditorBlock(FILE *f, bool keyword)
+int writeEditorBlock(FILE *f, bool keyword, bool notes = true)
 {
   if (!f)
     return 0;
@@ -649,6 +649,8 @@ int writeEditorBlock(FILE *f, bool keyword)
     }
   }
   endSection(f);
+  if (!notes)
+    return std::ferror(f) ? 0 : 1;
   int i = 0;
   for (EinwTreeEinwirkung *e = s.einwirkungen.first; e; e = e->next, ++i)
     if (e->notes)
@@ -868,7 +870,12 @@ bool readEditorNotes(FILE *f)
     }
     if (!slot)
       return false;
-    char *text = Read_Text_Block(f);
+    // a damaged comment refuses the block, as the model's notes section does
+    char *text = nullptr;
+    if (Read_Text_Block_Checked(f, &text) != 1) {
+      std::free(text);
+      return false;
+    }
     if (!text)
       continue;
     // the editor's texts live in the KVTMalloc family
@@ -1021,6 +1028,8 @@ int Read_Einwirkungen_Block_If(FILE *f) { return f ? Read_Einwirkungen_Block(f) 
 // ---- editor side -------------------------------------------------------------------------------
 
 int writeActionsBlock(FILE *f) { return writeEditorBlock(f, true); }
+
+int writeActionsBlockWithoutNotes(FILE *f) { return writeEditorBlock(f, true, false); }
 
 int Write_Actions_Block_Body(FILE *f) { return writeEditorBlock(f, false); }
 

@@ -46,6 +46,8 @@ int Read_Einwirkungen_Block_If(FILE *file);
 // Writes the block from the node lists with its keyword line (automatic KLED classes first).
 // 1 when the stream shows no error afterwards, 0 without file.
 int writeActionsBlock(FILE *file);
+// The same block without its notes section: what an edit of the notes alone leaves as it was.
+int writeActionsBlockWithoutNotes(FILE *file);
 // The same without keyword line (the body of a store entry).
 int Write_Actions_Block_Body(FILE *file);
 // Frees the node lists and reads them anew from the block: "EINWIRK-2003" with its version, else

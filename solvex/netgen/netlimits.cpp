@@ -1,8 +1,8 @@
 // Inputs that no attempt can mesh, refused before meshing with one console line each.
 //
-// - Coordinates beyond NET_COORDINATE_LIMIT: the sizes and the front's coordinates are floats; far
-//   beyond 2^24 they lose whole length units and their squares overflow (nodes at inf), and a
-//   corner far away asks for boundary nodes or blocks without limit.
+// - Coordinates beyond NET_COORDINATE_LIMIT in the input's unit: the sizes and the front's
+//   coordinates are floats; far beyond it their squares overflow (nodes at inf), and a corner far
+//   away asks for boundary nodes or blocks without limit.
 // - Outer edges and holes whose polygon crosses or touches itself: the front can never close
 //   them, so every attempt would run until it fails.
 // - Nets of more nodes than the node budget (very small MAXELE or CLUSTER values, arcs whose sag

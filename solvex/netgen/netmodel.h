@@ -329,9 +329,13 @@ void Relax_Nodes(AREA *area);
 void Equilateral_Smoothing(AREA *area);
 
 // ---- inputs refused before meshing (netlimits.cpp) ----
-// Largest coordinate magnitude of the meshed geometry: 2^24, up to which floats hold every whole
-// length unit, so the single-precision sizes and front coordinates keep a resolution of one unit
-// and their squares stay far from overflow.
+// Largest coordinate magnitude of the meshed geometry, 2^24 in the input's length unit (metres,
+// or millimetres under UNITS 1), as the console line that refuses a point names it: the limit of
+// every reader of the program's own files. The generator meshes in metres whatever the input's
+// unit, so this bounds its single-precision sizes and front coordinates at 2^24 m (metre input)
+// or 16 777.216 m (millimetre input): far from overflow of their squares, and without a corner
+// far away asking for boundary nodes or blocks without limit. The resolution the net needs is
+// the net size's, not this limit's.
 constexpr double NET_COORDINATE_LIMIT = 16777216.0;
 // Memory the net may take: the memory limit of the analysis program (the limit of solvex's
 // memory account, 640 MiB), which meshex applies as well.
