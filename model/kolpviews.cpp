@@ -268,6 +268,8 @@ int deleteResultFiles(bool jointResultFiles)
         KVTRemoveComponentFiles(joints.constData());
     }
     KVTRemoveComponentFile("NWLB.PVL");
+    // The print screens stay; their pictures are drawn again at the next print.
+    KVTRemoveComponentFiles("_dru95_*.bmp");
 
     const int removed = KVTRemoveComponentFiles("*.png");
     return removed < 0 ? 0 : removed;

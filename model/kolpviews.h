@@ -199,7 +199,8 @@ QString printScreenName(const DRUCKSCREEN_DATA &s, int place);
 
 // Unbinds the print screens (unbindPrintScreens) and removes the analysis files
 // <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file, the joint result files
-// "95_fugNN_*.erg", the check list "NWLB.PVL" and every *.png file of the component; missing
+// "95_fugNN_*.erg", the check list "NWLB.PVL", every *.png file and the print screens' *.bmp
+// pictures of the component; missing
 // files are skipped; with a working folder (workingfiles.h) these are its copies. Returns the
 // number of *.png files removed. Without a component identifier, and while the component's data
 // file is one the last read refused (MEBA95_DATA::holdsRefusedFile) and no working folder stands

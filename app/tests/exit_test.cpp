@@ -19,6 +19,7 @@
 #include "editor/graphicsview.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
+#include "model/workingfiles.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "testdata/support/keptpictures.h"
 
@@ -128,6 +129,14 @@ QString replaceRefusedQuestion(const QString &copy)
            QStringLiteral(" wurde beim Öffnen nicht gelesen.\nEine Kopie der Datei liegt in ") + copy +
            QStringLiteral(".\nWird sie ersetzt, gehen ihre Ergebnisse und Bilder verloren.\nSoll sie "
                           "durch die Eingabe dieses Fensters ersetzt werden?");
+}
+
+// A file that lay beside a refused data file, after the "Ja" that replaced the file: the result
+// buffer file is the new component's (no check results), every other result is gone.
+QByteArray afterTheYes(const QString &file)
+{
+    return QFileInfo(file).fileName() == QFileInfo(appbuf_file_name).fileName() ? QByteArray(4, '\0')
+                                                                                 : QByteArray("<missing>");
 }
 
 } // namespace
@@ -504,7 +513,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
         EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
         // (The result buffer file is the new component's: no check results.)
         for (const QString &f : beside)
-            EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+            EXPECT_EQ(fileBytes(f), afterTheYes(f))
                 << f.toStdString();
         EXPECT_TRUE(QFile::exists(ini_file_name));
         KVTScriptClear();
@@ -518,7 +527,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
 TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
 {
     const QStringList beside = openRefusedFile(" 53\n Neuer\n");
-    writeFile(component_base + QStringLiteral("_dru95_scr_1.bmp"), "Bild");
+    writeFile(savedComponentBase() + QStringLiteral("_dru95_scr_1.bmp"), "Bild");
     const QString moved = dir.path() + QStringLiteral("/woanders.inp");
     ASSERT_TRUE(QFile::rename(data_file_name, moved));
     const QMap<QString, QByteArray> kept = folderFiles(dir.path());
@@ -552,7 +561,7 @@ TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
     EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
     EXPECT_EQ(fileBytes(moved), QByteArray(" 53\n Neuer\n"));
     for (const QString &f : beside)
-        EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+        EXPECT_EQ(fileBytes(f), afterTheYes(f))
             << f.toStdString();
     KVTScriptClear();
 }
@@ -1210,8 +1219,8 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
     ASSERT_FALSE(previewedPrintList(*w).empty());
     ASSERT_TRUE(w->fileSave());
     const QByteArray saved = fileBytes(data_file_name);
-    ASSERT_TRUE(QFile::remove(kvt_pvl_file_name));
     w.reset();
+    ASSERT_TRUE(QFile::remove(kvt_pvl_file_name));  // beside the saved file
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
