@@ -159,6 +159,19 @@ protected:
     // then the wall settings of the new component, "Höhe" 3000. The refused file's copy is the
     // only new file.
     QStringList openRefusedFile(const QByteArray &bytes);
+    // The shipped example opened, calculated and given a print screen of its first result (its
+    // first caption line in caption), every chapter of the print ticked.
+    void openCalculatedWithAPrintScreen(QString *caption)
+    {
+        w = open();
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        KVTScriptAnswer(1);
+        w->addDruScreenArea();
+        ASSERT_EQ(meba95_data.printScreens.size(), 1);
+        *caption = meba95_data.printScreens[0]->captionLarge;
+        tickEveryPrintChapter(*w);
+    }
     QByteArray savedProject;
 };
 
@@ -1250,14 +1263,8 @@ QStringList workingFolders(const QString &folder)
 TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
 {
     ShippedExampleRun run(dir.path());
-    w = open();
-    w->calcAct->trigger();
-    ASSERT_TRUE(meba95_data.calc_state & 0x10);
-    KVTScriptAnswer(1);
-    w->addDruScreenArea();
-    ASSERT_EQ(meba95_data.printScreens.size(), 1);
-    const QString caption = meba95_data.printScreens[0]->captionLarge;
-    tickEveryPrintChapter(*w);
+    QString caption;
+    ASSERT_NO_FATAL_FAILURE(openCalculatedWithAPrintScreen(&caption));
     ASSERT_FALSE(previewedPrintList(*w).empty());
     ASSERT_TRUE(w->fileSave());
     w.reset();
@@ -1362,5 +1369,57 @@ TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
     EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos);
     w.reset();
     EXPECT_EQ(folderFiles(dir.path()), saved);
+    dropExampleChecks();
+}
+
+// A print screen is input: the shipped example calculated with a print screen and saved, then
+// changed and saved without results, keeps the screen in its data file through both saves;
+// reopened, the status line names it as without a picture until the next calculation, and the
+// next print calculates and prints it in its chapter under its caption, saved again with it.
+TEST_F(ExitTest, APrintScreenOutlivesASaveWithoutResults)
+{
+    ShippedExampleRun run(dir.path());
+    QString caption;
+    ASSERT_NO_FATAL_FAILURE(openCalculatedWithAPrintScreen(&caption));
+    ASSERT_TRUE(w->fileSave());
+    setWallHeight(2900);
+    w->wandAct->trigger();
+    ASSERT_FALSE(meba95_data.calc_state & 0x10);
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    EXPECT_FALSE(QFile::exists(fem_base_name + QStringLiteral(".fem")));  // the save removed the results
+    char *dosCaption = toDosText(caption);
+    const std::string captionBytes = dosCaption;
+    std::free(dosCaption);
+    EXPECT_TRUE(fileBytes(data_file_name).contains(QByteArray::fromStdString(captionBytes)));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        resetWindowProject();
+        w = open();
+        ASSERT_EQ(meba95_data.printScreens.size(), 1);
+        if (round == 1) {
+            EXPECT_EQ(w->statusLabel->text(),
+                      QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild bis zur n\u00e4chsten "
+                                     "Berechnung"));
+            if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                w->resize(1200, 800);
+                w->show();
+                QCoreApplication::processEvents();
+                keepPicture(w->statusBar()->grab(), "status_screen_without_picture.png");
+                w->hide();
+            }
+            // Saved again without results, the screen stays in the file.
+            w->setDirty(0, 0, 1);
+            ASSERT_TRUE(w->fileSave());
+            EXPECT_TRUE(fileBytes(data_file_name).contains(QByteArray::fromStdString(captionBytes)));
+        }
+        const std::string list = previewedPrintList(*w);
+        EXPECT_TRUE(meba95_data.calc_state & 0x10);
+        EXPECT_NE(list.find(captionBytes), std::string::npos) << list;
+        EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos) << list;
+        ASSERT_TRUE(w->fileSave());
+        w.reset();
+    }
     dropExampleChecks();
 }

@@ -725,6 +725,20 @@ TEST_F(PrintTest, GraphicKeepsItsCheckAndIsNamedWhenItIsGone)
         return 0;
     });
     w->DruckEinstellungen();
+
+    // A change discards the results: the graphic stays, its row says it has none.
+    w->setDirty(1, 1, 1);
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    EXPECT_EQ(s->sourceState, int(ScreenNoResults));
+    kvt::scriptAction([](QWidget *box) {
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        dialog->ui->tabWidget->setCurrentWidget(dialog->ui->tab_3);
+        EXPECT_TRUE(dialog->ui->tblDruScreen->item(0, 1)->text().endsWith(QStringLiteral(" \u2013 keine Ergebnisse")))
+            << dialog->ui->tblDruScreen->item(0, 1)->text().toStdString();
+        EXPECT_TRUE(keepPicture(box->grab(), "druckeindialog2-keine-ergebnisse.png"));
+        return 0;
+    });
+    w->DruckEinstellungen();
 }
 
 // "Höhe der Diagramme" acts on the printed list: the detail list of the present check results

@@ -119,7 +119,7 @@ TEST_F(WindowTest, SettingsRestoreAndStreamsByComponentAge)
         w->move(40, 30);
         displaySettings.raster_dx = 250;
         toolBoxSettings.angle = 45.0;
-        w->saveWindowSettings();
+        ASSERT_TRUE(w->fileSave());  // the settings are kept with the saved component
     }
     QSettings ini(ini_file_name, QSettings::IniFormat);
     QStringList keys = ini.allKeys();
