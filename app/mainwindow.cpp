@@ -108,10 +108,6 @@ QStandardItemModel *newTreeModel(QObject *parent)
     return model;
 }
 
-} // namespace
-
-namespace {
-
 // Without a working folder the program's runs and prints write beside the data file: the user is
 // told before anything is done.
 void showWorkingFolderWarning()

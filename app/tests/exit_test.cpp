@@ -1270,6 +1270,8 @@ TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
     w.reset();
     EXPECT_EQ(workingFolders(dir.path()), QStringList());
     const QMap<QString, QByteArray> saved = folderFiles(dir.path());
+    for (auto f = saved.begin(); f != saved.end(); ++f)
+        EXPECT_FALSE(f.value().contains("/kolps-")) << f.key().toStdString();  // no working file named
     for (const char *suffix : {"95_00_fem0.inp", "95_00_fem.inp", "95_00_fem.net", "95_00_fem.fem", "NWLB.PVL",
                                "appbuf_00.buf", "95_00.pvl", "02.SPF", "95_00.ini", "_00.nad", "_00.inp"})
         ASSERT_TRUE(saved.contains(QStringLiteral("wand") + QLatin1String(suffix))) << suffix;

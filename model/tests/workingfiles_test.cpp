@@ -227,3 +227,20 @@ TEST_F(WorkingFiles, AnOpeningCleansWhatACrashLeft)
     EXPECT_EQ(filesIn(dir.path()), expected);
     EXPECT_EQ(bytesOf(fem_base_name + QStringLiteral(".fem")), QByteArray("neu"));
 }
+
+// A print list names its pictures by their full names: saved, it names the saved pictures;
+// copied into a working folder at the opening, that folder's copies.
+TEST_F(WorkingFiles, APrintListNamesThePicturesBesideIt)
+{
+    ASSERT_TRUE(openWorkingFiles());
+    meba95_data.calc_state = 0x10;
+    const QString work = workingFolder();
+    put(pvl_file_name, "#SHOWGRAFIC\n\256" + QFile::encodeName(work + "/P_dru95_scr_1.png") + "\257\n");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(bytesOf(file("P95_01.pvl")), "#SHOWGRAFIC\n\256" + QFile::encodeName(base + "_dru95_scr_1.png") + "\257\n");
+    closeWorkingFiles();
+
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(bytesOf(pvl_file_name),
+              "#SHOWGRAFIC\n\256" + QFile::encodeName(workingFolder() + "/P_dru95_scr_1.png") + "\257\n");
+}
