@@ -16,9 +16,11 @@
 #include "model/kolptrees.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "model/workingfiles.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/curob.h"
+#include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "print/druckeindialog2.h"
@@ -107,6 +109,19 @@ QStandardItemModel *newTreeModel(QObject *parent)
     return model;
 }
 
+// Without a working folder the program's runs and prints write beside the data file: the user is
+// told before anything is done.
+void showWorkingFolderWarning()
+{
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 0, 0);
+    Fill_Message_Utf8("Der Arbeitsordner f\u00fcr Berechnung und Druck konnte nicht angelegt werden.");
+    Fill_Message_Utf8("Berechnung und Druck schreiben ihre Dateien neben die Eingabedatei; "
+                      "ein Ende ohne Speichern entfernt sie dort.");
+    Draw_Message();
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
@@ -129,6 +144,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     wallItem = nullptr;
     loadMainWindowCatalogues();
     viewPlotSizes = {100, 0, 0, 50, 0};
+    // Runs, prints and edits work on copies of the saved results: nothing beside the data file
+    // changes before a save.
+    if (!openWorkingFiles())
+        showWorkingFolderWarning();
     readVersion = meba95_data.read_data();
     if (meba95_data.newProject) {
         readVersion = 0;
@@ -175,13 +194,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
                       modeCombo->currentData(Qt::UserRole).toInt(),
                       resultTypeCombo->currentData(Qt::UserRole + 3).toInt());
     rebindStoredScreens();
-    // Without results no picture of a print screen can be made: the screens the file holds are
-    // then not taken over (a later save leaves them out), and the status line says so.
-    if (heldScreens > 0 && meba95_data.printScreens.isEmpty())
+    // Without results no picture of a print screen can be made: the screens the file holds stay
+    // (every save keeps them), the print after the next calculation draws them, and the status
+    // line says so.
+    if (heldScreens > 0 && ((meba95_data.calc_state & 0x10) == 0 || resultItemCount == 0))
         statusLabel->setText(statusLabel->text() +
                              (heldScreens == 1
-                                  ? QStringLiteral(" \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen")
-                                  : QStringLiteral(" \u2013 %1 Druckgrafiken ohne Bild nicht \u00fcbernommen")
+                                  ? QStringLiteral(" \u2013 1 Druckgrafik ohne Bild bis zur n\u00e4chsten Berechnung")
+                                  : QStringLiteral(" \u2013 %1 Druckgrafiken ohne Bild bis zur n\u00e4chsten Berechnung")
                                         .arg(heldScreens)));
     auto *glCheck = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+A")), this);
     glCheck->setContext(Qt::WindowShortcut);
@@ -225,6 +245,8 @@ MainWindow::~MainWindow()
     delete scene;
     scene = nullptr;
     setTreeItemReleaseHooks(nullptr);
+    // Whatever was not saved goes with the working folder; the saved files stay as they are.
+    closeWorkingFiles();
 }
 
 QString mainWindowTitle()
@@ -594,9 +616,6 @@ void MainWindow::restoreStoredResults()
     // the input of its wall settings is unsaved, and leaving asks.
     const bool announced = (state & 0x10) != 0;
     state &= ~(0x04 | 0x08 | 0x10);
-    // Without results the print screens the file holds cannot be drawn: they go here, named in
-    // the list as left out at the opening (the reset below would name them discarded by a run).
-    dropPrintScreens(true);
     setDirty(1, 1, 0);
     if (!announced && !meba95_data.newProject) {
         setWindowModified(false);
@@ -608,8 +627,10 @@ void MainWindow::restoreStoredResults()
 void MainWindow::rebindStoredScreens()
 {
     if (resultItemCount == 0) {
-        // Named as not printed in the list's chapter of the selected graphics.
-        dropPrintScreens(true);
+        // The print screens stay as the user made them: without results they are named in the
+        // list's chapter of the selected graphics, and the print after the next calculation
+        // draws them again.
+        unbindPrintScreens();
         qDeleteAll(meba95_data.viewList);
         meba95_data.viewList.clear();
         return;

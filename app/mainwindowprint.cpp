@@ -24,6 +24,7 @@
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/resultindex.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,6 +160,12 @@ int MainWindow::bindScreenSource(DRUCKSCREEN_DATA *s)
     const int mode = screenViewMode(s->kind);
     if (!s->view || mode < 0 || !resultTypeCombo)
         return s->sourceState;
+    // Without results the screen keeps its ids (or positions) for the binding after the next
+    // calculation.
+    if ((meba95_data.calc_state & 0x10) == 0 || resultItemCount == 0) {
+        s->resultObject = nullptr;
+        return s->sourceState = ScreenNoResults;
+    }
     // The result type: by the check's id, or (a screen of an older file) by its stored position.
     int typeIndex = -1;
     if (s->boundById) {

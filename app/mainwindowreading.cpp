@@ -123,8 +123,7 @@ void MainWindow::showSkippedRows()
                   meba95_data.skippedRows, meba95_data.skippedReported,
                   resultsOutdated ? "Das Bauteil gilt als ge\u00e4ndert. Die gespeicherten "
                                     "Ergebnisse passen nicht mehr zur Eingabe und werden nicht "
-                                    "gezeigt;\nsie bleiben bei der Datei, bis das System oder die "
-                                    "Lasten ge\u00e4ndert werden oder das Bauteil gespeichert "
-                                    "wird."
+                                    "gezeigt;\nsie bleiben bei der Datei, bis das Bauteil "
+                                    "gespeichert wird."
                                   : "Das Bauteil gilt als ge\u00e4ndert.");
 }

@@ -9,6 +9,7 @@
 #include "editor/graphicsscene.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/os/files.h"
@@ -60,35 +61,40 @@ void writeResultBufferFile()
     osReplaceFile(QFile::encodeName(appbuf_file_name).constData(), writeResultBuffers, nullptr);
 }
 
-// Saving the project: the data file, then the window settings and the results that belong to
-// it (the design-check result buffers and the copy of the print list), so that a later start
-// finds the results the saved data file announces. False when the data file was not written
-// (write_data has named it, or the user kept a refused file with "Nein"); nothing else of the
-// component is written then. ending: the save of "Ende mit Speichern", which leaves the copy of
-// every current print list behind.
+// Saving the project: the data file with the window settings and the results that belong to it
+// (the design-check result buffers and the copy of the print list), so that a later start finds
+// the results the saved data file announces. The settings and results are written into the
+// working files first and go in place with the data file (see write_data). False when the data
+// file was not written (write_data has named it, or the user kept a refused file with "Nein");
+// nothing beside the component has changed then. ending: the save of "Ende mit Speichern", which
+// leaves the copy of every current print list behind.
 bool writeProjectFiles(MainWindow &w, bool ending)
 {
     const bool replacesRefused = meba95_data.holdsRefusedFile();
-    if (meba95_data.write_data() != 0)
+    const int written = meba95_data.write_data([&w, ending, replacesRefused] {
+        // The raw analysis input and the print list of the refused file are that file's, not
+        // the input's now in its place (write_data has removed its results).
+        if (replacesRefused)
+            deleteRunFiles();
+        w.saveWindowSettings();
+        writeResultBufferFile();
+        // The print list's copy, only of a print list made from the input just saved: a print
+        // list written before the last change of the input describes another component, and the
+        // copy of an earlier save would too. A missing print list means there is nothing to copy.
+        // A current list already copied (or found so when the component was opened) leaves the
+        // copy as it is.
+        if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
+            QFile::remove(kvt_pvl_file_name);
+        } else if (w.printListUncopied || ending) {
+            KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                        QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+        }
+    });
+    if (written != 0)
         return false;
-    // The raw analysis input and the print list of the refused file are that file's, not the
-    // input's now in its place (write_data has removed its results).
-    if (replacesRefused)
-        deleteRunFiles();
-    w.runSinceSave = false;
-    w.saveWindowSettings();
-    writeResultBufferFile();
-    // The print list's copy, only of a print list made from the input just saved: a print list
-    // written before the last change of the input describes another component, and the copy of
-    // an earlier save would too. A missing print list means there is nothing to copy. A current
-    // list already copied (or found so when the component was opened) leaves the copy as it is.
-    if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
-        QFile::remove(kvt_pvl_file_name);
-    } else if (w.printListUncopied || ending) {
-        KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
-                    QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+    if (w.printListCurrent && QFile::exists(pvl_file_name) && (w.printListUncopied || ending))
         w.printListUncopied = false;
-    }
+    w.runSinceSave = false;
     return true;
 }
 
@@ -140,16 +146,17 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::leaveWithoutSaving()
 {
     disconnectSelectionSync();
-    // After a run or a change since the data file was read or written, the files beside it (the
-    // analysis, the check results, the pictures and the print list made from them) are no longer
-    // the file's: a later opening would take them for its results. They all go; the component
-    // then opens without results. (Beside a refused file nothing is removed: it is that file's.)
-    // A change that left the results standing (a cut line deleted, a view stored) clears only
-    // the saved bit 0x02: the files, the pictures of the print screens the saved file names
-    // among them, are still the saved file's and stay.
+    // Without a working folder the runs wrote beside the data file: after a run or a change since
+    // the data file was read or written, those files (the analysis, the check results, the
+    // pictures and the print list made from them) are no longer the file's, and a later opening
+    // would take them for its results. They go; the component then opens without results.
+    // (Beside a refused file nothing is removed: it is that file's.) A change that left the
+    // results standing (a cut line deleted, a view stored) clears only the saved bit 0x02.
+    // With a working folder the files beside the data file are untouched: the folder goes with
+    // the window (closeWorkingFiles).
     const int savedBit = 0x02;
-    if (runSinceSave ||
-        (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit))
+    if (!workingFilesActive()
+        && (runSinceSave || (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit)))
         deleteRunFiles();
 }
 

@@ -25,6 +25,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,15 +200,6 @@ public:
     // the file until the next save, which removes those that no print screen of the window
     // holds. An exit without saving leaves the folder as the saved file needs it.
     QList<int> picturesUntilSave;
-    // The print screens marked for the list that were thrown away since the component was read,
-    // with the results they would have shown (the component opened without results, or a new
-    // calculation started): the chapter of the selected graphics names them as not printed.
-    // Not stored; each read empties it.
-    struct DroppedPrintScreen {
-        QString name;
-        bool atOpening;  // the component opened without results
-    };
-    QList<DroppedPrintScreen> droppedPrintScreens;
     uint8_t hasFireCheck = 0;
     uint8_t hasDeflectionCheck = 0;
     uint8_t uiFlag = 0;
@@ -406,7 +398,12 @@ public slots:
     // last read refused it writes only when the user says yes to the question; otherwise it
     // returns 1 and the file stays as it is. After the yes and a complete write, the result
     // files and pictures kept beside the refused file go (unless check results are held).
-    int write_data();
+    // resultsWritten (when given) writes the result files that go with the saved input into
+    // their working files before the save puts them in place (after the data file's commit
+    // without a working folder).
+    int write_data(const std::function<void()> &resultsWritten = {});
+    // The result files as a save leaves them (see write_data).
+    void tidyResultFiles(bool replacedRefused);
     // The text write_data would write now into the data file and the annex-choice file, one
     // after the other (empty when it cannot be formed), with no file written.
     QByteArray inputText();

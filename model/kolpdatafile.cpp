@@ -21,6 +21,7 @@
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
+#include "model/workingfiles.h"
 #include "nad/nadentry.h"
 #include "nad/nadfile.h"
 #include "nad/nadset.h"
@@ -570,87 +571,6 @@ bool writeAll(FILE *f, int *n, MEBA95_DATA &d)
 #undef W
 #undef WNAME
 
-// The permission bits of a new file: those of the file it replaces, else 0666 less the umask.
-mode_t newFileMode(const char *path)
-{
-    struct stat st;
-    if (::stat(path, &st) == 0)
-        return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The files of one save: each written completely to a temporary file in its folder first, then
-// all of them put in place together, or none. A temporary left when the object goes (a failed
-// write, no commit) is removed; the old files stay as they were.
-class StagedFiles {
-public:
-    StagedFiles() = default;
-    StagedFiles(const StagedFiles &) = delete;
-    StagedFiles &operator=(const StagedFiles &) = delete;
-    ~StagedFiles()
-    {
-        for (const Staged &s : staged_)
-            std::remove(s.temporary.constData());
-    }
-
-    // Writes the file's content to a temporary beside path. write returns false on a failed
-    // write; false also when the temporary cannot be made, written, flushed or closed.
-    template <class Fn>
-    bool write(const QByteArray &path, const char *mode, Fn write)
-    {
-        QByteArray pattern = path + ".tmpXXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0)
-            return false;
-        staged_.push_back({pattern, path});
-        ::fchmod(fd, newFileMode(path.constData()));
-        FILE *f = ::fdopen(fd, mode);
-        if (f == nullptr) {
-            ::close(fd);
-            return false;
-        }
-        bool ok = write(f);
-        ok = (std::fflush(f) == 0) && ok;
-        ok = (::fsync(::fileno(f)) == 0) && ok;
-        ok = (std::fclose(f) == 0) && ok;
-        return ok;
-    }
-
-    // Renames every temporary over its target, in the order written; true when all are in
-    // place. A target that cannot be replaced (a folder of its name) is found before any file is
-    // renamed: then none is, and failed (when given) names that target.
-    bool commit(QByteArray *failed = nullptr)
-    {
-        for (const Staged &s : staged_) {
-            struct stat st;
-            if (::stat(s.target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
-                if (failed)
-                    *failed = s.target;
-                return false;
-            }
-        }
-        while (!staged_.empty()) {
-            const Staged &s = staged_.front();
-            if (std::rename(s.temporary.constData(), s.target.constData()) != 0) {
-                if (failed)
-                    *failed = s.target;
-                return false;
-            }
-            staged_.erase(staged_.begin());
-        }
-        return true;
-    }
-
-private:
-    struct Staged {
-        QByteArray temporary;
-        QByteArray target;
-    };
-    std::vector<Staged> staged_;
-};
-
 // The annex-choice file's text: the block naming the annex in force, then "0".
 bool writeAnnexChoiceText(FILE *f)
 {
@@ -765,7 +685,7 @@ namespace {
 class JointResultCheck {
 public:
     JointResultCheck(const KOLP_FUGE &joint, int index)
-        : joint_(joint), file_(jointResultFileName(index).toStdString()),
+        : joint_(joint), file_(savedFileName(jointResultFileName(index)).toStdString()),
           jointName_("Fuge " + std::to_string(index + 1))
     {
     }
@@ -1053,7 +973,24 @@ int readJointResultFile(int index, KOLP_FUGE *joint)
 
 // ---- write_data -------------------------------------------------------------------------------
 
-int MEBA95_DATA::write_data()
+// The result files as a save leaves them: without check results the analysis files and the
+// pictures are stale and go (the joint result files the save has just written stay, unless the
+// input replaces a refused file, whose results are not its own); the pictures of print screens
+// the file no longer names go as well.
+void MEBA95_DATA::tidyResultFiles(bool replacedRefused)
+{
+    if ((calc_state & 0x10) == 0)
+        deleteResultFiles(replacedRefused);
+    for (int id : picturesUntilSave)
+        if (std::none_of(printScreens.begin(), printScreens.end(),
+                         [id](const DRUCKSCREEN_DATA *s) { return s->id == id; })) {
+            std::remove(druPictureNamePng(0, nullptr, id, -1));
+            std::remove(druPictureNameBmp(0, nullptr, id, -1));
+        }
+    picturesUntilSave.clear();
+}
+
+int MEBA95_DATA::write_data(const std::function<void()> &resultsWritten)
 {
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
@@ -1061,16 +998,16 @@ int MEBA95_DATA::write_data()
     // when it was moved away meanwhile: the results and pictures beside it are still its own.
     if (holdsRefusedFile() && !askReplaceRefusedFile(*this))
         return 1;
-    // The data file, the annex the input stands under and the joints' result files go together:
-    // each is written to a temporary first, and only when every one is complete are they put in
-    // place. A failed write leaves every old file as it was (no new input beside the old annex
-    // or the old file beside new joint results); the window keeps its mark, and the next save
-    // writes them all again.
+    // The data file, the annex the input stands under and the result files go together: each is
+    // written to a temporary first, and only when every one is complete are they put in place,
+    // the data file last. A failed write or rename leaves every old file as it was (no new input
+    // beside the old annex or the old file beside new joint results); the window keeps its mark,
+    // and the next save writes them all again.
     StagedFiles files;
     int line = 0;
     const bool ok = !path.isEmpty() && files.write(path, "w", [this, &line](FILE *f) {
         return writeAll(f, &line, *this);
-    });
+    }, true);
     if (!ok) {
         showWriteError(data_file_name);
         return 1;
@@ -1080,39 +1017,39 @@ int MEBA95_DATA::write_data()
         showWriteError(annexName);
         return 1;
     }
+    const bool working = workingFilesActive();
+    const bool replacedRefused = holdsRefusedFile();
+    // The result files as the saved input has them, in the working folder (beside the data file
+    // without one, where they go with the commit).
     for (int i = 0; i < joints.size(); ++i)
         if (joints[i] != nullptr && !component_base.isEmpty()
-            && !stageJointResultFile(files, i, joints[i])) {
+            && !(working ? writeJointResultFile(i, joints[i]) == 1 : stageJointResultFile(files, i, joints[i]))) {
             showWriteError(jointResultFileName(i));
             return 1;
         }
+    if (working) {
+        tidyResultFiles(replacedRefused);
+        if (resultsWritten)
+            resultsWritten();
+        QByteArray staged;
+        if (!stageWorkingFiles(files, &staged)) {
+            showWriteError(QFile::decodeName(staged));
+            return 1;
+        }
+    }
     QByteArray failed;
     if (!files.commit(&failed)) {
         showWriteError(QFile::decodeName(failed));
         return 1;
     }
-    // Without check results the pictures and analysis files are stale: they go only once the
-    // save stands, so that a failed save leaves every old file as it was (the joint result files
-    // this save wrote stay with it).
-    if ((calc_state & 0x10) == 0)
-        deleteResultFiles(false);
-    calc_state |= 0x02;
-    const bool replacedRefused = holdsRefusedFile();
     refusedFile.clear();
     refusedCopy.clear();
-    // The input now stands in the refused file's place: the results and pictures kept beside
-    // that file are not this input's.
-    if (replacedRefused && (calc_state & 0x10) == 0)
-        deleteResultFiles();
-    // The file no longer names the print screens its read skipped or the window deleted with
-    // their cut line: their pictures go now.
-    for (int id : picturesUntilSave)
-        if (std::none_of(printScreens.begin(), printScreens.end(),
-                         [id](const DRUCKSCREEN_DATA *s) { return s->id == id; })) {
-            std::remove(druPictureNamePng(0, nullptr, id, -1));
-            std::remove(druPictureNameBmp(0, nullptr, id, -1));
-        }
-    picturesUntilSave.clear();
+    if (!working) {
+        tidyResultFiles(replacedRefused);
+        if (resultsWritten)
+            resultsWritten();
+    }
+    calc_state |= 0x02;
     // The results on disk now belong to the data file just written: leaving without a further
     // save keeps them.
     loadedCalcState = calc_state;
@@ -2117,7 +2054,6 @@ void emptyRecordLists(MEBA95_DATA &d)
     d.cutLines.clear();
     qDeleteAll(d.printScreens);
     d.printScreens.clear();
-    d.droppedPrintScreens.clear();
     qDeleteAll(d.viewList);
     d.viewList.clear();
     d.wall.scheibePoints.clear();

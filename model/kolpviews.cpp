@@ -8,6 +8,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/resultcaptions.h"
+#include "model/workingfiles.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 
 #include <QByteArray>
@@ -158,6 +159,10 @@ QString screenSourceGoneText(const DRUCKSCREEN_DATA &s)
     QString source = loadCase ? QStringLiteral("Lastfall") : QStringLiteral("Extremierung");
     if (!stored.isEmpty())
         source += QStringLiteral(" \"%1\"").arg(stored);
+    if (s.sourceState == ScreenNoResults)
+        return QStringLiteral("Nicht gedruckt: Druckgrafik \"%1\": es liegen keine Ergebnisse vor; ihr Bild wird "
+                              "beim n\u00e4chsten Druck nach einer Berechnung gezeichnet.")
+            .arg(printScreenName(s, int(meba95_data.printScreens.indexOf(const_cast<DRUCKSCREEN_DATA *>(&s))) + 1));
     if (s.sourceState == ScreenSourceGone)
         return QStringLiteral("Diese Grafik wird nicht gedruckt: %1 %2 ist nicht mehr vorhanden.")
             .arg(loadCase ? QStringLiteral("ihr") : QStringLiteral("ihre"), source);
@@ -231,29 +236,27 @@ QString printScreenName(const DRUCKSCREEN_DATA &s, int place)
     return parts.isEmpty() ? QStringLiteral("Druckgrafik %1").arg(place) : parts.join(QStringLiteral(" / "));
 }
 
-int dropPrintScreens(bool atOpening)
+void unbindPrintScreens()
 {
-    QList<DRUCKSCREEN_DATA *> &screens = meba95_data.printScreens;
-    for (int i = 0; i < screens.size(); ++i)
-        if (screens[i] && screens[i]->screenActive)
-            meba95_data.droppedPrintScreens.append({printScreenName(*screens[i], i + 1), atOpening});
-    const int count = screens.size();
-    qDeleteAll(screens);
-    screens.clear();
-    return count;
+    for (DRUCKSCREEN_DATA *s : meba95_data.printScreens)
+        if (s) {
+            s->resultObject = nullptr;
+            s->sourceState = ScreenNoResults;
+        }
 }
 
 int deleteResultFiles(bool jointResultFiles)
 {
-    dropPrintScreens(false);
+    unbindPrintScreens();
 
     // Without a component every name below would be a bare suffix, and "*.png" would match
     // every picture of the working folder: there is nothing of ours to remove.
     if (component_base.isEmpty() || *KVTComponentPath() == '\0')
         return 0;
     // The files beside a data file that was refused (a newer version's, or damaged) are that
-    // file's: this program cannot make them again, and the window's input is not theirs.
-    if (meba95_data.holdsRefusedFile())
+    // file's: this program cannot make them again, and the window's input is not theirs. Their
+    // copies in the working folder go; the saved ones stay until a save replaces the file.
+    if (meba95_data.holdsRefusedFile() && !workingFilesActive())
         return 0;
 
     // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
@@ -266,6 +269,8 @@ int deleteResultFiles(bool jointResultFiles)
         KVTRemoveComponentFiles(joints.constData());
     }
     KVTRemoveComponentFile("NWLB.PVL");
+    // The print screens stay; their pictures are drawn again at the next print.
+    KVTRemoveComponentFiles("_dru95_*.bmp");
 
     const int removed = KVTRemoveComponentFiles("*.png");
     return removed < 0 ? 0 : removed;
@@ -274,7 +279,8 @@ int deleteResultFiles(bool jointResultFiles)
 void deleteRunFiles()
 {
     deleteResultFiles();
-    if (component_base.isEmpty() || *KVTComponentPath() == '\0' || meba95_data.holdsRefusedFile())
+    if (component_base.isEmpty() || *KVTComponentPath() == '\0'
+        || (meba95_data.holdsRefusedFile() && !workingFilesActive()))
         return;
     removeIfPresent(fem_base_name + QLatin1String("0.inp"));
     removeIfPresent(pvl_file_name);

@@ -179,6 +179,7 @@ enum ScreenSourceState {
     ScreenSourcePresent = 0,
     ScreenSourceGone = 1,       // its load case, extremization or check is no longer there
     ScreenQuantityGone = 2,     // its source is there, its result quantity is not
+    ScreenNoResults = 3,        // no results are there: the next print after a calculation draws it
 };
 
 // The screen's result quantity with its unit on one line ("nxx [kN/m]"); empty when the
@@ -196,28 +197,28 @@ QString screenSourceGoneText(const DRUCKSCREEN_DATA &s);
 const char *druPictureNamePng(int prefixFlag, const char *kind, int number, int subNumber);
 const char *druPictureNameBmp(int prefixFlag, const char *kind, int number, int subNumber);
 
-// Throws every print screen away (removing its pictures) and keeps the name of each one marked
-// for the list in MEBA95_DATA::droppedPrintScreens; atOpening: the component opened without
-// results is the reason, else the results the screens showed were discarded. Returns the number
-// of screens thrown away.
-int dropPrintScreens(bool atOpening);
+// The print screens lose their results: each keeps its definition and its source's ids, holds no
+// result record and counts as without results (ScreenNoResults) until it is bound again.
+void unbindPrintScreens();
 // The name a print screen goes by in the list and the window: its caption lines joined by " / ",
 // else "Druckgrafik <place>" (place counted from 1 in the list).
 QString printScreenName(const DRUCKSCREEN_DATA &s, int place);
 
-// Throws the print screens away (dropPrintScreens) and removes the analysis files
+// Unbinds the print screens (unbindPrintScreens) and removes the analysis files
 // <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file, the joint result files
-// "95_fugNN_*.erg", the check list "NWLB.PVL" and every *.png file of the component; missing
-// files are skipped. Returns the number of *.png files removed. Without
-// a component identifier, and while the component's data file is one the last read refused
-// (MEBA95_DATA::holdsRefusedFile), only the print screens go. Without jointResultFiles the joint
-// result files stay (a save that has just written them).
+// "95_fugNN_*.erg", the check list "NWLB.PVL", every *.png file and the print screens' *.bmp
+// pictures of the component; missing
+// files are skipped; with a working folder (workingfiles.h) these are its copies. Returns the
+// number of *.png files removed. Without a component identifier, and while the component's data
+// file is one the last read refused (MEBA95_DATA::holdsRefusedFile) and no working folder stands
+// in for it, only the screens are unbound. Without jointResultFiles the joint result files stay
+// (a save that has just written them).
 int deleteResultFiles(bool jointResultFiles = true);
 // Everything a calculation and a print start leave beside the data file: what deleteResultFiles
 // removes, the raw analysis input <fem base>0.inp, the print list (pvl_file_name), its plot
 // file "02.SPF" and the cut-line lists "_cut_*.pvl". The copy of the print list a save keeps
-// ("_KVT.pvl") stays. Without a component, and beside a refused data file, only the print
-// screens go (as in deleteResultFiles).
+// ("_KVT.pvl") stays. Without a component, and beside a refused data file without a working
+// folder, only the screens are unbound (as in deleteResultFiles).
 void deleteRunFiles();
 
 // The view block of the project data file: the six lines of a view and, when linePlot is given,

@@ -377,14 +377,16 @@ void DruckEinDialog2::buildTable()
             value = QStringLiteral("-");
         }
         table->setItem(row, 2, fixedItem(value));
-        // A graphic whose load case, extremization or quantity is gone says so in its row.
+        // A graphic whose load case, extremization or quantity is gone, or that has no results
+        // yet, says so in its row.
         const QString gone = screenSourceGoneText(*s);
         if (!gone.isEmpty()) {
             QTableWidgetItem *missing = table->item(row, s->sourceState == ScreenQuantityGone ? 2 : 1);
             // A gone source by the name it had (older files keep none).
             if (s->sourceState == ScreenSourceGone && s->view && !s->view->text.isEmpty())
                 missing->setText(s->view->text);
-            missing->setText(missing->text() + QStringLiteral(" \u2013 nicht mehr vorhanden"));
+            missing->setText(missing->text() + (s->sourceState == ScreenNoResults ? QStringLiteral(" \u2013 keine Ergebnisse")
+                                                                                   : QStringLiteral(" \u2013 nicht mehr vorhanden")));
             for (int c = 0; c < 3; ++c) {
                 table->item(row, c)->setToolTip(gone);
                 table->item(row, c)->setForeground(QColor(0xa0, 0, 0));

@@ -60,39 +60,23 @@ void writeCutLineScreen(FILE *fp, const DRUCKSCREEN_DATA *s)
     std::fprintf(fp, "\n#INCLUDE\n%s\n", name.constData());
 }
 
-// The longest name of a dropped screen printed whole on its warning line.
-constexpr int kDroppedNameLength = 60;
-
 } // namespace
 
 void MEBA95_DATA::printSelectedGraphics(FILE *fp)
 {
-    bool anyMarked = !droppedPrintScreens.isEmpty();
+    bool anyMarked = false;
     for (const DRUCKSCREEN_DATA *s : printScreens)
         anyMarked = anyMarked || (s && s->screenActive);
     if (!druckEinData.printScreens || !anyMarked)
         return;
     Print_Pvl_Heading(fp, 1, "%s", "Ausgew\204hlte Grafiken");
-    // The marked screens thrown away with their results come first, by name: the list never lacks
-    // a graphic the user made in silence. The window says it in its message line.
-    for (const DroppedPrintScreen &dropped : droppedPrintScreens) {
-        QString name = dropped.name;
-        if (name.size() > kDroppedNameLength)
-            name = name.left(kDroppedNameLength - 3) + QStringLiteral("...");
-        const std::string shown = print02::dosText(name);
-        const char *reason = dropped.atOpening ? "beim \231ffnen ohne Ergebnisse nicht \201bernommen"
-                                               : "mit den Ergebnissen der vorigen Berechnung verworfen";
-        Print_Pvl_Warning(fp, ("Nicht gedruckt: Druckgrafik \"" + shown + "\"").c_str(), 0);
-        Print_Pvl_Text(fp, "Die Grafik wurde %s; sie ist neu zu erzeugen.", reason);
-        Put_Message("Druckliste: Die Druckgrafik \"%s\" fehlt; sie wurde %s.", shown.c_str(), reason);
-    }
     for (const DRUCKSCREEN_DATA *s : printScreens) {
         if (!s || !s->screenActive)
             continue;
         if (s->sourceState != ScreenSourcePresent) {
-            // The load case, extremization or quantity of the screen is gone: neither its old
-            // caption nor an empty frame or an older picture stands for it, only why it is left
-            // out, in the list at its place and in the window.
+            // The load case, extremization or quantity of the screen is gone, or there are no
+            // results: neither its old caption nor an empty frame or an older picture stands for
+            // it, only why it is left out, in the list at its place and in the window.
             const std::string why = print02::writeScreenGone(fp, *s);
             Put_Message("Druckliste: Druckgrafik %d: %s", s->id, why.c_str());
             continue;

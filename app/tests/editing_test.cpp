@@ -262,7 +262,8 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
     writeEditingProject();
     auto w = open();
     setActionsEditor(Window_Edit_Einwirkungen);
-    const QString exchange = base + QStringLiteral("ZMRA.TMP");
+    // The exchange file lies among the window's working files, never beside the saved file.
+    const QString exchange = component_base + QStringLiteral("ZMRA.TMP");
     Einwirkung *action = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
     ASSERT_NE(action, nullptr);
     const int id = action->head.ID;
@@ -291,6 +292,7 @@ TEST_F(EditingTest, ActionsDialogEditsTheModelThroughTheExchangeFile)
     runWith([&] {
         EXPECT_EQ(Prop_Sheet_Window()->screenRect().size(), QSize(630, 530));
         EXPECT_TRUE(QFile::exists(exchange));
+        EXPECT_FALSE(QFile::exists(base + QStringLiteral("ZMRA.TMP")));
         EXPECT_EQ(ActivState_of_Button_PS(Einw_Dialog_Button(EINW_BTN_IMPERFEKTION)), -1);
         // The "eye" (display standard of the action attributes) is greyed: the program
         // offers one standard only, so there is nothing to choose.

@@ -19,6 +19,7 @@
 #include "editor/graphicsview.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
+#include "model/workingfiles.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "testdata/support/keptpictures.h"
 
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -129,6 +131,14 @@ QString replaceRefusedQuestion(const QString &copy)
                           "durch die Eingabe dieses Fensters ersetzt werden?");
 }
 
+// A file that lay beside a refused data file, after the "Ja" that replaced the file: the result
+// buffer file is the new component's (no check results), every other result is gone.
+QByteArray afterTheYes(const QString &file)
+{
+    return QFileInfo(file).fileName() == QFileInfo(appbuf_file_name).fileName() ? QByteArray(4, '\0')
+                                                                                 : QByteArray("<missing>");
+}
+
 } // namespace
 
 class ExitTest : public CalcTest {
@@ -149,6 +159,19 @@ protected:
     // then the wall settings of the new component, "Höhe" 3000. The refused file's copy is the
     // only new file.
     QStringList openRefusedFile(const QByteArray &bytes);
+    // The shipped example opened, calculated and given a print screen of its first result (its
+    // first caption line in caption), every chapter of the print ticked.
+    void openCalculatedWithAPrintScreen(QString *caption)
+    {
+        w = open();
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        KVTScriptAnswer(1);
+        w->addDruScreenArea();
+        ASSERT_EQ(meba95_data.printScreens.size(), 1);
+        *caption = meba95_data.printScreens[0]->captionLarge;
+        tickEveryPrintChapter(*w);
+    }
     QByteArray savedProject;
 };
 
@@ -204,22 +227,26 @@ TEST_F(ExitTest, GoingOnKeepsTheWindow)
     EXPECT_TRUE(sceneSelectsTree(*w));
 }
 
-TEST_F(ExitTest, EndingWithoutSavingDeletesResultsOnlyAfterAChange)
+// "Ende ohne zu speichern" leaves the saved results as they are, after a change of the input as
+// without one: the change and its outdated results were never saved.
+TEST_F(ExitTest, EndingWithoutSavingKeepsTheSavedResults)
 {
     for (bool changed : {false, true}) {
         SCOPED_TRACE(changed ? "changed since reading" : "unchanged");
         openProject();
+        w.reset();
+        writeFile(appbuf_file_name, "results");
+        w = open();
         meba95_data.loadedCalcState = 0x1e;
         meba95_data.calc_state = changed ? 0x0e : 0x1e;
-        writeFile(appbuf_file_name, "results");
         meba95_data.wall.width = 1234.0;  // not saved
         clickInExitDialog(&ExitDialog::butExitNoSave);
         EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
-        EXPECT_EQ(QFile::exists(appbuf_file_name), !changed);
-        EXPECT_EQ(fileBytes(data_file_name), savedProject);
         // The window's selection links are cut before it goes.
         EXPECT_FALSE(sceneSelectsTree(*w));
         w.reset();
+        EXPECT_EQ(fileBytes(appbuf_file_name), QByteArray("results"));
+        EXPECT_EQ(fileBytes(data_file_name), savedProject);
     }
 }
 
@@ -499,7 +526,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
         EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
         // (The result buffer file is the new component's: no check results.)
         for (const QString &f : beside)
-            EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+            EXPECT_EQ(fileBytes(f), afterTheYes(f))
                 << f.toStdString();
         EXPECT_TRUE(QFile::exists(ini_file_name));
         KVTScriptClear();
@@ -513,7 +540,7 @@ TEST_F(ExitTest, RefusedFileKeepsEverythingBesideItUntilTheUsersYes)
 TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
 {
     const QStringList beside = openRefusedFile(" 53\n Neuer\n");
-    writeFile(component_base + QStringLiteral("_dru95_scr_1.bmp"), "Bild");
+    writeFile(savedComponentBase() + QStringLiteral("_dru95_scr_1.bmp"), "Bild");
     const QString moved = dir.path() + QStringLiteral("/woanders.inp");
     ASSERT_TRUE(QFile::rename(data_file_name, moved));
     const QMap<QString, QByteArray> kept = folderFiles(dir.path());
@@ -547,7 +574,7 @@ TEST_F(ExitTest, RefusedFileMovedAwayStillAsksBeforeAnythingBesideItGoes)
     EXPECT_TRUE(fileBytes(data_file_name).startsWith(" 53\n"));
     EXPECT_EQ(fileBytes(moved), QByteArray(" 53\n Neuer\n"));
     for (const QString &f : beside)
-        EXPECT_EQ(fileBytes(f), f == appbuf_file_name ? QByteArray(4, '\0') : QByteArray("<missing>"))
+        EXPECT_EQ(fileBytes(f), afterTheYes(f))
             << f.toStdString();
     KVTScriptClear();
 }
@@ -1222,8 +1249,8 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
     ASSERT_FALSE(previewedPrintList(*w).empty());
     ASSERT_TRUE(w->fileSave());
     const QByteArray saved = fileBytes(data_file_name);
-    ASSERT_TRUE(QFile::remove(kvt_pvl_file_name));
     w.reset();
+    ASSERT_TRUE(QFile::remove(kvt_pvl_file_name));  // beside the saved file
 
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
@@ -1238,46 +1265,83 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
     dropExampleChecks();
 }
 
-// The shipped example, calculated, with a print screen and its print list, saved. Reopened, its
-// wall changed and calculated again, then left without a save: by "Ende ohne zu speichern" and
-// by the close box ("Ja"). The run wrote over the analysis files, the check list and the print
-// list beside the saved file and removed its result buffer, so none of them is the saved file's
-// any more: both ways out leave the same files, the saved data file byte for byte and nothing
-// of the run's results. Reopened, the component has no results, and its next print calculates
-// it anew.
-TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
+// The working folders in folder (TEMP of the example run).
+QStringList workingFolders(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("kolps-*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+// The shipped example calculated, given a print screen, printed and saved; then each input
+// change a user makes on it (Ctrl+Right on the opening; a change in a sub-dialog kept through
+// the wall dialog's "Abbrechen"; a move from the toolbox; the wall's height changed, calculated
+// and printed again), each left without a save by "Ende ohne zu speichern" and by the close box
+// ("Ja"). Every file beside the saved data file keeps its bytes, no working folder is left, and
+// reopened the component has its results and its print screen, which its print draws.
+TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
 {
     ShippedExampleRun run(dir.path());
-    w = open();
-    w->calcAct->trigger();
-    ASSERT_TRUE(meba95_data.calc_state & 0x10);
-    KVTScriptAnswer(1);
-    w->addDruScreenArea();
-    ASSERT_EQ(meba95_data.printScreens.size(), 1);
-    // The name the list gives the screen when it cannot print it: its caption lines.
-    const DRUCKSCREEN_DATA &screen = *meba95_data.printScreens[0];
-    const QString screenName = screen.captionLarge + QStringLiteral(" / ") + screen.captionMedium +
-                               QStringLiteral(" / ") + screen.captionSmall;
-    ASSERT_EQ(printScreenName(screen, 1), screenName);
-    tickEveryPrintChapter(*w);
-    const std::string list = previewedPrintList(*w);
-    ASSERT_FALSE(list.empty());
-    // Without a display the screen's picture cannot be drawn: the list then names the gap.
-    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
-    EXPECT_EQ(list.find("Das Bild dieser Grafik fehlt") != std::string::npos, !QFile::exists(picture))
-        << picture.toStdString();
-    keepPrintList(QStringLiteral("unsavedrun.pdf"));
+    QString caption;
+    ASSERT_NO_FATAL_FAILURE(openCalculatedWithAPrintScreen(&caption));
+    ASSERT_FALSE(previewedPrintList(*w).empty());
     ASSERT_TRUE(w->fileSave());
     w.reset();
-    const QString dataFile = QFileInfo(data_file_name).fileName();
+    EXPECT_EQ(workingFolders(dir.path()), QStringList());
     const QMap<QString, QByteArray> saved = folderFiles(dir.path());
-    QStringList results;
+    for (auto f = saved.begin(); f != saved.end(); ++f)
+        EXPECT_FALSE(f.value().contains("/kolps-")) << f.key().toStdString();  // no working file named
     for (const char *suffix : {"95_00_fem0.inp", "95_00_fem.inp", "95_00_fem.net", "95_00_fem.fem", "NWLB.PVL",
-                               "appbuf_00.buf", "95_00.pvl", "02.SPF"})
-        results << QStringLiteral("wand") + QLatin1String(suffix);
-    for (const QString &f : results)
-        ASSERT_TRUE(saved.contains(f)) << f.toStdString();
+                               "appbuf_00.buf", "95_00.pvl", "02.SPF", "95_00.ini", "_00.nad", "_00.inp"})
+        ASSERT_TRUE(saved.contains(QStringLiteral("wand") + QLatin1String(suffix))) << suffix;
 
+    auto arrowKeyOnTheOpening = [this] {
+        QGraphicsItem *item = sceneItemOf(w->lochGroup->child(0));
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
+        e.ignore();
+        item->scene()->sendEvent(item, &e);
+        EXPECT_TRUE(e.isAccepted());
+    };
+    auto subDialogThroughCancel = [this] {
+        kvt::scriptAction([](QWidget *box) {
+            auto *wall = qobject_cast<KOLPItemDialog *>(box);
+            if (!wall)
+                return 0;
+            kvt::scriptAction([](QWidget *settings) {
+                auto *density = settings->findChild<QSpinBox *>(QStringLiteral("sb_Density"));
+                density->setValue(density->value() == 50 ? 60 : 50);
+                settings->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                return qobject_cast<QDialog *>(settings)->result();
+            });
+            wall->findChild<QPushButton *>(QStringLiteral("pbCalculation"))->click();
+            wall->ui->buttonBox->button(QDialogButtonBox::Cancel)->click();
+            return wall->result();
+        });
+        w->wandAct->trigger();
+    };
+    auto toolboxMove = [this] {
+        ToolBoxDATA d;
+        d.align = false;
+        d.move = 1;
+        d.dx = 10.0;
+        QModelIndex index = w->lochGroup->child(0)->index();
+        d.index = &index;
+        w->applyToolboxSelection(d);
+    };
+    auto calculatedAndPrintedAgain = [this] {
+        setWallHeight(2900);
+        w->wandAct->trigger();
+        w->calcAct->trigger();
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        ASSERT_FALSE(previewedPrintList(*w).empty());
+    };
+    const struct {
+        const char *name;
+        std::function<void()> change;
+    } changes[] = {
+        {"Strg+Rechts auf der \u00d6ffnung", arrowKeyOnTheOpening},
+        {"Teildialog, dann Abbrechen", subDialogThroughCancel},
+        {"Werkzeugkasten", toolboxMove},
+        {"neu berechnet und gedruckt", calculatedAndPrintedAgain},
+    };
     const struct {
         const char *name;
         std::function<int()> leave;
@@ -1296,69 +1360,85 @@ TEST_F(ExitTest, AnUnsavedRunLeavesNoResultsBesideTheSavedFile)
          },
          32768},
     };
-    QList<QMap<QString, QByteArray>> left;
-    for (const auto &e : exits) {
-        SCOPED_TRACE(e.name);
-        // The saved component as the save left it.
-        for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
-            QFile::remove(dir.path() + QLatin1Char('/') + name);
-        for (auto f = saved.begin(); f != saved.end(); ++f)
-            writeFile(dir.path() + QLatin1Char('/') + f.key(), f.value());
-        resetWindowProject();
-        w = open();
-        ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
-
-        // The wall's height changed, calculated and printed again, left without a save.
-        setWallHeight(2900);
-        w->wandAct->trigger();
-        ASSERT_TRUE(w->isWindowModified());
-        w->calcAct->trigger();
-        ASSERT_TRUE(meba95_data.calc_state & 0x10);
-        ASSERT_FALSE(previewedPrintList(*w).empty());
-        EXPECT_NE(fileBytes(fem_base_name + QStringLiteral(".inp")), saved.value(QStringLiteral("wand95_00_fem.inp")));
-        EXPECT_EQ(e.leave(), e.code);
-        EXPECT_EQ(KVTScriptPending(), 0);
-        w.reset();
-
-        const QMap<QString, QByteArray> files = folderFiles(dir.path());
-        EXPECT_EQ(files.value(dataFile), saved.value(dataFile));
-        for (const QString &f : results)
-            EXPECT_FALSE(files.contains(f)) << f.toStdString();
-        for (const QString &f : files.keys())
-            EXPECT_TRUE(saved.contains(f)) << f.toStdString();
-        left << files;
-
-        // Reopened: the saved input without results, and the print screen without its picture
-        // said in the status line; the print calculates it first.
-        resetWindowProject();
-        w = open();
-        EXPECT_EQ(w->statusLabel->text(),
-                  QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild nicht \u00fcbernommen"));
-        if (left.size() == 1 && !qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
-            w->resize(1200, 800);
-            w->show();
-            QCoreApplication::processEvents();
-            keepPicture(w->statusBar()->grab(), "status_screen_not_taken.png");
-            w->hide();
+    for (const auto &c : changes)
+        for (const auto &e : exits) {
+            SCOPED_TRACE(std::string(c.name) + ", " + e.name);
+            resetWindowProject();
+            w = open();
+            ASSERT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+            c.change();
+            EXPECT_TRUE(w->isWindowModified());
+            EXPECT_EQ(e.leave(), e.code);
+            EXPECT_EQ(KVTScriptPending(), 0);
+            w.reset();
+            EXPECT_EQ(folderFiles(dir.path()), saved);
+            EXPECT_EQ(workingFolders(dir.path()), QStringList());
         }
-        EXPECT_FALSE(meba95_data.calc_state & 0x10);
-        EXPECT_DOUBLE_EQ(meba95_data.wall.height, 2800.0);
-        const std::string reopenedList = previewedPrintList(*w);
+
+    // Reopened: the saved results and the print screen, printed in its chapter.
+    resetWindowProject();
+    w = open();
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ergebnisse eingelesen"));
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    const std::string list = previewedPrintList(*w);
+    char *dosCaption = toDosText(caption);
+    EXPECT_NE(list.find(std::string("Ausgew\204hlte Grafiken")), std::string::npos);
+    EXPECT_NE(list.find(dosCaption), std::string::npos) << list;
+    std::free(dosCaption);
+    EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos);
+    w.reset();
+    EXPECT_EQ(folderFiles(dir.path()), saved);
+    dropExampleChecks();
+}
+
+// A print screen is input: the shipped example calculated with a print screen and saved, then
+// changed and saved without results, keeps the screen in its data file through both saves;
+// reopened, the status line names it as without a picture until the next calculation, and the
+// next print calculates and prints it in its chapter under its caption, saved again with it.
+TEST_F(ExitTest, APrintScreenOutlivesASaveWithoutResults)
+{
+    ShippedExampleRun run(dir.path());
+    QString caption;
+    ASSERT_NO_FATAL_FAILURE(openCalculatedWithAPrintScreen(&caption));
+    ASSERT_TRUE(w->fileSave());
+    setWallHeight(2900);
+    w->wandAct->trigger();
+    ASSERT_FALSE(meba95_data.calc_state & 0x10);
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    EXPECT_FALSE(QFile::exists(fem_base_name + QStringLiteral(".fem")));  // the save removed the results
+    char *dosCaption = toDosText(caption);
+    const std::string captionBytes = dosCaption;
+    std::free(dosCaption);
+    EXPECT_TRUE(fileBytes(data_file_name).contains(QByteArray::fromStdString(captionBytes)));
+
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        resetWindowProject();
+        w = open();
+        ASSERT_EQ(meba95_data.printScreens.size(), 1);
+        if (round == 1) {
+            EXPECT_EQ(w->statusLabel->text(),
+                      QStringLiteral("Es liegen keine Ergebnisse vor \u2013 1 Druckgrafik ohne Bild bis zur n\u00e4chsten "
+                                     "Berechnung"));
+            if (!qEnvironmentVariableIsEmpty("KOLPS_KEEP_PICTURES")) {
+                w->resize(1200, 800);
+                w->show();
+                QCoreApplication::processEvents();
+                keepPicture(w->statusBar()->grab(), "status_screen_without_picture.png");
+                w->hide();
+            }
+            // Saved again without results, the screen stays in the file.
+            w->setDirty(0, 0, 1);
+            ASSERT_TRUE(w->fileSave());
+            EXPECT_TRUE(fileBytes(data_file_name).contains(QByteArray::fromStdString(captionBytes)));
+        }
+        const std::string list = previewedPrintList(*w);
         EXPECT_TRUE(meba95_data.calc_state & 0x10);
-        if (left.size() == 1)
-            keepPrintList(QStringLiteral("unsavedrun-reopened.pdf"));
-        // The screen the opening left out is named in the list, in its chapter, with the reason.
-        char *dosName = toDosText(screenName);
-        const std::string named = std::string("Nicht gedruckt: Druckgrafik \"") + dosName + "\"";
-        std::free(dosName);
-        EXPECT_NE(reopenedList.find("Ausgew\204hlte Grafiken"), std::string::npos);
-        EXPECT_NE(reopenedList.find(named), std::string::npos) << reopenedList;
-        EXPECT_NE(reopenedList.find("Die Grafik wurde beim \231ffnen ohne Ergebnisse nicht \201bernommen; sie ist "
-                                    "neu zu erzeugen."),
-                  std::string::npos);
+        EXPECT_NE(list.find(captionBytes), std::string::npos) << list;
+        EXPECT_EQ(list.find("Nicht gedruckt"), std::string::npos) << list;
+        ASSERT_TRUE(w->fileSave());
         w.reset();
     }
-    ASSERT_EQ(left.size(), 2);
-    EXPECT_EQ(left[0], left[1]);
     dropExampleChecks();
 }

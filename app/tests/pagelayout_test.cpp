@@ -191,13 +191,15 @@ protected:
             boardInput = joint->governingInput;
         }
         w->startPrint();
-        {
-            QFile main(pvl_file_name);
-            listText = main.open(QIODevice::ReadOnly) ? main.readAll().toStdString() : std::string();
-        }
+        // The lists lie in the window's working folder, which goes with the window.
+        QFile main(pvl_file_name);
+        listText = main.open(QIODevice::ReadOnly) ? main.readAll().toStdString() : std::string();
+        QFile details(component_base + QStringLiteral("NWLB.PVL"));
+        detailText = details.open(QIODevice::ReadOnly) ? details.readAll().toStdString() : std::string();
         const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
         const bool written = Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
                                            QFile::encodeName(pvl_file_name).constData(), QFile::encodeName(pdf).constData()) == 1;
+        keepListFiles(keepAs);
         w.reset();
         // The checks and the results of this list go with it: the result buffers point at the
         // checks' combinations, and a second list of the same test opens its window on them.
@@ -206,7 +208,6 @@ protected:
         selectCurrentNad();  // the annex as the other tests have it
         if (!written)
             return {};
-        keepListFiles(keepAs);
         // The list kept for a look at its pages.
         const QString kept = keptPicturePath(keepAs);
         if (!kept.isEmpty()) {
@@ -226,13 +227,6 @@ protected:
         tickEveryPrintChapter(*w);
         EXPECT_EQ(KVTScriptPending(), 0);
         return calculatedList(std::move(w), keepAs, dataBefore);
-    }
-
-    // The print list file as written (empty when it cannot be read).
-    static std::string mainListText()
-    {
-        QFile main(pvl_file_name);
-        return main.open(QIODevice::ReadOnly) ? main.readAll().toStdString() : std::string();
     }
 
     // The example as a plate: held along its sides too, 2 kN/m2 across it in its first load case.
@@ -256,6 +250,7 @@ protected:
     std::vector<FugeBoardNodes> boardNodes;  // its board's values at the nodes, per check
     FugeNachweisInput boardInput{};          // the check input of its last governing state
     std::string listText;                    // the main print-list file as written
+    std::string detailText;                  // the detail-check list "NWLB.PVL" as written
 
     // Under KOLPS_KEEP_PICTURES the print list's files (the list, the files it includes, its
     // drawings) are kept in a folder named after the PDF, for reading the list as written.
@@ -267,7 +262,7 @@ protected:
         QDir target(keep + QLatin1Char('/') + QFileInfo(keepAs).completeBaseName());
         target.removeRecursively();
         QDir().mkpath(target.path());
-        for (const QFileInfo &f : QDir(dir.path()).entryInfoList(QDir::Files))
+        for (const QFileInfo &f : QDir(QFileInfo(pvl_file_name).absolutePath()).entryInfoList(QDir::Files))
             QFile::copy(f.filePath(), target.filePath(f.fileName()));
     }
 
@@ -601,11 +596,10 @@ TEST_F(WholeList, OfAFoldedPlateInFireNamesTheResidualSectionOfEachCheck)
     EXPECT_NEAR(meba95_data.beams[0]->It, 6.98e4, 0.01e4);  // IPE200, EN 10365
     const QString pdf = listWithFireCheck(std::move(w), QStringLiteral("foldedfirelist.pdf"), dataBefore);
     ASSERT_FALSE(pdf.isEmpty());
-    std::string list = mainListText();
+    std::string list = listText;
     ASSERT_FALSE(list.empty());
-    QFile details(component_base + QStringLiteral("NWLB.PVL"));
-    ASSERT_TRUE(details.open(QIODevice::ReadOnly));
-    list += details.readAll().toStdString();
+    ASSERT_FALSE(detailText.empty());
+    list += detailText;
 
     // The upper face charred d_ef = 0.70 mm/min * 60 min + 7 mm = 49 mm: of the example's
     // 40/20/20/20/40 mm the residual layup 11/20/20/40 mm is left, whose t* sums min(...) over its
@@ -695,7 +689,7 @@ TEST_F(WholeList, PrintsTheFireInputOfABeamCheckedInFireWithTheWallsCheckOff)
     ASSERT_EQ(meba95_data.beams[0]->checkSettings.fireCheck, 1);
     const QString pdf = listWithFireCheck(std::move(w), QStringLiteral("beamfirelist.pdf"), dataBefore);
     ASSERT_FALSE(pdf.isEmpty());
-    const std::string list = mainListText();
+    const std::string &list = listText;
     // The beam's section below the beams table, in its order; the wall has none.
     const size_t at = list.find("Brandschutz Riegel");
     ASSERT_NE(at, std::string::npos) << list;

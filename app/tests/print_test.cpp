@@ -786,6 +786,20 @@ TEST_F(PrintTest, GraphicKeepsItsCheckAndIsNamedWhenItIsGone)
         return 0;
     });
     w->DruckEinstellungen();
+
+    // A change discards the results: the graphic stays, its row says it has none.
+    w->setDirty(1, 1, 1);
+    ASSERT_EQ(meba95_data.printScreens.size(), 1);
+    EXPECT_EQ(s->sourceState, int(ScreenNoResults));
+    kvt::scriptAction([](QWidget *box) {
+        auto *dialog = static_cast<DruckEinDialog2 *>(box);
+        dialog->ui->tabWidget->setCurrentWidget(dialog->ui->tab_3);
+        EXPECT_TRUE(dialog->ui->tblDruScreen->item(0, 1)->text().endsWith(QStringLiteral(" \u2013 keine Ergebnisse")))
+            << dialog->ui->tblDruScreen->item(0, 1)->text().toStdString();
+        EXPECT_TRUE(keepPicture(box->grab(), "druckeindialog2-keine-ergebnisse.png"));
+        return 0;
+    });
+    w->DruckEinstellungen();
 }
 
 // "Höhe der Diagramme" acts on the printed list: the detail list of the present check results
@@ -1004,13 +1018,14 @@ TEST_F(PrintTest, MissingPictureOfAReopenedComponentIsDrawnAgain)
     ASSERT_EQ(meba95_data.printScreens.size(), 1);
     tickEveryPrintChapter(*w);
     ASSERT_FALSE(previewedPrintList(*w).empty());
-    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
-    ASSERT_TRUE(QFile::exists(picture)) << picture.toStdString();
-    const QImage first(picture);
+    const QString drawn = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
+    ASSERT_TRUE(QFile::exists(drawn)) << drawn.toStdString();
+    const QImage first(drawn);
     ASSERT_FALSE(first.isNull());
     ASSERT_TRUE(w->fileSave());
     w.reset();
-    ASSERT_TRUE(QFile::remove(picture));
+    // The picture saved beside the component.
+    ASSERT_TRUE(QFile::remove(dir.path() + QLatin1Char('/') + QFileInfo(drawn).fileName()));
 
     resetWindowProject();
     w = open();
@@ -1019,7 +1034,9 @@ TEST_F(PrintTest, MissingPictureOfAReopenedComponentIsDrawnAgain)
     ASSERT_EQ(meba95_data.printScreens.size(), 1);
     const std::string list = previewedPrintList(*w);
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(QFile::decodeName(meba95_data.printScreens[0]->pictureFile), picture);
+    // Drawn under its name among the working files of this window.
+    const QString picture = QFile::decodeName(meba95_data.printScreens[0]->pictureFile);
+    EXPECT_EQ(QFileInfo(picture).fileName(), QFileInfo(drawn).fileName());
     const QImage again(picture);
     ASSERT_FALSE(again.isNull()) << picture.toStdString();
     // The same stored view of the same results: the same picture.

@@ -16,6 +16,12 @@
 
 namespace {
 
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 // The shipped example in the test's folder with the factor of action 1 in its
 // "Standardkombination" row written "1,5e3" and, when results is set, the check results
 // announced (calc_state 0x1A) with their files on disk. The line (from 1) of the factor row.
@@ -124,8 +130,7 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
                                  "1: „1,5e3“ ist keine Zahl, der Satz wird übergangen\n"
                                  "Das Bauteil gilt als geändert. Die gespeicherten Ergebnisse "
                                  "passen nicht mehr zur Eingabe und werden nicht gezeigt;\nsie "
-                                 "bleiben bei der Datei, bis das System oder die Lasten geändert "
-                                 "werden oder das Bauteil gespeichert wird.")
+                                 "bleiben bei der Datei, bis das Bauteil gespeichert wird.")
                       .arg(row));
     // Changed: the mark, the save enabled; the results neither shown nor deleted, and leaving
     // without a save keeps them with the file.
@@ -138,10 +143,15 @@ TEST_F(WindowTest, SkippedRowsOfTheDataFileAreShownAndMarkTheComponentChanged)
     EXPECT_EQ(w->statusLabel->text(), resultsOutdatedText());
     for (const QString &r : results)
         EXPECT_TRUE(QFile::exists(r)) << r.toStdString();
-    // As the warning says: a change of the system removes them.
+    // As the warning says: a change of the system outdates them, and they stay with the file
+    // until it is saved.
     w->setDirty(1, 0, 1);
     for (const QString &r : results)
-        EXPECT_FALSE(QFile::exists(r)) << r.toStdString();
+        EXPECT_EQ(fileBytes(r), QByteArray("Ergebnis\n")) << r.toStdString();
+    EXPECT_FALSE(QFile::exists(appbuf_file_name));  // the working copy
+    ASSERT_TRUE(w->fileSave());
+    for (const QString &r : results)
+        EXPECT_NE(fileBytes(r), QByteArray("Ergebnis\n")) << r.toStdString();
     dropExampleChecks();
 }
 
@@ -158,7 +168,8 @@ TEST_F(WindowTest, DamagedJointResultFileIsNamedAndItsResultsAreMissing)
         joint->boardResult.station = std::nan("");
         meba95_data.joints << joint;
     });
-    ASSERT_TRUE(QFile::exists(jointResultFileName(0)));
+    const QString resultFile = jointResultFileName(0);  // beside the saved file
+    ASSERT_TRUE(QFile::exists(resultFile));
     QStringList boxes;
     keepTitledBox(&boxes, "damagedjointresult.png");
     auto w = open();
@@ -168,10 +179,10 @@ TEST_F(WindowTest, DamagedJointResultFileIsNamedAndItsResultsAreMissing)
     EXPECT_EQ(meba95_data.joints[0]->boardResult.connectorUtilisation, 0.0);
     ASSERT_EQ(boxes.size(), 1);
     // headed by the file the warning is about: the data file was read whole
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|Die Datei ") + jointResultFileName(0) +
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Warnung|Die Datei ") + resultFile +
                                     QStringLiteral(" wurde nicht vollständig übernommen:\n")))
         << boxes[0].toStdString();
-    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\nDatei ") + jointResultFileName(0) +
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("\nDatei ") + resultFile +
                                   QStringLiteral(", Fuge 1, Stoßbrett, Stelle s [mm]: nan "
                                                  "ungültig, die Fuge bleibt ohne Ergebnisse\n")))
         << boxes[0].toStdString();

@@ -77,7 +77,7 @@ TEST_F(WindowTest, MissingAnalysisFilesDiscardAllResults)
     EXPECT_FALSE(QFile::exists(appbuf_file_name));
 }
 
-TEST_F(WindowTest, WithoutCheckResultsPrintScreensAndViewsAreDropped)
+TEST_F(WindowTest, WithoutCheckResultsPrintScreensStayAndViewsAreDropped)
 {
     writeProject([] {
         meba95_data.calc_state = 0x1e;
@@ -88,11 +88,12 @@ TEST_F(WindowTest, WithoutCheckResultsPrintScreensAndViewsAreDropped)
     setCalLastfaelle([](bool) { return 1; });
     auto w = open();
     EXPECT_EQ(resultItemCount, 0);
-    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    // The screens are the user's input: they stay, without results, counted in the status line.
+    ASSERT_EQ(meba95_data.printScreens.size(), 2);
+    EXPECT_EQ(meba95_data.printScreens[0]->sourceState, ScreenNoResults);
     EXPECT_TRUE(meba95_data.viewList.isEmpty());
-    // The screens left out are named, counted.
     EXPECT_TRUE(w->statusLabel->text().endsWith(
-        QStringLiteral(" \u2013 2 Druckgrafiken ohne Bild nicht \u00fcbernommen")))
+        QStringLiteral(" \u2013 2 Druckgrafiken ohne Bild bis zur n\u00e4chsten Berechnung")))
         << w->statusLabel->text().toStdString();
 }
 
@@ -118,7 +119,7 @@ TEST_F(WindowTest, SettingsRestoreAndStreamsByComponentAge)
         w->move(40, 30);
         displaySettings.raster_dx = 250;
         toolBoxSettings.angle = 45.0;
-        w->saveWindowSettings();
+        ASSERT_TRUE(w->fileSave());  // the settings are kept with the saved component
     }
     QSettings ini(ini_file_name, QSettings::IniFormat);
     QStringList keys = ini.allKeys();

@@ -151,8 +151,13 @@ TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
     meba95_data.printScreens.append(s);
     meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));  // no pictures at all
 
+    s->sourceState = ScreenSourcePresent;
+    s->resultObject = s;
     deleteResultFiles();
-    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    // The screens are input: they stay, without results until the next binding.
+    ASSERT_EQ(meba95_data.printScreens.size(), 2);
+    EXPECT_EQ(s->sourceState, ScreenNoResults);
+    EXPECT_EQ(s->resultObject, nullptr);
     for (const char *gone : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
                              "B195_00_fem1.fem", "B195_fug00_000.erg", "B195_fug00_012.erg",
                              "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png"})
@@ -180,7 +185,7 @@ TEST_F(ComponentFolder, DeleteRunFilesKeepsTheInputAndTheSavedCopy)
         touch(dir.path() + '/' + name);
     meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));
     deleteRunFiles();
-    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    EXPECT_EQ(meba95_data.printScreens.size(), 1);
     for (const char *gone : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
                              "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl"})
         EXPECT_FALSE(exists(gone)) << gone;
@@ -199,7 +204,7 @@ TEST_F(ComponentFolder, WithoutAComponentNoFileIsTouched)
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     EXPECT_EQ(deleteResultFiles(), 0);
     QDir::setCurrent(saved);
-    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
+    EXPECT_EQ(meba95_data.printScreens.size(), 1);
     EXPECT_TRUE(exists(QStringLiteral("picture.png")));
     EXPECT_TRUE(exists(QStringLiteral("95_00_fem.inp")));
 }

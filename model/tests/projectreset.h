@@ -43,7 +43,6 @@ inline void resetProject()
     d.cutLines.clear();
     d.detailPoints.clear();
     d.printScreens.clear();
-    d.droppedPrintScreens.clear();
     d.viewList.clear();
     d.wall = KOLP_WAND();
     d.druckEinData = DRUCKEIN_DATA();

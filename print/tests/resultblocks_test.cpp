@@ -590,31 +590,30 @@ TEST_F(SelectedGraphics, GoneResultsAreNamedNotPrinted)
     }
 }
 
-// Print screens thrown away with their results are named at the head of the chapter, the marked
-// ones only, with why: opened without results, or discarded with an earlier run's results; the
-// chapter shows for them alone too, but not when it is switched off.
-TEST_F(SelectedGraphics, DroppedScreensAreNamedWithTheirReason)
+// Screens without results (the component opened without them, or a change discarded them) stay
+// and are named at their place by their captions, with when their pictures come; an unmarked one
+// is not named; none is printed as a frame. The chapter is not printed when it is switched off.
+TEST_F(SelectedGraphics, ScreensWithoutResultsAreNamedWithWhenTheyArePrinted)
 {
     screen(0);  // marked, its captions "Groß", "Mittel", "Klein"
     DRUCKSCREEN_DATA *unmarked = screen(1);
     unmarked->screenActive = 0;
     unmarked->captionLarge = QStringLiteral("Nicht markiert");
-    EXPECT_EQ(dropPrintScreens(true), 2);
-    EXPECT_TRUE(meba95_data.printScreens.isEmpty());
-    DRUCKSCREEN_DATA *discarded = screen(0);
-    discarded->captionLarge = discarded->captionMedium = discarded->captionSmall = QString();
-    EXPECT_EQ(dropPrintScreens(false), 1);
-    ASSERT_EQ(meba95_data.droppedPrintScreens.size(), 2);
+    DRUCKSCREEN_DATA *unnamed = screen(1);
+    unnamed->captionLarge = unnamed->captionMedium = unnamed->captionSmall = QString();
+    unbindPrintScreens();
+    ASSERT_EQ(meba95_data.printScreens.size(), 3);
 
     const std::string out = chapter();
-    EXPECT_NE(inOrder(out, {"\316tAusgew\204hlte Grafiken", "Nicht gedruckt: Druckgrafik \"Gro\341 / Mittel / Klein\"",
-                            "Die Grafik wurde beim \231ffnen ohne Ergebnisse nicht \201bernommen; sie ist neu zu erzeugen.",
-                            "Nicht gedruckt: Druckgrafik \"Druckgrafik 1\"",
-                            "Die Grafik wurde mit den Ergebnissen der vorigen Berechnung verworfen; sie ist neu zu "
-                            "erzeugen."}),
+    const std::string when = ": es liegen keine Ergebnisse vor; ihr Bild wird beim n\204chsten Druck nach einer "
+                             "Berechnung gezeichnet.";
+    EXPECT_NE(inOrder(out, {"\316tAusgew\204hlte Grafiken",
+                            "Nicht gedruckt: Druckgrafik \"Gro\341 / Mittel / Klein\"" + when,
+                            "Nicht gedruckt: Druckgrafik \"Druckgrafik 3\"" + when}),
               std::string::npos)
         << out;
     EXPECT_FALSE(has(out, "Nicht markiert"));
+    EXPECT_FALSE(has(out, "#SHOWGRAFIC"));
     meba95_data.druckEinData.printScreens = 0;
     EXPECT_EQ(chapter(), "");
 }

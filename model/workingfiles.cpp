@@ -1,0 +1,443 @@
+// The component's working folder and the staged save that puts its files in place (see
+// workingfiles.h).
+#include "model/workingfiles.h"
+
+#include "kvtlib/kvtfile.h"
+#include "model/kolpdata.h"
+#include "platform/os/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString workFolder;   // the working folder, empty when none is active
+QString savedBase;    // the saved component's prefix while one is active
+
+int renameFile(const char *from, const char *to)
+{
+    return std::rename(from, to);
+}
+
+SaveRenameFunction saveRename = renameFile;
+
+const char kOldSuffix[] = ".kolps-old";
+const char kNewSuffix[] = ".kolps-new";
+
+// The suffixes, after the prefix's name part, of the files that hold the component's results
+// and window state; "II" stands for the two-digit variant index, "*" for any text.
+const char *const kResultSuffixes[] = {
+    "95_II_fem.inp", "95_II_fem.net", "95_II_fem.fem", "95_II_fem1.fem", "95_II_fem0.inp",
+    "appbuf_II.buf", "95_fugII_*.erg", "NWLB.PVL", "_dru95_*.png", "_dru95_*.bmp",
+    "95_II.pvl", "_KVT.pvl", "02.SPF", "_cut_*.pvl", ".EX2",
+    "95_II.ini", "_II.bin", "_II.trs",
+};
+
+QRegularExpression resultPattern(const QString &baseName, int index)
+{
+    const QString idx = QString::asprintf("%02d", index);
+    QStringList alternatives;
+    for (const char *suffix : kResultSuffixes) {
+        QString s = QRegularExpression::escape(QString::fromLatin1(suffix).replace(QLatin1String("II"), idx));
+        s.replace(QLatin1String("\\*"), QLatin1String("[^/]*"));
+        alternatives << s;
+    }
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(baseName) + QStringLiteral("(?:")
+                              + alternatives.join(QLatin1Char('|')) + QStringLiteral(")$"));
+}
+
+QStringList filesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString absoluteBase(const QString &base)
+{
+    const QFileInfo info(base);
+    return info.absoluteDir().absolutePath() + QLatin1Char('/') + info.fileName();
+}
+
+// The permission bits of a new file: those of the file it replaces, else 0666 less the umask.
+mode_t newFileMode(const char *path)
+{
+    struct stat st;
+    if (::stat(path, &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool exists(const QByteArray &path)
+{
+    struct stat st;
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+// Points every component file name but the data file's at prefix, and the runtime's component
+// files too.
+void nameComponentFiles(const QString &prefix)
+{
+    const QString dataFile = data_file_name;
+    setComponentFileNames(prefix, component_index);
+    if (!dataFile.isEmpty())
+        data_file_name = dataFile;
+    KVTSetComponentPath(QFile::encodeName(prefix).constData());
+}
+
+// Takes back or finishes what a save interrupted (a crash, a kill) left beside the component:
+// a save stopped before its data file went in place (its temporary is still there) gets every
+// file it had replaced back and loses the files it had added; one stopped after it only leaves
+// its backups. Every temporary of a save or a copy goes.
+void recoverInterruptedSave(const QString &folder, const QString &baseName, int index)
+{
+    const QString idx = QString::asprintf("%02d", index);
+    const QString dataName = baseName + QLatin1Char('_') + idx + QLatin1String(".inp");
+    const QString annexName = baseName + QLatin1Char('_') + idx + QLatin1String(".nad");
+    const QRegularExpression result = resultPattern(baseName, index);
+    const QRegularExpression temporary(QStringLiteral("^(.*)\\.(?:tmp|kvtcopy-|kvtsave-)[A-Za-z0-9]{6}$"));
+    auto own = [&](const QString &name) {
+        return name == dataName || name == annexName || result.match(name).hasMatch();
+    };
+    const QStringList names = filesOf(folder);
+    bool stopped = false;
+    for (const QString &name : names) {
+        const QRegularExpressionMatch m = temporary.match(name);
+        stopped = stopped || (m.hasMatch() && m.captured(1) == dataName);
+    }
+    const QDir dir(folder);
+    for (const QString &name : names) {
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        const QRegularExpressionMatch m = temporary.match(name);
+        if (m.hasMatch()) {
+            if (own(m.captured(1)))
+                std::remove(path.constData());
+            continue;
+        }
+        for (const char *suffix : {kOldSuffix, kNewSuffix}) {
+            if (!name.endsWith(QLatin1String(suffix)))
+                continue;
+            const QString target = name.left(name.size() - int(std::strlen(suffix)));
+            if (!own(target))
+                break;
+            const QByteArray targetPath = QFile::encodeName(dir.filePath(target));
+            if (stopped && suffix == kOldSuffix)
+                std::rename(path.constData(), targetPath.constData());
+            else if (stopped)
+                std::remove(targetPath.constData());
+            std::remove(path.constData());
+        }
+    }
+}
+
+// The root the working folders lie in.
+QString workingRoot()
+{
+    const QString temp = QFile::decodeName(qgetenv("TEMP"));
+    return !temp.isEmpty() && QFileInfo(temp).isDir() ? temp : QDir::tempPath();
+}
+
+// Removes the working folders of the component whose process has ended.
+void removeStaleWorkingFolders(const QString &root, const QString &component)
+{
+    QDir dir(root);
+    for (const QString &name : dir.entryList({QStringLiteral("kolps-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile owner(dir.filePath(name) + QStringLiteral("/owner"));
+        if (!owner.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> lines = owner.readAll().split('\n');
+        owner.close();
+        if (lines.size() < 2 || QFile::decodeName(lines[1]) != component)
+            continue;
+        bool numeric = false;
+        const long pid = lines[0].toLong(&numeric);
+        if (!numeric || pid <= 0 || pid == long(::getpid()))
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        QDir(dir.filePath(name)).removeRecursively();
+    }
+}
+
+// Copies a saved result file into the working folder; a print list then names the working
+// copies of its pictures.
+bool copyIn(const QString &source, const QString &target, const QByteArray &savedPrefix,
+            const QByteArray &workPrefix)
+{
+    if (!source.endsWith(QLatin1String(".pvl"), Qt::CaseInsensitive))
+        return KVTCopyFile(QFile::encodeName(source).constData(), QFile::encodeName(target).constData(), 0) != 0;
+    QFile in(source), out(target);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = in.readAll().replace(savedPrefix, workPrefix);
+    return out.write(text) == text.size() && out.flush();
+}
+
+}  // namespace
+
+bool workingFilesActive()
+{
+    return !workFolder.isEmpty();
+}
+
+QString savedComponentBase()
+{
+    return workingFilesActive() ? savedBase : component_base;
+}
+
+QString workingFolder()
+{
+    return workFolder;
+}
+
+QString savedFileName(const QString &name)
+{
+    if (!workingFilesActive() || !name.startsWith(workFolder + QLatin1Char('/')))
+        return name;
+    return QFileInfo(absoluteBase(savedBase)).absolutePath() + name.mid(workFolder.size());
+}
+
+QStringList componentResultFiles(const QString &folder, const QString &baseName, int index)
+{
+    const QRegularExpression pattern = resultPattern(baseName, index);
+    QStringList names;
+    for (const QString &name : filesOf(folder))
+        if (pattern.match(name).hasMatch())
+            names << name;
+    return names;
+}
+
+bool openWorkingFiles()
+{
+    if (workingFilesActive()) {
+        if (component_base.startsWith(workFolder + QLatin1Char('/')))
+            return true;
+        // The component was named anew since (its names no longer point into the folder): the
+        // folder is left over and goes.
+        QDir(workFolder).removeRecursively();
+        workFolder.clear();
+        savedBase.clear();
+    }
+    if (component_base.isEmpty())
+        return false;
+    const QString base = absoluteBase(component_base);
+    const QFileInfo info(base);
+    const QString folder = info.absolutePath();
+    const QString baseName = info.fileName();
+    recoverInterruptedSave(folder, baseName, component_index);
+    const QString root = workingRoot();
+    removeStaleWorkingFolders(root, base);
+
+    QByteArray pattern = QFile::encodeName(root + QStringLiteral("/kolps-%1-XXXXXX").arg(::getpid()));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return false;
+    const QString work = QFile::decodeName(pattern);
+    bool ok = false;
+    {
+        QFile owner(work + QStringLiteral("/owner"));
+        ok = owner.open(QIODevice::WriteOnly)
+            && owner.write(QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n') > 0;
+    }
+    for (const QString &name : componentResultFiles(folder, baseName, component_index))
+        ok = ok && copyIn(folder + QLatin1Char('/') + name, work + QLatin1Char('/') + name,
+                          QFile::encodeName(folder + QLatin1Char('/') + baseName),
+                          QFile::encodeName(work + QLatin1Char('/') + baseName));
+    if (!ok) {
+        QDir(work).removeRecursively();
+        return false;
+    }
+    workFolder = work;
+    savedBase = component_base;
+    nameComponentFiles(work + QLatin1Char('/') + baseName);
+    return true;
+}
+
+void closeWorkingFiles()
+{
+    if (!workingFilesActive())
+        return;
+    QDir(workFolder).removeRecursively();
+    workFolder.clear();
+    nameComponentFiles(savedBase);
+    savedBase.clear();
+}
+
+void setSaveRename(SaveRenameFunction rename)
+{
+    saveRename = rename ? rename : renameFile;
+}
+
+// ---- StagedFiles ------------------------------------------------------------------------------
+
+StagedFiles::~StagedFiles()
+{
+    for (const Staged &s : staged_)
+        if (!s.temporary.isEmpty())
+            std::remove(s.temporary.constData());
+}
+
+FILE *StagedFiles::open(const QByteArray &path, const char *mode, bool last)
+{
+    QByteArray pattern = path + ".tmpXXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return nullptr;
+    staged_.push_back({pattern, path, last});
+    ::fchmod(fd, newFileMode(path.constData()));
+    FILE *f = ::fdopen(fd, mode);
+    if (f == nullptr)
+        ::close(fd);
+    return f;
+}
+
+bool StagedFiles::close(FILE *f, bool ok)
+{
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(::fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    return ok;
+}
+
+bool StagedFiles::copy(const QByteArray &source, const QByteArray &path)
+{
+    FILE *in = std::fopen(source.constData(), "rb");
+    if (in == nullptr)
+        return false;
+    const bool ok = write(path, "wb", [in](FILE *out) {
+        char buffer[65536];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            if (std::fwrite(buffer, 1, got, out) != got)
+                return false;
+        return std::ferror(in) == 0;
+    });
+    std::fclose(in);
+    return ok;
+}
+
+void StagedFiles::remove(const QByteArray &path)
+{
+    staged_.push_back({QByteArray(), path, false});
+}
+
+bool StagedFiles::commit(QByteArray *failed)
+{
+    for (const Staged &s : staged_) {
+        struct stat st;
+        if (!s.temporary.isEmpty() && ::stat(s.target.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            if (failed)
+                *failed = s.target;
+            return false;
+        }
+    }
+    // Every file but the last in the order staged, then the last.
+    std::vector<Staged> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const Staged &s : staged_)
+            if (s.last == (pass == 1))
+                order.push_back(s);
+    struct Done {
+        QByteArray target;
+        bool backup = false;  // the old file is kept as target + kOldSuffix
+        bool marker = false;  // target is new: target + kNewSuffix marks it
+        bool placed = false;  // the new file stands at target
+    };
+    std::vector<Done> done;
+    bool ok = true;
+    for (const Staged &s : order) {
+        Done d;
+        d.target = s.target;
+        const QByteArray old = s.target + kOldSuffix;
+        const QByteArray marker = s.target + kNewSuffix;
+        const bool present = exists(s.target);
+        if (!s.last) {
+            if (present) {
+                d.backup = saveRename(s.target.constData(), old.constData()) == 0;
+                ok = d.backup;
+            } else if (!s.temporary.isEmpty()) {
+                FILE *m = std::fopen(marker.constData(), "w");
+                d.marker = m != nullptr && std::fclose(m) == 0;
+                ok = d.marker;
+            }
+        }
+        if (ok && !s.temporary.isEmpty())
+            ok = d.placed = saveRename(s.temporary.constData(), s.target.constData()) == 0;
+        done.push_back(d);
+        if (!ok) {
+            if (failed)
+                *failed = s.target;
+            break;
+        }
+    }
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+        const QByteArray old = it->target + kOldSuffix;
+        const QByteArray marker = it->target + kNewSuffix;
+        if (!ok) {
+            // Back to the old file: the new one goes, the kept one returns.
+            if (it->placed && !it->backup)
+                std::remove(it->target.constData());
+            if (it->backup)
+                std::rename(old.constData(), it->target.constData());
+        } else if (it->backup) {
+            std::remove(old.constData());
+        }
+        if (it->marker)
+            std::remove(marker.constData());
+    }
+    if (ok)
+        staged_.clear();
+    return ok;
+}
+
+bool stageWorkingFiles(StagedFiles &files, QByteArray *failed)
+{
+    if (!workingFilesActive())
+        return true;
+    const QFileInfo info(absoluteBase(savedBase));
+    const QString folder = info.absolutePath();
+    const QString baseName = info.fileName();
+    const QStringList current = componentResultFiles(workFolder, baseName, component_index);
+    const QByteArray workPrefix = QFile::encodeName(workFolder + QLatin1Char('/') + baseName);
+    const QByteArray savedPrefix = QFile::encodeName(folder + QLatin1Char('/') + baseName);
+    for (const QString &name : current) {
+        const QByteArray source = QFile::encodeName(workFolder + QLatin1Char('/') + name);
+        const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + name);
+        bool staged = true;
+        if (name.endsWith(QLatin1String(".pvl"), Qt::CaseInsensitive)) {
+            // A print list names its pictures by their full names: beside the saved component
+            // it names the saved pictures.
+            QFile list(QFile::decodeName(source));
+            staged = list.open(QIODevice::ReadOnly);
+            const QByteArray text = list.readAll().replace(workPrefix, savedPrefix);
+            QFile old(QFile::decodeName(target));
+            if (staged && old.open(QIODevice::ReadOnly) && old.readAll() == text)
+                continue;
+            staged = staged && files.write(target, "wb", [&text](FILE *f) {
+                return std::fwrite(text.constData(), 1, size_t(text.size()), f) == size_t(text.size());
+            });
+        } else if (osFilesEqual(source.constData(), target.constData())) {
+            continue;  // a file the session left as it was saved stays as it stands
+        } else {
+            staged = files.copy(source, target);
+        }
+        if (!staged) {
+            if (failed)
+                *failed = target;
+            return false;
+        }
+    }
+    for (const QString &name : componentResultFiles(folder, baseName, component_index))
+        if (!current.contains(name))
+            files.remove(QFile::encodeName(folder + QLatin1Char('/') + name));
+    return true;
+}
