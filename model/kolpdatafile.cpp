@@ -1079,6 +1079,9 @@ QByteArray annexValuesText()
 {
     // The values of the annex in force are input as well: edited on the annex sheets they change
     // the checks as a switch of the annex does, while the annex-choice file names the annex only.
+    // The annex is loaded at its first use: a comparison made before that use must see the
+    // values the annex has, not an empty set (a click would count as a change once it is read).
+    getEc0Nad();
     CNumericLocale cLocale;
     const std::string text = osWrittenText([](FILE *f) { return writeNadFile(f, &activeNadSet) == 1; });
     return QByteArray(text.data(), static_cast<int>(text.size()));

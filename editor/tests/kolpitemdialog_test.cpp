@@ -59,6 +59,8 @@ protected:
     void SetUp() override
     {
         KVTScriptClear();
+        savedWall = meba95_data.wall;
+        savedMode = calc_mode;
         KOLP_WAND fresh;
         meba95_data.wall.productLine = fresh.productLine;
         meba95_data.wall.productType = fresh.productType;
@@ -69,6 +71,9 @@ protected:
         meba95_data.wall.width = 5000;
         meba95_data.wall.height = 2800;
         meba95_data.wall.fibreAngle = 0;
+        // the minimal object distance of a new wall (standard), whatever a test before set
+        meba95_data.wall.defaultFemRand = fresh.defaultFemRand;
+        meba95_data.wall.femRand = fresh.femRand;
         meba95_data.wall.outline.clear();
         std::strcpy(meba95_data.wall.name, "Wand");
         meba95_data.inputOriginMode = 0;
@@ -82,7 +87,13 @@ protected:
         KVTScriptClear();
         setEditorHost(nullptr);
         setCheckParameterFieldsSource(nullptr);
+        // The wall and the calculation mode as the test found them: the tests of other dialogs
+        // in this process read both (a joint's minima follow the layup and its cover layers).
+        meba95_data.wall = savedWall;
+        calc_mode = savedMode;
     }
+    KOLP_WAND savedWall;
+    CALCULATION_MODES savedMode = CALC_SCHEIBE;
     QPointF row(KOLPItemDialog &d, int r)
     {
         QAbstractItemModel *m = d.ui->twKoordinaten->model();
