@@ -1462,10 +1462,9 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
                 // within the page's width.
                 Print_Pvl_Text(fp, "Bemessungsergebnisse: jedes Verbindungsmittel wird mit dem Integral der Kraft je m");
                 Print_Pvl_Text(fp, "\201ber seinen Anteil der Fuge nachgewiesen (halber Abstand zu beiden Seiten, die");
-                Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende) oder mit dem Wert an seiner Stelle mal dem Abstand: "
-                                   "beide");
-                Print_Pvl_Text(fp, "werden je Lastfall mit den Faktoren der Kombination \201berlagert, der betragsgr\224\341ere "
-                                   "gilt;");
+                Print_Pvl_Text(fp, "\204u\341eren bis zum Fugenende), der Resultierenden, die es tr\204gt; die Kraft je m "
+                                   "wird");
+                Print_Pvl_Text(fp, "je Lastfall mit den Faktoren der Kombination \201berlagert;");
                 Print_Pvl_Text(fp, "das Sto\341brett wird an jedem Knoten der Fuge mit den Schnittgr\224\341en dort "
                                    "nachgewiesen;");
                 Print_Pvl_Text(fp, "die Diagramme zeigen jeden Wert \201ber diesem Anteil (Rauten an den Stellen);");

@@ -479,8 +479,8 @@ struct VerdictCase {
     int connectionType;
     DialogFastener fastener;
     double cmn;  // c_m,n "auto" by hand [kNm/m]
-    // Rated by the force across the joint alone at a fastener next to the window's corner (see
-    // the test): its U is not compared over the nets.
+    // Rated by the force across the joint, which the analysis resolves ever better with each
+    // finer net (see the test): its U is not compared over the nets.
     bool ratedAcrossAtTheCorner = false;
     // The fastener given to the record after the dialog (none: the dialog's).
     void (*fastenerAfterDialog)(KOLP_FUGE &) = nullptr;
@@ -515,12 +515,17 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 // the normal stays the connection's, about 0 at the governing fastener, and the verdict does not
 // follow the net: the governing U_f within 5 % at each density. With the boards' bending
 // stiffness about the normal (11 426 kNm/m on both faces, nearly rigid) m_n followed the net.
-// SLOT and the crossed screws are rated by the force p_m across the joint (SLOT by it alone):
-// their governing fastener stands beside the window's lower corner or at the joint's end, where
-// p_m rises with each finer net (its peak along the joint beside the corner 1.74 / 2.14 / 2.48
-// kN/m in the second load case; U_f 0.115 / 0.111 / 0.130 for SLOT, 0.265 / 0.219 / 0.253 for the
-// crossed screws), a stress concentration of the rigid joint, not the spring about the normal
-// (0 for both, m_n 0): their U is printed, not compared.
+// Each fastener is rated by the resultant over its share. SLOT and the crossed screws are rated by
+// the force p_m across the joint (SLOT by it alone), and that force itself follows the net: the
+// joint is rigid in the panel's plane, so p_m is the panel's own stress across the joint line,
+// which the nets 1, 2, 4, 8 resolve ever better beside the window's lower corner (the peak of the
+// second load case at s = 850 - 900 mm 1.74 / 2.14 / 2.48 / 2.67 kN/m, converging slowly; its mean
+// over the SLOT connector's share 800 - 1200 mm 1.44 / 1.63 / 1.87 kN/m) and that rises in the
+// one element at the joint's loaded end (the first load case at s = 0: -1.16 / -1.83 / -3.01 /
+// -3.81 kN/m). SLOT U_f 0.101 / 0.103 / 0.112 / 0.116, crossed screws (100 mm shares) 0.265 /
+// 0.217 / 0.251 / 0.314 (the last at the joint's end); SLOT with c_m,n "starr" 0.100 / 0.102 /
+// 0.110 / 0.114: the analysis's resolution, not the check's rule nor the spring about the normal
+// (0 for both, m_n 0). Their U is printed, not compared.
 TEST_P(JointVerdictTest, DoesNotFollowTheNet)
 {
     const VerdictCase &c = GetParam();

@@ -406,8 +406,9 @@ TEST_F(JointDiagrams, CheckLabelsCarryTheBufferUnits)
     const char *const rule = "jedes Verbindungsmittel wird mit dem Integral der Kraft je m";
     EXPECT_EQ(out.find(rule), out.rfind(rule));
     EXPECT_TRUE(has(out, rule));
-    EXPECT_TRUE(has(out, "oder mit dem Wert an seiner Stelle mal dem Abstand: beide"));
-    EXPECT_TRUE(has(out, "werden je Lastfall mit den Faktoren der Kombination \201berlagert, der betragsgr\224\341ere gilt;"));
+    EXPECT_TRUE(has(out, "\204u\341eren bis zum Fugenende), der Resultierenden, die es tr\204gt; die Kraft je m wird"));
+    EXPECT_TRUE(has(out, "je Lastfall mit den Faktoren der Kombination \201berlagert;"));
+    EXPECT_FALSE(has(out, "betragsgr\224\341ere"));
     EXPECT_TRUE(has(out, "das Sto\341brett wird an jedem Knoten der Fuge"));
     joint()->spacing = 1000.0;  // two fasteners, each in the middle of its 1000 mm
     out = bytesOf([b](FILE *fp) { meba95_data.printJointCheckResults(fp, b, 0); });

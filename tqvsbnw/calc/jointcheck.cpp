@@ -553,18 +553,15 @@ JointForces forcesOf(const double *v, int loadDurationClass)
     return f;
 }
 
-// The forces the fasteners of a point carry under a combination: per force the larger in size of
-// the combined value at the fastener's place and the combined mean over its share of the joint,
-// with its sign, so that neither a peak at the fastener nor one between two fasteners is lost and
-// load cases of opposite signs cancel as they do in the joint.
+// The forces the fasteners of a point carry under a combination: the combined means over the
+// fastener's share of the joint (components 12-17), whose product with the spacing e is the
+// resultant of the spring forces over the share, the force the fastener takes. The value at the
+// fastener's place is no force of a fastener: where the force along the joint peaks (beside an
+// opening's corner, at the joint's ends) it rises with each finer net while the resultant over
+// the share stays. Load cases of opposite signs cancel as they do in the joint.
 JointForces fastenerForces(const double *row, int loadDurationClass)
 {
-    double v[6];
-    for (int c = 0; c < 6; ++c) {
-        const double place = row[6 + c], share = row[JOINT_ROW_SHARES + c];
-        v[c] = std::fabs(share) > std::fabs(place) ? share : place;
-    }
-    return forcesOf(v, loadDurationClass);
+    return forcesOf(row + JOINT_ROW_SHARES, loadDurationClass);
 }
 
 // Takes the board entries of the engine's row from the board's own result and makes U the larger

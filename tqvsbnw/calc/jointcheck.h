@@ -10,9 +10,9 @@
 // Forces: the spring forces per unit joint length of the point's result row (components 6-11:
 // p_l, p_m, p_n, m_l, m_m, m_n, at the fastener's place; 12-17 the same as means over the
 // fastener's share of the joint; then the factors of the load cases, see widenJointRows). The
-// fasteners take per force the larger in size of the combined place value and the combined
-// share mean (the combination's factors apply to each before the larger is taken); a force per
-// fastener is that force x spacing e. A splice board is continuous along the joint: it is rated
+// fasteners take the combined share means: a force per fastener is the share mean x spacing e,
+// the resultant of the spring forces over the fastener's share, never the value at its place
+// times e (a node value that, where the force peaks, rises with each finer net). A splice board is continuous along the joint: it is rated
 // at the place and at every node of the fastener's share with the combination's forces there
 // (the factors of the row combine the nodes' load-case values), whatever the spacing, and its
 // governing state keeps the place where it was found. The forces keep

@@ -397,22 +397,22 @@ TEST_F(DesignRunEndToEnd, HangingPanelTakesTheMomentAboutTheNormalThroughTheRows
     EXPECT_NEAR(f.lateralUtilisation, f.lateralForce / f.lateralCapacity, 1e-9);
 }
 
-// The fasteners of a combination carry the larger of the combined value at their place and the
-// combined mean over their share, never the sum of what each load case gives alone. The tension
+// The fasteners of a combination carry the resultant of the combined forces over their share,
+// never the value at their place times the spacing. The tension
 // wall with the screwed board joint (rigid) and two load cases of the permanent action whose
 // forces across the joint run differently along it and have opposite signs: LC1 the 10 kN/m
 // pulling the joint apart (nearly even along it), LC2 a point load of 20 kN pressing the right
 // panel against the joint 250 mm from it at s = 1100 mm (a peak of compression there, little at
 // fasteners far from it); the collective 1.0 LC1 + 1.0 LC2. By hand from the node values of the
 // joint's spring lines (per load case, as the analysis gives them), for each fastener at
-// s_k = (k + 1/2) e with its share [k e, (k + 1) e]: the combined place value (linear between the
-// nodes) and the combined share mean (trapezoids over the share / e), per force the larger in
-// size; its design force F_v,d = sqrt((|p_m| e)^2 + ((|p_l| + |m_n| / z) e)^2) / n. The check's F_v,d of every
-// fastener (U_la x R_la,d of its load-collective row) is that value, and the governing fastener
-// is the one of the largest, with its forces. Adding each load case's own larger value instead
-// (the sum of rows the check once took) is computed alongside: at 1400 mm it falls short by more
-// than a tenth at the fastener at 700 mm (4854 N against 5426 N).
-TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedPlaceAndShare)
+// s_k = (k + 1/2) e with its share [k e, (k + 1) e]: the combined share mean (trapezoids over the
+// share / e, the resultant over the share / e); its design force F_v,d = sqrt((|p_m| e)^2 +
+// ((|p_l| + |m_n| / z) e)^2) / n. The check's F_v,d of every fastener (U_la x R_la,d of its
+// load-collective row) is that value, and the governing fastener is the one of the largest, with
+// its forces. The combined place value (linear between the nodes) times e is computed alongside:
+// where the force peaks at a fastener's place it exceeds the resultant, and the check does not
+// take it (the larger of the two, which the check once took, followed the net at such peaks).
+TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheResultantsOverTheirShares)
 {
     tensionWall();
     auto *press = new KOLP_SINGLELOAD(250.0, -300.0, 1);
@@ -432,7 +432,7 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
     d.unitsKNm = 1;
     const double L = 2800.0;
 
-    int shortfalls = 0;
+    int placeLarger = 0;
     for (double e : {100.0, 1400.0}) {
         SCOPED_TRACE(e);
         ASSERT_NO_FATAL_FAILURE(analyseWithSpacing(joint, e));
@@ -488,7 +488,6 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
                         *integral += 0.5 * (v(u0) + v(u1)) * (u1 - u0);
                 }
         };
-        auto larger = [](double a, double b) { return std::fabs(a) > std::fabs(b) ? a : b; };
 
         APP_Result_Buffer *rows = bufferOf(7, 11);
         ASSERT_NE(rows, nullptr);
@@ -510,41 +509,30 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
             SCOPED_TRACE(k);
             const double at = (k + 0.5) * e, from = k * e, to = (k + 1) * e;
             ASSERT_NEAR(jointResultPointLocation(k).t * L, at, 1e-6);
-            double combined[3], summed[3], place[3], share[3];
+            double place[3], share[3];
             for (int force = 0; force < 3; ++force) {
                 double integral = 0.0;
                 placeAndIntegral(force, factors, at, from, to, &place[force], &integral);
                 share[force] = integral / e;
-                combined[force] = larger(place[force], share[force]);
-                // Each load case's own larger value, then added.
-                summed[force] = 0.0;
-                for (int lc = 0; lc < 2; ++lc) {
-                    const double own[2] = {lc == 0 ? 1.0 : 0.0, lc == 1 ? 1.0 : 0.0};
-                    double p = 0.0, i = 0.0;
-                    placeAndIntegral(force, own, at, from, to, &p, &i);
-                    summed[force] += factors[lc] * larger(p, i / e);
-                }
             }
             const double *row = rows->values.data() + size_t(k) * rows->pointStride;
             // The collective's row holds the combined place values of p_l and p_m.
             EXPECT_NEAR(row[6], place[0], 1e-6 + 1e-6 * std::fabs(place[0]));
             EXPECT_NEAR(row[7], place[1], 1e-6 + 1e-6 * std::fabs(place[1]));
-            const double hand = std::hypot(combined[1] * e, along(combined) * e) / n;  // N
-            const double added = std::hypot(summed[1] * e, along(summed) * e) / n;
+            const double hand = std::hypot(share[1] * e, along(share) * e) / n;  // N
+            const double atPlace = std::hypot(place[1] * e, along(place) * e) / n;
             const double checked = row[12 + JOINT_ROW_ULA] * Rla;
             std::printf("e = %4.0f mm, fastener %2d at s = %6.1f mm: p_m place %8.3f share %8.3f "
-                        "kN/m, p_l place %7.3f share %7.3f kN/m; F_v,d by hand %9.1f N (each load "
-                        "case's larger, added: %9.1f N), check %9.1f N\n",
-                        e, k, at, place[1], share[1], place[0], share[0], hand, added, checked);
+                        "kN/m, p_l place %7.3f share %7.3f kN/m; F_v,d by hand %9.1f N (at the "
+                        "place: %9.1f N), check %9.1f N\n",
+                        e, k, at, place[1], share[1], place[0], share[0], hand, atPlace, checked);
             EXPECT_NEAR(checked, hand, 1e-6 * hand + 1e-6);
-            EXPECT_GE(checked, std::hypot(share[1] * e, along(share) * e) / n * (1.0 - 1e-6));
-            EXPECT_GE(checked, std::hypot(place[1] * e, along(place) * e) / n * (1.0 - 1e-6));
-            if (added < 0.9 * hand)
-                ++shortfalls;
+            if (atPlace > 1.01 * hand)
+                ++placeLarger;
             if (hand > handLargest) {
                 handLargest = hand;
                 handGoverning = k;
-                std::copy(combined, combined + 3, handForces);
+                std::copy(share, share + 3, handForces);
             }
         }
         // The governing fastener and its forces: n_l,d e = (|p_l| + |m_n| / z) e and |p_m| e.
@@ -559,6 +547,6 @@ TEST_F(DesignRunEndToEnd, FastenerForcesOfACombinationAreTheLargerOfItsCombinedP
                     "R_la,d %.1f N, n = %d\n",
                     e, governing.governingPoint, governing.lateralForce, handLargest, Rla, n);
     }
-    // The case tells the rules apart: adding each load case's own larger value falls short.
-    EXPECT_GT(shortfalls, 0);
+    // The case tells the rules apart: at some fasteners the place value gives more.
+    EXPECT_GT(placeLarger, 0);
 }

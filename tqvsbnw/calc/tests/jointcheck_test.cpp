@@ -937,6 +937,44 @@ TEST_F(JointPointCheck, SlotInTensionAndInCompression)
     }
 }
 
+// A SLOT connector is rated by the resultant of the force across the joint over its share, not by
+// the value at its place times the spacing. Spacing 500 mm: the connectors at s = 250 and 750 mm
+// with the shares [0, 500] and [500, 1000]; p_m along the joint -2 / -20 / -2 / -2 kN/m at s = 0 /
+// 250 / 500 / 1000 (a peak at the first connector). By hand: F_1 = (-2 - 20) / 2 x 250 + (-20 - 2)
+// / 2 x 250 = -5500 N, U = 5500 / (20000 x 0.8 / 1.3) = 0.446875 (the place's -20 x 500 = -10000 N
+// would read 0.8125); the second F_1 = -2 x 500 = -1000 N, U = 0.08125.
+TEST_F(JointPointCheck, SlotRatedByTheResultantOverItsShare)
+{
+    calc_mode = CALC_SCHEIBE;  // p_m is a force of the in-plane modes
+    for (const auto &[number, x] : {std::pair<int, double>{3, 250.0}, {4, 500.0}}) {
+        FeNetNode node;
+        node.number = number;
+        node.x = x;
+        d.kolp.netNodes << node;
+    }
+    FeSpringResult &spring = d.kolp.springResultList[0];
+    spring.nodeNumbers = {1, 3, 4, 2};
+    spring.inPlane2 = {{-2.0, -20.0, -2.0, -2.0}};
+    joint->spacing = 500.0;
+    const double R = 20000.0 * KMOD / GAMMA;
+    const double hand[2] = {5500.0 / R, 1000.0 / R};
+    ASSERT_NEAR(hand[0], 0.446875, 1e-12);
+    for (int point : {0, 1}) {
+        SCOPED_TRACE(point);
+        const double *values = jointPointValues(0, point);
+        std::vector<double> row(size_t(jointRowComponents()), 0.0);
+        std::copy(values, values + JOINT_ROW_FACTORS, row.begin());
+        EXPECT_NEAR(row[7], point == 0 ? -20.0 : -2.0, 1e-12);  // the place's value
+        double out[32];
+        ASSERT_EQ(checkJointPoint(221, point, row.data(), out, 2), JOINT_RESULT_FLAGS);
+        EXPECT_NEAR(out[JOINT_ROW_F1], point == 0 ? -5500.0 : -1000.0, 1e-9);
+        EXPECT_NEAR(out[JOINT_ROW_U], hand[point], 1e-12);
+    }
+    EXPECT_EQ(joint->fastenerResult.governingPoint, 0);
+    EXPECT_NEAR(joint->fastenerResult.connectorUtilisation, 0.446875, 1e-12);
+    EXPECT_NEAR(joint->governingForces.pm, -11.0, 1e-12);  // the share's mean, -5500 N / 500 mm
+}
+
 TEST_F(JointPointCheck, SpliceBoardKeepsFastenerAndBoardStates)
 {
     // A top splice board: the fastener state by U_f and the board state by U_b, each with its

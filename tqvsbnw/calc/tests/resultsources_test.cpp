@@ -677,10 +677,12 @@ TEST_F(ResultSources, StoredJointRowsAreWidenedByTheLoadCasesFactors)
 // (the joint of FastenerForcesAreTheirSharesOfTheJoint, e = 500, the fastener at s = 250 with the
 // share [0, 500]). p_l of LC1: 3 with a dip to -20 at s = 500, share mean 0.7, place 3; of LC2:
 // -0.5 with a dip to -20.5, share mean (-0.5 x 400 + (-0.5 - 20.5) / 2 x 100) / 500 = -2.5, place
-// -0.5. Each is combined with the combination's factors, the larger size taken after combining:
-// 1.0 LC1 + 1.0 LC2: place 2.5, share -1.8 -> 2.5; 0.5 LC1 + 1.0 LC2: place 1.0, share -2.15 ->
-// -2.15. (Taking the larger per load case first gave 3 - 2.5 = 0.5 and 1.5 - 2.5 = -1.0.)
-TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace)
+// -0.5. The fastener takes the share means combined with the combination's factors, the
+// resultants over its share / e: 1.0 LC1 + 1.0 LC2: -1.8 (the place's 2.5 is not taken); 0.5 LC1
+// + 1.0 LC2: -2.15. p_m of LC1 1 with a peak of 9 at s = 500: share mean (1 x 400 + (1 + 9) / 2 x
+// 100) / 500 = 1.8, LC2 none: 1.8 and 0.9. (Taking the larger of place and share per load case
+// first gave 3 - 2.5 = 0.5 and 1.5 - 2.5 = -1.0.)
+TEST_F(ResultSources, CombinedFastenerForcesAreTheCombinedShareMeans)
 {
     for (const double x : {400.0, 600.0}) {
         FeNetNode node;
@@ -705,7 +707,7 @@ TEST_F(ResultSources, CombinedFastenerForcesTakeTheLargerOfCombinedShareAndPlace
 
     const struct {
         double f1, f2, pl, pm;
-    } cases[] = {{1.0, 1.0, 2.5, 1.8}, {0.5, 1.0, -2.15, 0.9}};
+    } cases[] = {{1.0, 1.0, -1.8, 1.8}, {0.5, 1.0, -2.15, 0.9}};
     // Load case lc's row as the check library combines it: the stored row widened by the
     // factors.
     const auto combinedRow = [](int lc) {
