@@ -904,10 +904,18 @@ struct PvlLayoutRun {
         return text;
     }
 
+    // A few formula lines under a bold caption row ("Extremierung 1, Gruppe 1: min m_xx" with
+    // its forces and design strengths): the head of the check's diagram drawn below them.
+    static bool formulaHead(const PvlBlock &b)
+    {
+        return b.kind == PvlBlock::Table && runningTable(b) && !b.lines.empty() &&
+               b.lines.size() <= headTextLines && captionRow(b.lines.front()) && b.captionsBelow.empty();
+    }
+
     // What heads the blocks after it and goes to the next page with their first lines.
     static bool headingBlock(const PvlBlock &b)
     {
-        return headingParagraph(b) || captionTable(b) || titledSingleRow(b) || titleGraphic(b);
+        return headingParagraph(b) || captionTable(b) || titledSingleRow(b) || titleGraphic(b) || formulaHead(b);
     }
 
     // The height a heading block takes with the space after it.
@@ -915,8 +923,11 @@ struct PvlLayoutRun {
     {
         if (b.kind == PvlBlock::Paragraph)
             return paragraphHeight(b, 0);
-        if (b.kind == PvlBlock::Table)
-            return tableStart(b, tableMetrics(b)) + g.spaceAfterTable;
+        if (b.kind == PvlBlock::Table) {
+            const TableMetrics m = tableMetrics(b);
+            return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) +
+                   m.s.height * static_cast<double>(b.headings.size() + setRows(b, m).size()) + g.spaceAfterTable;
+        }
         double w = 0, h = 0, unit = 1;
         graphicSize(b, w, h, unit);
         return h + g.spaceAfterGraphic;

@@ -165,8 +165,9 @@ TEST(PvlKeep, TitleOfAShortTableNeverStandsAboveOneLineAtThePageFoot)
 // A block's head (an underlined title with the section, strength and stress lines below it, as
 // over the board's table "Beanspruchung in m-Richtung"; a numbered heading with three lines of
 // text) goes to the next page with its table's heading and first rows, at every height of the
-// page above it; before, the head stood at the foot of the page with its table on the next. A
-// heading over long running text keeps only two of its lines.
+// page above it; before, the head stood at the foot of the page with its table on the next. The
+// formula lines over a plate check's diagram go with the diagram. A heading over long running
+// text keeps only two of its lines.
 TEST(PvlKeep, BlockHeadStaysWithItsFirstTable)
 {
     std::string rows;
@@ -190,6 +191,18 @@ TEST(PvlKeep, BlockHeadStaysWithItsFirstTable)
                 for (const DumpRow &r : l.texts(word))
                     EXPECT_EQ(r.page, page) << word;
         }
+    // the formula lines that head a plate check's diagram (a bold caption row, the forces and the
+    // design strengths) go on with the diagram
+    const std::string formula = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  \316bExtremierung 1:\316r min mxx\n"
+                                "   Kraefte: mxx = 3.23 kNm/m\n   Festigkeit: fd = kmod fk\n#END_OF_TEXT\n"
+                                "#SETFLAGS\n 640\n";
+    for (int n = 50; n <= 70; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " Zeilen davor");
+        Laid l(filler(n) + formula + kDrawing);
+        ASSERT_EQ(l.of("box").size(), 1u);
+        for (const char *word : {"Extremierung", "kNm/m", "fk"})
+            EXPECT_EQ(l.text(word).page, l.of("box")[0].page) << word << "\n" << l.layout->dump().toStdString();
+    }
     // long running text under a heading: the heading with its first two lines stays on the page
     std::string running;
     for (int i = 0; i < 20; ++i)
