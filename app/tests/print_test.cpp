@@ -785,6 +785,12 @@ double differingShare(const QImage &a, const QImage &b)
     return double(differ) / (double(x.width()) * x.height());
 }
 
+// A pixel of a colour, not white, grey or black.
+bool coloured(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) >= 40;
+}
+
 // How far apart the colours of two pictures lie, of any sizes: the shares of their coloured
 // pixels (not white, grey or black) in 64 colour boxes, summed differences (0 alike, 2 apart).
 double colourDistance(const QImage &a, const QImage &b)
@@ -796,7 +802,7 @@ double colourDistance(const QImage &a, const QImage &b)
         for (int r = 0; r < x.height(); ++r)
             for (int c = 0; c < x.width(); ++c) {
                 const QRgb p = x.pixel(c, r);
-                if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) < 40)
+                if (!coloured(p))
                     continue;
                 box[size_t((qRed(p) >> 6) * 16 + (qGreen(p) >> 6) * 4 + (qBlue(p) >> 6))] += 1;
                 n += 1;
@@ -847,7 +853,7 @@ double drawingSpan(const QImage &image)
     for (int r = 0; r < x.height(); ++r)
         for (int c = x.width() / 5; c < x.width(); ++c) {
             const QRgb p = x.pixel(c, r);
-            if (std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) < 40)
+            if (!coloured(p))
                 continue;
             left = std::min(left, c), right = std::max(right, c);
             top = std::min(top, r), bottom = std::max(bottom, r);
