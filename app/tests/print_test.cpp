@@ -921,8 +921,11 @@ TEST_F(PrintTest, PrintedGraphicNamesItsResultsAndShowsThem)
     ASSERT_GT(s->graphicHeight, 0.0);
     EXPECT_NEAR(double(printed.width()) / printed.height(), s->graphicWidth / s->graphicHeight, 0.01)
         << printed.width() << " x " << printed.height();
-    const double figurePt = legendFigureHeight(printed) * s->graphicWidth / printed.width() / 2.54 * 72.0;
-    EXPECT_GE(figurePt, 3.6) << legendFigureHeight(printed) << " px of " << printed.width();
+    // the picture is fitted into its frame: cm per pixel of the side that fills it
+    const double cmPerPixel = std::min(s->graphicWidth / printed.width(), s->graphicHeight / printed.height());
+    const double figurePt = legendFigureHeight(printed) * cmPerPixel / 2.54 * 72.0;
+    EXPECT_GE(figurePt, 3.6) << legendFigureHeight(printed) << " px of " << printed.width() << " x "
+                             << printed.height();
     // the drawing fills the free part of the picture, across or down (before: 0.68 of its height)
     EXPECT_GT(drawingSpan(printed), 0.95);
 
