@@ -916,8 +916,8 @@ TEST_F(PrintTest, PrintedGraphicNamesItsResultsAndShowsThem)
     keepPicture(printed, "druckgrafik-bild.png");
     // The picture fills its frame: drawn at the frame's proportions (12 x 5 cm), the legend's
     // figures printed at least as high as those of the list's small text (a 6.4 pt font, figures
-    // of about 3.6 pt); before, the window's picture took a third of the frame and its figures
-    // printed 1.5 pt high.
+    // of about 3.6 pt); before, the window's picture (509 x 464 pixels here) took less than half
+    // the frame's width and its figures printed 2.7 pt high (1.5 pt from a larger window).
     ASSERT_GT(s->graphicHeight, 0.0);
     EXPECT_NEAR(double(printed.width()) / printed.height(), s->graphicWidth / s->graphicHeight, 0.01)
         << printed.width() << " x " << printed.height();
@@ -926,7 +926,7 @@ TEST_F(PrintTest, PrintedGraphicNamesItsResultsAndShowsThem)
     const double figurePt = legendFigureHeight(printed) * cmPerPixel / 2.54 * 72.0;
     EXPECT_GE(figurePt, 3.6) << legendFigureHeight(printed) << " px of " << printed.width() << " x "
                              << printed.height();
-    // the drawing fills the free part of the picture, across or down (before: 0.68 of its height)
+    // the drawing fills the free part of the picture, across or down (before: 0.89)
     EXPECT_GT(drawingSpan(printed), 0.95);
 
     const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
