@@ -295,11 +295,12 @@ QString systemFontsFolder()
 
 bool writeRenderersPng(QWidget *widget, vtkGenericOpenGLRenderWindow *window,
                        const std::initializer_list<vtkRenderer *> &renderers, bool offScreen,
-                       const QString &fileName, vtkSmartPointer<vtkPNGWriter> &writer)
+                       const QString &fileName, vtkSmartPointer<vtkPNGWriter> &writer,
+                       const QSize &size, int textDpi)
 {
     vtkRenderWindow *target = window;
     vtkSmartPointer<vtkRenderWindow> separate;
-    const bool direct = !offScreen && widget->isVisible() && window->GetReadyForRendering();
+    const bool direct = !offScreen && !size.isValid() && widget->isVisible() && window->GetReadyForRendering();
     if (!direct) {
         // A hidden widget has no window to read from: the picture is rendered in a window of
         // its own, off screen, with the same renderers. That needs an X display.
@@ -307,8 +308,13 @@ bool writeRenderersPng(QWidget *widget, vtkGenericOpenGLRenderWindow *window,
             return false;
         separate = vtkSmartPointer<vtkRenderWindow>::New();
         separate->SetOffScreenRendering(1);
-        separate->SetSize(std::max(1, int(widget->width() * widget->devicePixelRatioF())),
-                          std::max(1, int(widget->height() * widget->devicePixelRatioF())));
+        if (size.isValid() && !size.isEmpty())
+            separate->SetSize(size.width(), size.height());
+        else
+            separate->SetSize(std::max(1, int(widget->width() * widget->devicePixelRatioF())),
+                              std::max(1, int(widget->height() * widget->devicePixelRatioF())));
+        if (textDpi > 0)
+            separate->SetDPI(textDpi);
         for (vtkRenderer *r : renderers) {
             window->RemoveRenderer(r);
             separate->AddRenderer(r);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <vtkSmartPointer.h>
@@ -75,7 +76,9 @@ QString systemFontsFolder();
 // into an off-screen window of the widget's size (an X display is needed) and back. The picture
 // is written under a temporary name beside the target and renamed when complete, so a failed
 // write leaves the previous picture; writer receives the PNG writer used. False when the picture
-// could not be written.
+// could not be written. A valid size (pixels) renders off screen at that size, its texts at
+// textDpi (72 keeps a font's points as pixels) where textDpi is above 0.
 bool writeRenderersPng(QWidget *widget, vtkGenericOpenGLRenderWindow *window,
                        const std::initializer_list<vtkRenderer *> &renderers, bool offScreen,
-                       const QString &fileName, vtkSmartPointer<vtkPNGWriter> &writer);
+                       const QString &fileName, vtkSmartPointer<vtkPNGWriter> &writer,
+                       const QSize &size = QSize(), int textDpi = 0);

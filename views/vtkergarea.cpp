@@ -392,8 +392,11 @@ void VtkErgArea::fitNow()
     // Fitting moves the camera only: the slider and the exaggeration in force stay as they are.
     // The widget's own size: the renderer's is that of the last picture, stale while the widget
     // is being resized or shown.
-    double w = width() * devicePixelRatioF();
-    double h = height() * devicePixelRatioF();
+    fitTo(width() * devicePixelRatioF(), height() * devicePixelRatioF(), true);
+}
+
+void VtkErgArea::fitTo(double w, double h, bool draw)
+{
     // What is drawn (the deformed shape with its displacements), else the wall.
     double b[6];
     actor->GetBounds(b);
@@ -404,7 +407,8 @@ void VtkErgArea::fitNow()
         b[3] = 0.0;
     }
     if (w <= 0 || h <= 0 || !(b[1] > b[0]) || !(b[3] > b[2])) {
-        render();
+        if (draw)
+            render();
         return;
     }
     const FitArea area = fitArea();
@@ -428,7 +432,8 @@ void VtkErgArea::fitNow()
     c->GetFocalPoint(fitted.focal);
     c->GetPosition(fitted.position);
     fitted.scale = c->GetParallelScale();
-    render();
+    if (draw)
+        render();
 }
 
 VtkErgArea::FitArea VtkErgArea::fitArea()
@@ -870,7 +875,7 @@ bool VtkErgArea::writePicture(const QString &fileName)
     const bool sliderOn = sliderWidget->GetEnabled() != 0;
     sliderWidget->EnabledOff();
     const bool ok = writeRenderersPng(this, renderWindow, {renderer.Get()}, printing, fileName,
-                                      pngWriter);
+                                      pngWriter, printing ? printPixels : QSize(), printing ? printTextDpi : 0);
     if (sliderOn)
         sliderWidget->EnabledOn();
     return ok;
@@ -942,6 +947,7 @@ int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, doub
     lastComponent = comp;
     if (screen->view)
         setCameraSetting(screen->view, false);
+    printFrame(*screen);
 
     QString savedText;
     if (text) {
@@ -965,5 +971,50 @@ int VtkErgArea::printScreen(int kind, const char *fileName, double *minOut, doub
     lastShape = shownShape;
     shapeChanged = shownShapeChanged;
     printing = false;
+    printPixels = QSize();
+    printTextDpi = 0;
     return written;
+}
+
+void VtkErgArea::printFrame(const DRUCKSCREEN_DATA &screen)
+{
+    // The picture fills the graphic's frame (its sides swapped when turned): drawn at the frame's
+    // proportions with printPixelsPerCm, its texts scaled with the pixels, so that the legend's
+    // 12-point figures print about 0.3 cm high, at the list's own text size, whatever the
+    // window's size.
+    const bool turned = screen.rotate90 != 0;
+    const double wcm = turned ? screen.graphicHeight : screen.graphicWidth;
+    const double hcm = turned ? screen.graphicWidth : screen.graphicHeight;
+    if (!(wcm > 0.5 && hcm > 0.5 && wcm < 100 && hcm < 100)) {
+        printPixels = QSize();
+        printTextDpi = 0;
+        return;
+    }
+    printPixels = QSize(int(std::lround(wcm * printPixelsPerCm)), int(std::lround(hcm * printPixelsPerCm)));
+    printTextDpi = int(std::lround(72.0 * printPixelsPerCm / legendPixelsPerCm));
+    // A view that shows the whole drawing is fitted anew into the frame; a view on a detail
+    // keeps what the window showed: the half height in model units grows when the frame is
+    // narrower than the window.
+    const int w = width(), h = height();
+    if (w > 0 && h > 0 && renderer->IsActiveCameraCreated()) {
+        vtkCamera *c = renderer->GetActiveCamera();
+        double b[6], f[3];
+        actor->GetBounds(b);
+        c->GetFocalPoint(f);
+        const double halfH = c->GetParallelScale(), halfW = halfH * double(w) / double(h);
+        const double eps = 1e-6 * (std::fabs(b[1] - b[0]) + std::fabs(b[3] - b[2]));
+        const bool whole = b[1] > b[0] && b[3] > b[2] && std::isfinite(b[1] - b[0] + b[3] - b[2]) &&
+                           b[0] >= f[0] - halfW - eps && b[1] <= f[0] + halfW + eps &&
+                           b[2] >= f[1] - halfH - eps && b[3] <= f[1] + halfH + eps;
+        if (whole) {
+            const FittedCamera kept = fitted;
+            fitTo(printPixels.width(), printPixels.height(), false);
+            fitted = kept;
+            return;
+        }
+        const double frameAspect = wcm / hcm, windowAspect = double(w) / double(h);
+        if (frameAspect < windowAspect)
+            c->SetParallelScale(c->GetParallelScale() * windowAspect / frameAspect);
+        renderer->ResetCameraClippingRange();
+    }
 }

@@ -136,6 +136,9 @@ public:
     // without file name or screen (0).
     int printScreen(int kind, const char *fileName, double *minOut, double *maxOut,
                     DRUCKSCREEN_DATA *screen, QString *text);
+    // The pixels of a print picture per cm of its frame, and the pixels per cm at which the
+    // view's texts print at their size in points as pixels (12 pt: 0.3 cm).
+    static constexpr double printPixelsPerCm = 80.0, legendPixelsPerCm = 40.0;
 
     // The part of the view, in normalized viewport coordinates, that a fitted shape fills: free
     // of the legend, the slider and the displacement line.
@@ -183,6 +186,8 @@ private:
     struct ResultSource;
     // The fit itself on a shown view of non-zero size (see fitInView).
     void fitNow();
+    // The fit for a view of w x h pixels, drawn when draw is set.
+    void fitTo(double w, double h, bool draw);
     // True while the camera stands where the last fit put it.
     bool cameraAsFitted();
     struct FittedCamera {
@@ -221,10 +226,16 @@ private:
     void lookAt(int axis, double sign, int up);
     // Camera zoom by factor and render; nothing while hidden.
     void zoom(double factor);
-    // Renders into an image file: the widget's window when it is shown, otherwise (or while a
-    // print screen is rendered) a separate off-screen window of the widget's size.
+    // Renders into an image file: the widget's window when it is shown, otherwise a separate
+    // off-screen window of the widget's size; while a print screen is rendered, one of the size
+    // printPixels with its texts at printTextDpi.
     bool writePicture(const QString &fileName);
+    // Sets the print picture's size and text scale for the screen's frame and widens the
+    // camera's view where the frame is narrower than the window.
+    void printFrame(const DRUCKSCREEN_DATA &screen);
 
     unsigned long sliderObserver = 0;
     bool printing = false;
+    QSize printPixels;
+    int printTextDpi = 0;
 };

@@ -34,8 +34,10 @@
 #include <QProcess>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -858,6 +860,84 @@ double differingShare(const QImage &a, const QImage &b)
     return double(differ) / (double(x.width()) * x.height());
 }
 
+// A pixel of a colour, not white, grey or black.
+bool coloured(QRgb p)
+{
+    return std::max({qRed(p), qGreen(p), qBlue(p)}) - std::min({qRed(p), qGreen(p), qBlue(p)}) >= 40;
+}
+
+// How far apart the colours of two pictures lie, of any sizes: the shares of their coloured
+// pixels (not white, grey or black) in 64 colour boxes, summed differences (0 alike, 2 apart).
+double colourDistance(const QImage &a, const QImage &b)
+{
+    auto shares = [](const QImage &image) {
+        std::vector<double> box(64, 0.0);
+        const QImage x = image.convertToFormat(QImage::Format_RGB32);
+        double n = 0;
+        for (int r = 0; r < x.height(); ++r)
+            for (int c = 0; c < x.width(); ++c) {
+                const QRgb p = x.pixel(c, r);
+                if (!coloured(p))
+                    continue;
+                box[size_t((qRed(p) >> 6) * 16 + (qGreen(p) >> 6) * 4 + (qBlue(p) >> 6))] += 1;
+                n += 1;
+            }
+        for (double &v : box)
+            v = n > 0 ? v / n : 0.0;
+        return box;
+    };
+    const std::vector<double> x = shares(a), y = shares(b);
+    double d = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        d += std::fabs(x[i] - y[i]);
+    return d;
+}
+
+// The height in pixels of the figures of a picture's legend (its left sixth): the median height
+// of the bands of rows that hold black pixels there, one band for each label line.
+double legendFigureHeight(const QImage &image)
+{
+    const QImage x = image.convertToFormat(QImage::Format_RGB32);
+    std::vector<int> bands;
+    int run = 0;
+    for (int r = 0; r <= x.height(); ++r) {
+        bool dark = false;
+        for (int c = 0; r < x.height() && c < x.width() / 6 && !dark; ++c) {
+            const QRgb p = x.pixel(c, r);
+            dark = qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
+        }
+        if (dark) {
+            ++run;
+        } else if (run > 0) {
+            bands.push_back(run);
+            run = 0;
+        }
+    }
+    if (bands.empty())
+        return 0;
+    std::sort(bands.begin(), bands.end());
+    return bands[bands.size() / 2];
+}
+
+// The share of a picture's free part (right of the legend's 17 %, above the bottom line's 8 %,
+// below a top margin of 8 %) that its coloured drawing spans, across or down, the larger.
+double drawingSpan(const QImage &image)
+{
+    const QImage x = image.convertToFormat(QImage::Format_RGB32);
+    int left = x.width(), right = -1, top = x.height(), bottom = -1;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = x.width() / 5; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r);
+            if (!coloured(p))
+                continue;
+            left = std::min(left, c), right = std::max(right, c);
+            top = std::min(top, r), bottom = std::max(bottom, r);
+        }
+    if (right < left)
+        return 0;
+    return std::max((right - left + 1) / (0.76 * x.width()), (bottom - top + 1) / (0.84 * x.height()));
+}
+
 } // namespace
 
 // The shipped example calculated; a graphic of its second load case's quantity made while the
@@ -905,9 +985,24 @@ TEST_F(PrintTest, PrintedGraphicNamesItsResultsAndShowsThem)
     w->startPrint();
     const QImage printed(QString::fromLocal8Bit(s->pictureFile));
     ASSERT_FALSE(printed.isNull()) << s->pictureFile;
-    EXPECT_LT(differingShare(printed, QImage(ownPicture)), 0.001);
-    EXPECT_GT(differingShare(printed, QImage(shownPicture)), 0.01);
+    const double toOwn = colourDistance(printed, QImage(ownPicture));
+    const double toShown = colourDistance(printed, QImage(shownPicture));
+    EXPECT_LT(toOwn, 0.5 * toShown) << toOwn << " " << toShown;
     keepPicture(printed, "druckgrafik-bild.png");
+    // The picture fills its frame: drawn at the frame's proportions (12 x 5 cm), the legend's
+    // figures printed at least as high as those of the list's small text (a 6.4 pt font, figures
+    // of about 3.6 pt); before, the window's picture (509 x 464 pixels here) took less than half
+    // the frame's width and its figures printed 2.7 pt high (1.5 pt from a larger window).
+    ASSERT_GT(s->graphicHeight, 0.0);
+    EXPECT_NEAR(double(printed.width()) / printed.height(), s->graphicWidth / s->graphicHeight, 0.01)
+        << printed.width() << " x " << printed.height();
+    // the picture is fitted into its frame: cm per pixel of the side that fills it
+    const double cmPerPixel = std::min(s->graphicWidth / printed.width(), s->graphicHeight / printed.height());
+    const double figurePt = legendFigureHeight(printed) * cmPerPixel / 2.54 * 72.0;
+    EXPECT_GE(figurePt, 3.6) << legendFigureHeight(printed) << " px of " << printed.width() << " x "
+                             << printed.height();
+    // the drawing fills the free part of the picture, across or down (before: 0.89)
+    EXPECT_GT(drawingSpan(printed), 0.95);
 
     const QString pdf = dir.path() + QStringLiteral("/liste.pdf");
     ASSERT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(), QFile::encodeName(pvl_file_name).constData(),

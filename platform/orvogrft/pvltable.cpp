@@ -161,11 +161,11 @@ PVL_TABLE *readTable(FILE *fp, bool tolerant)
                               &ext[5], &ext[6], &ext[7]);
     if (n < 4)
         return fail();
-    if (heading < 0 || heading > 2 || units < 0 || units > 1 || tabs < 0 || tabs > 200) {
+    if (heading < 0 || heading > 2 || units < 0 || units > 2 || tabs < 0 || tabs > 200) {
         if (!tolerant)
             return fail();
         heading = std::clamp(heading, 0, 2);
-        units = std::clamp(units, 0, 1);
+        units = std::clamp(units, 0, 2);
         tabs = std::clamp(tabs, 0, 200);
     }
     if (n < 5)

@@ -10,7 +10,7 @@ struct PVL_TABLE {
     char **captions;       // all caption lines, kind by kind (leading blank removed); the lines of
                            // a second caption group follow those of the first
     int headingLines;      // heading lines (0, 1 or 2)
-    int unitLines;         // unit lines (0 or 1)
+    int unitLines;         // unit lines (0, 1 or 2: a row of two lines has a unit line for each)
     int tabCount;
     double *tabs;          // right edges of the columns in characters
     char **headings;       // headingLines + unitLines lines

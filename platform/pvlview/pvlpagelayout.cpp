@@ -479,14 +479,60 @@ struct PvlLayoutRun {
         return first != std::string::npos && (row.compare(first, 2, "\316b") == 0 || row.compare(first, 2, "\316H") == 0);
     }
 
-    // The rows that stand together from rows[k] on: a caption row with the two rows it heads
-    // (fewer when the table or the group ends), any other row alone.
-    static size_t keptRows(const std::vector<std::string> &rows, size_t k)
+    // Whether a table line shows nothing left of edge (characters from the line's start, markup
+    // taking none): the further line of a row, below the row's label.
+    static bool blankBefore(const std::string &line, double edge)
     {
+        double col = 0;
+        for (size_t i = 0; i < line.size() && col < edge; ++i) {
+            if (static_cast<unsigned char>(line[i]) == 0xCE) {
+                if (i + 1 < line.size() && line[i + 1] == '{') {
+                    const size_t close = line.find('}', i);
+                    i = close == std::string::npos ? line.size() : close;
+                } else {
+                    ++i;
+                }
+                continue;
+            }
+            if (line[i] != ' ')
+                return false;
+            col += 1;
+        }
+        return true;
+    }
+
+    // Where the label column of a table whose rows take several lines ends (a unit line under
+    // each heading line says so): a row is its labelled line with the unlabelled lines below it.
+    // 0 when each line is a row of its own.
+    static double rowLabelEdge(const PvlBlock &b)
+    {
+        return b.unitLines > 1 && !b.tabs.empty() ? std::max(0.0, b.tabs.front()) : 0.0;
+    }
+
+    // The lines of the row that begins at rows[k]: with a label edge, a labelled line and the
+    // unlabelled lines below it (a row longer than a third of a page breaks as single lines).
+    size_t rowLines(const std::vector<std::string> &rows, size_t k, double labelEdge, double lineHeight) const
+    {
+        size_t n = 1;
+        if (labelEdge > 0 && k < rows.size() && !blankBefore(rows[k], labelEdge))
+            while (k + n < rows.size() && !captionRow(rows[k + n]) && blankBefore(rows[k + n], labelEdge))
+                ++n;
+        return static_cast<double>(n) * lineHeight > g.height / 3 ? 1 : n;
+    }
+
+    // The lines that stand together from rows[k] on: a caption row with the two rows it heads
+    // (with rows of several lines the first row it heads; fewer when the table or the group
+    // ends), any other row with its further lines.
+    size_t keptRows(const std::vector<std::string> &rows, size_t k, double labelEdge,
+                    double lineHeight) const
+    {
+        if (k >= rows.size() || !captionRow(rows[k]))
+            return rowLines(rows, k, labelEdge, lineHeight);
         size_t with = 1;
-        if (k < rows.size() && captionRow(rows[k]))
-            while (with < 3 && k + with < rows.size() && !captionRow(rows[k + with]))
-                ++with;
+        for (int headed = 0; headed < (labelEdge > 0 ? 1 : 2) && k + with < rows.size() &&
+                             !captionRow(rows[k + with]);
+             ++headed)
+            with += rowLines(rows, k + with, labelEdge, lineHeight);
         return with;
     }
 
@@ -582,9 +628,9 @@ struct PvlLayoutRun {
     // The lines that stand with a table's captions and heading lines on a page: a caption row
     // with the rows it heads, and at least two lines (all when there are fewer), so that a title
     // never stands above a single line of its block at the foot of a page.
-    static size_t firstLines(const std::vector<std::string> &rows)
+    size_t firstLines(const std::vector<std::string> &rows, double labelEdge, double lineHeight) const
     {
-        return std::max(keptRows(rows, 0), std::min<size_t>(2, rows.size()));
+        return std::max(keptRows(rows, 0, labelEdge, lineHeight), std::min<size_t>(2, rows.size()));
     }
 
     // The height a table takes down to its first lines: captions, heading lines and the lines
@@ -593,7 +639,8 @@ struct PvlLayoutRun {
     {
         const double first = b.headings.empty() && b.lines.empty()
                                  ? 0
-                                 : m.s.height * static_cast<double>(b.headings.size() + firstLines(setRows(b, m, 3)));
+                                 : m.s.height * static_cast<double>(b.headings.size() +
+                                                                   firstLines(setRows(b, m, 6), rowLabelEdge(b), m.s.height));
         return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) + first;
     }
 
@@ -669,12 +716,14 @@ struct PvlLayoutRun {
                 rule(left, at.y, right, at.y);
         };
         const std::vector<std::string> rows = setRows(b, m);
-        room(headH + s.height * static_cast<double>(firstLines(rows)));
+        const double labelEdge = rowLabelEdge(b);
+        room(headH + s.height * static_cast<double>(firstLines(rows, labelEdge, s.height)));
         heading();
         for (size_t k = 0; k < rows.size(); ++k) {
             const std::string &r = rows[k];
-            // a caption row goes to the next page with the first rows it heads
-            const double h = s.height * static_cast<double>(keptRows(rows, k));
+            // a caption row goes to the next page with the first rows it heads, a row of several
+            // lines with all of them
+            const double h = s.height * static_cast<double>(keptRows(rows, k, labelEdge, s.height));
             if (at.y + h > bottom() + 1e-9 && (at.y + s.height > bottom() + 1e-9 || k > 0)) {
                 closeFrame();
                 newPage();
@@ -804,6 +853,9 @@ struct PvlLayoutRun {
             return true;
         if (b.lines.size() > 2)
             return false;
+        // an underlined title of a block ("Beanspruchung in m-Richtung ...")
+        if (t.compare(f, 2, "\316_") == 0 || t.compare(f, 2, "\316u") == 0)
+            return true;
         for (const std::string &l : b.lines) {
             const size_t k = l.find_first_not_of(' ');
             if (k == std::string::npos || l.compare(k, 2, "\316b") != 0)
@@ -852,10 +904,18 @@ struct PvlLayoutRun {
         return text;
     }
 
+    // A few formula lines under a bold caption row ("Extremierung 1, Gruppe 1: min m_xx" with
+    // its forces and design strengths): the head of the check's diagram drawn below them.
+    static bool formulaHead(const PvlBlock &b)
+    {
+        return b.kind == PvlBlock::Table && runningTable(b) && !b.lines.empty() &&
+               b.lines.size() <= headTextLines && captionRow(b.lines.front()) && b.captionsBelow.empty();
+    }
+
     // What heads the blocks after it and goes to the next page with their first lines.
     static bool headingBlock(const PvlBlock &b)
     {
-        return headingParagraph(b) || captionTable(b) || titledSingleRow(b) || titleGraphic(b);
+        return headingParagraph(b) || captionTable(b) || titledSingleRow(b) || titleGraphic(b) || formulaHead(b);
     }
 
     // The height a heading block takes with the space after it.
@@ -863,8 +923,11 @@ struct PvlLayoutRun {
     {
         if (b.kind == PvlBlock::Paragraph)
             return paragraphHeight(b, 0);
-        if (b.kind == PvlBlock::Table)
-            return tableStart(b, tableMetrics(b)) + g.spaceAfterTable;
+        if (b.kind == PvlBlock::Table) {
+            const TableMetrics m = tableMetrics(b);
+            return captionsHeight(b.captions, std::min(m.tableCell, m.cell)) +
+                   m.s.height * static_cast<double>(b.headings.size() + setRows(b, m).size()) + g.spaceAfterTable;
+        }
         double w = 0, h = 0, unit = 1;
         graphicSize(b, w, h, unit);
         return h + g.spaceAfterGraphic;
@@ -911,9 +974,15 @@ struct PvlLayoutRun {
         return 0;
     }
 
+    // The lines of text a block's head may hold between its title and its first table or
+    // diagram (the section, strength and stress lines over a board's table).
+    static constexpr size_t headTextLines = 6;
+
     // Before the heading block at blocks[i]: a new page unless the heading, the headings right
-    // below it and the first lines of the block they head fit on this page, so that no heading,
-    // caption or diagram title stands alone at the foot of a page. Moves of the write position
+    // below it, the short lines of text that follow them (headTextLines in all) and the first
+    // lines of the table or diagram they head fit on this page, so that no heading, caption,
+    // diagram title or block head stands at the foot of a page with its table on the next.
+    // Longer text below a heading keeps its first two lines with it. Moves of the write position
     // between them count, a space the writer reserves for what follows counts from where it
     // stands; remembering the write position or narrowing the margins (a row of pictures side
     // by side begins) moves nothing, a record that jumps to a remembered place ends the look.
@@ -921,6 +990,7 @@ struct PvlLayoutRun {
     {
         double down = 0;  // from the write position to the block looked at
         double need = 0;  // what must fit below the write position
+        size_t headLines = 0;  // lines of text taken into the head so far
         for (size_t j = i; j < blocks.size(); ++j) {
             const PvlBlock &b = blocks[j];
             if (headingBlock(b)) {
@@ -930,6 +1000,12 @@ struct PvlLayoutRun {
             }
             if (b.kind == PvlBlock::Paragraph && b.continued)
                 continue;
+            if (b.kind == PvlBlock::Paragraph && headLines + b.lines.size() <= headTextLines) {
+                headLines += b.lines.size();
+                down += paragraphHeight(b, 0);
+                need = std::max(need, down);
+                continue;
+            }
             if (b.kind == PvlBlock::Record) {
                 const std::string &k = b.keyword;
                 if (k == "SETYPOS" || k == "SETYPOSCM") {

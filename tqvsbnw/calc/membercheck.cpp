@@ -353,14 +353,14 @@ void writeTimberCompressionLines(FILE *file, int level, const MemberDesignResult
             continue;
         }
         std::fprintf(file,
-                     "%s%s: l\316\\ef\316r = %.0lf mm, \305 = l\316\\ef\316r/(0,289\236%s) = %.0lf/(0,289\236%.1lf "
+                     "%s%s: l\316\\ef\316r = %.0lf mm, \305 = l\316\\ef\316r/(0.289\236%s) = %.0lf/(0.289\236%.1lf "
                      "mm) = %.2lf, \305\316\\rel\316r = \305/\311\236sqrt(f\316\\c,0,k\316r/E\316\\0,05\316r) = "
                      "%.2lf/\311\236sqrt(%.1lf/%.0lf) = %.3lf\n",
                      INDENT, part, b.lef, axis == 0 ? "h" : "b", b.lef, b.side, b.lambda, b.lambda, b.fc0k,
                      b.e005, b.lambdaRel);
         std::fprintf(file,
-                     "%sk = 0,5\236(1 + \273\316\\c\316r\236(\305\316\\rel\316r - 0,3) + \305\316\\rel\316r\375) = "
-                     "0,5\236(1 + %.1lf\236(%.3lf - 0,3) + %.3lf\375) = %.3lf, k\316\\c\316r = 1/(k + sqrt(k\375 - "
+                     "%sk = 0.5\236(1 + \273\316\\c\316r\236(\305\316\\rel\316r - 0.3) + \305\316\\rel\316r\375) = "
+                     "0.5\236(1 + %.1lf\236(%.3lf - 0.3) + %.3lf\375) = %.3lf, k\316\\c\316r = 1/(k + sqrt(k\375 - "
                      "\305\316\\rel\316r\375)) = %.3lf\n",
                      INDENT, b.betaC, b.lambdaRel, b.lambdaRel, b.k, b.kc);
         const char *own = axis == 0 ? "mz" : "my", *other = axis == 0 ? "my" : "mz";
@@ -474,7 +474,7 @@ void writeSteelBucklingLines(FILE *file, int level, const BeamNachweisInput &in,
                          "\272 = %.2lf\n",
                          INDENT, b.E, b.fy, b.lambda1, b.lambdaBar, Buckling_Curve_Name(b.curve), b.alpha);
             std::fprintf(file,
-                         "%s\245 = 0,5\236(1 + \272\236(\305\316\\quer\316r - 0,2) + \305\316\\quer\316r\375) = "
+                         "%s\245 = 0.5\236(1 + \272\236(\305\316\\quer\316r - 0.2) + \305\316\\quer\316r\375) = "
                          "%.3lf, \274 = 1/(\245 + sqrt(\245\375 - \305\316\\quer\316r\375)) = %.4lf\n",
                          INDENT, b.Phi, b.chi);
             std::fprintf(file,

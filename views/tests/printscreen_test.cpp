@@ -77,7 +77,8 @@ TEST_F(PrintScreen, HiddenViewWritesAColouredPictureAndRestoresItself)
     EXPECT_EQ(max, 6.0);
     QImage image(QString::fromStdString(name));
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.size(), QSize(640, 400));
+    // drawn for its frame of 15 x 10 cm at 80 pixels per cm, not at the hidden view's 640 x 400
+    EXPECT_EQ(image.size(), QSize(1200, 800));
     EXPECT_GT(colouredPixels(image), 1000);
 
     // Camera and the caller's text as before; the caption rebuilt from the screen's keys with

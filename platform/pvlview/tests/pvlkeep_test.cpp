@@ -162,6 +162,56 @@ TEST(PvlKeep, TitleOfAShortTableNeverStandsAboveOneLineAtThePageFoot)
         }
 }
 
+// A block's head (an underlined title with the section, strength and stress lines below it, as
+// over the board's table "Beanspruchung in m-Richtung"; a numbered heading with three lines of
+// text) goes to the next page with its table's heading and first rows, at every height of the
+// page above it; before, the head stood at the foot of the page with its table on the next. The
+// formula lines over a plate check's diagram go with the diagram. A heading over long running
+// text keeps only two of its lines.
+TEST(PvlKeep, BlockHeadStaysWithItsFirstTable)
+{
+    std::string rows;
+    for (int i = 0; i < 10; ++i)
+        rows += "    Fuge" + std::to_string(i) + "    1.000\n";
+    const std::string table = "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 20\n Stelle    Wert\n           [-]\n" + rows +
+                              "#END_OF_TEXT\n";
+    const std::string text = "0x0\n7\n";
+    const std::string board = para(" \316_Beanspruchung in m-Richtung (senkrecht zur Fugenrichtung)\n", text) +
+                              para(" A\316\\n\316r = 24000 mm\316/2\316r/m\n", text) +
+                              para(" Festigkeit quer zur Faser\n", text) + para(" Zug im Brett\n", text);
+    const std::string plate =
+        heading("7.3", "Platte") + para(" Kombination1\n Lagenaufbau\n Bemessungswerte\n", text);
+    for (const auto &head : {std::make_pair("Brett", board), std::make_pair("Platte", plate)})
+        for (int n = 58; n <= 70; ++n) {
+            SCOPED_TRACE(std::string(head.first) + ", " + std::to_string(n) + " Zeilen davor");
+            Laid l(filler(n) + head.second + table);
+            const int page = l.text("Fuge0").page;
+            EXPECT_EQ(l.text("Fuge1").page, page) << l.layout->dump().toStdString();
+            for (const char *word : {"m-Richtung", "Faser", "Brett", "Platte", "Bemessungswerte"})
+                for (const DumpRow &r : l.texts(word))
+                    EXPECT_EQ(r.page, page) << word;
+        }
+    // the formula lines that head a plate check's diagram (a bold caption row, the forces and the
+    // design strengths) go on with the diagram
+    const std::string formula = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  \316bExtremierung 1:\316r min mxx\n"
+                                "   Kraefte: mxx = 3.23 kNm/m\n   Festigkeit: fd = kmod fk\n#END_OF_TEXT\n"
+                                "#SETFLAGS\n 640\n";
+    for (int n = 50; n <= 70; ++n) {
+        SCOPED_TRACE(std::to_string(n) + " Zeilen davor");
+        Laid l(filler(n) + formula + kDrawing);
+        ASSERT_EQ(l.of("box").size(), 1u);
+        for (const char *word : {"Extremierung", "kNm/m", "fk"})
+            EXPECT_EQ(l.text(word).page, l.of("box")[0].page) << word << "\n" << l.layout->dump().toStdString();
+    }
+    // long running text under a heading: the heading with its first two lines stays on the page
+    std::string running;
+    for (int i = 0; i < 20; ++i)
+        running += " Text" + std::to_string(i) + "\n";
+    Laid l(filler(64) + heading("7.4", "Hinweise") + para(running, text) + table);
+    EXPECT_EQ(l.text("Text1").page, 1) << l.layout->dump().toStdString();
+    EXPECT_EQ(l.text("Hinweise").page, 1);
+}
+
 TEST(PvlKeep, ValuesThatReadAsZeroLoseTheirMinus)
 {
     struct Case {

@@ -194,6 +194,38 @@ TEST(PvlTable, HeadingCellsWithIndicesStayOverTheirColumns)
 
 // A group row (a shaded band across the whole row, as the result tables head each load
 // collective) interrupts the column lines of the frame; a band within column bounds does not.
+// A table whose rows take two lines (two heading lines and a unit line for each): a row's
+// lines stay on one page, and the heading repeated on the next page carries both unit lines.
+// From y 11.88 the four heading lines end at 13.40; 37 lines (14.10 cm) fit below them, so
+// before, the 19th row's second line stood under the repeated heading without its label.
+TEST(PvlTable, RowOfTwoLinesStaysTogetherAndBothUnitLinesAreRepeated)
+{
+    std::string bytes = "#SETYPOSCM\n 1 10.38\n#SHOWTABLE\n 0 0 0\n 2 2 -1 -1 2\n 10.50 20.50\n"
+                        "   Typ         ux\n               mz\n             [mm]\n          [kNm/m]\n";
+    for (int i = 1; i <= 25; ++i)
+        bytes += "  max R" + std::to_string(i) + "      a" + std::to_string(i) + "\n"
+                 "  \316{U10.5 20}               b" + std::to_string(i) + "\n";
+    bytes += "#END_OF_TEXT\n";
+    Laid l(bytes);
+    const std::string dump = l.layout->dump().toStdString();
+    for (int i = 1; i <= 25; ++i) {
+        const DumpRow first = l.text("a" + QString::number(i)), second = l.text("b" + QString::number(i));
+        ASSERT_GT(first.page, 0) << dump;
+        EXPECT_EQ(first.page, second.page) << i << "\n" << dump;
+        EXPECT_NEAR(second.y - first.y, 0.38, 0.006) << i;
+    }
+    EXPECT_EQ(l.text("a18").page, 1);
+    EXPECT_EQ(l.text("a19").page, 2);
+    // both unit lines head each page's part, the rows below them
+    for (const char *unit : {"[mm]", "[kNm/m]"}) {
+        const std::vector<DumpRow> units = l.texts(unit);
+        ASSERT_EQ(units.size(), 2u) << unit << "\n" << dump;
+        EXPECT_EQ(units[1].page, 2);
+        EXPECT_LT(units[1].y, l.text("a19").y);
+    }
+    EXPECT_NEAR(l.text("a19").y, 1.50 + 4 * 0.38, 0.006);
+}
+
 TEST(PvlTable, ColumnLinesStopAtGroupRows)
 {
     Laid l("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n 10\n Typ       Wert\n"

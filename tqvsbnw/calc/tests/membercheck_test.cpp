@@ -41,6 +41,26 @@
 
 namespace {
 
+// The decimal commas of printed lines: a digit, a comma and a digit outside a lowered index
+// (index names such as f_c,0,k and E_0,05 keep their commas). The numbers print a point.
+std::string decimalCommas(const std::string &lines)
+{
+    std::string plain, found;
+    bool index = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == '\316' && i + 1 < lines.size()) {
+            index = lines[++i] == '\\';
+            continue;
+        }
+        plain.push_back(index ? 'x' : lines[i]);
+    }
+    for (size_t i = 1; i + 1 < plain.size(); ++i)
+        if (plain[i] == ',' && std::isdigit(static_cast<unsigned char>(plain[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(plain[i + 1])))
+            found += plain.substr(i - 1, 3) + ' ';
+    return found;
+}
+
 const double EPS = 1e-9;
 
 // Glulam 120 x 240 mm: A 28800 mm2; the in-plane moment M_z bends it with the depth h as lever
@@ -1369,6 +1389,7 @@ TEST_F(MemberPoint, SteelColumnBucklingLinesAndPartsNotMade)
     openDetailSection();
     addDetailPoint(3, 2);
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_EQ(decimalCommas(lines), "") << lines;
     EXPECT_NE(lines.find("   Knicken in der Ebene (um die y-Achse des Profils): nicht gef\201hrt: ausgeschaltet "
                          "(Nachweiseinstellungen Stab)\n"),
               std::string::npos)
@@ -1400,7 +1421,7 @@ TEST_F(MemberPoint, SteelColumnBucklingLinesAndPartsNotMade)
     EXPECT_NEAR(l1, M_PI * std::sqrt(E / fy), 0.005);
     EXPECT_NEAR(lbar, Lcr / (i * l1), 0.001);
     EXPECT_EQ(alpha, 0.34);
-    const size_t third = lines.find("\245 = 0,5", second);
+    const size_t third = lines.find("\245 = 0.5", second);
     ASSERT_NE(third, std::string::npos);
     ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = ", third) + 4, "%lf, \274", &phi), 1);
     ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(")) = ", third) + 5, "%lf", &chi), 1);
@@ -1759,11 +1780,12 @@ TEST_F(MemberPoint, GlulamPostBucklingLines)
     openDetailSection();
     addDetailPoint(3, 1);
     const std::string lines = detailLines(MEMBER_CHECK_ULS, 3);
+    EXPECT_EQ(decimalCommas(lines), "") << lines;
     EXPECT_NE(lines.find("   Knicken um die n-Achse: nicht gef\201hrt: ausgeschaltet (Nachweiseinstellungen Stab)\n"),
               std::string::npos)
         << lines;
-    const size_t m = lines.find("   Knicken um die m-Achse: l\316\\ef\316r = 2800 mm, \305 = l\316\\ef\316r/(0,289\236b) = "
-                                "2800/(0,289\236120.0 mm) = 80.74, ");
+    const size_t m = lines.find("   Knicken um die m-Achse: l\316\\ef\316r = 2800 mm, \305 = l\316\\ef\316r/(0.289\236b) = "
+                                "2800/(0.289\236120.0 mm) = 80.74, ");
     ASSERT_NE(m, std::string::npos) << lines;
     double lambda = 0, fc = 0, E = 0, lrel = 0, betaC = 0, k = 0, kc = 0;
     const std::string rel = "E\316\\0,05\316r) = ";
@@ -1773,9 +1795,9 @@ TEST_F(MemberPoint, GlulamPostBucklingLines)
         << lines.substr(m);
     EXPECT_EQ(fc, 24.0);
     EXPECT_NEAR(lrel, lambda / M_PI * std::sqrt(fc / E), 0.001);
-    const size_t kLine = lines.find("   k = 0,5", m);
+    const size_t kLine = lines.find("   k = 0.5", m);
     ASSERT_NE(kLine, std::string::npos);
-    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = 0,5\236(1 + ", kLine) + 13, "%lf", &betaC), 1);
+    ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(") = 0.5\236(1 + ", kLine) + 13, "%lf", &betaC), 1);
     ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("\375) = ", kLine + 60) + 5, "%lf", &k), 1);
     ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(")) = ", kLine) + 5, "%lf", &kc), 1);
     EXPECT_EQ(betaC, 0.1);
