@@ -44,6 +44,20 @@ std::string contents(FILE *f)
 
 class AreaOutput : public ::testing::Test {
 protected:
+    // A beam along a 1000 mm line of the analysis model (line 1, nodes 1 and 2) with its result
+    // row; the test adds it to the project's beams and frees it.
+    static KOLP_BEAM *beamOnALineWithResults()
+    {
+        MEBA95_DATA &d = meba95_data;
+        d.feModel.clear();
+        d.feModel.points = {{0, 0}, {1000, 0}};
+        d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
+        FeBeamResult r;
+        r.lineNumber = 1;
+        r.nodeNumbers = {1, 2};
+        d.kolp.beamResultList << r;
+        return new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    }
     void SetUp() override
     {
         KVTSetComponentPath((dir.path() + "/").c_str());
@@ -409,14 +423,7 @@ TEST_F(AreaOutput, BeamSectionWithoutBeamWritesHeadingAndEnd)
 TEST_F(AreaOutput, BeamSectionOfATimberBeam)
 {
     MEBA95_DATA &d = meba95_data;
-    d.feModel.clear();
-    d.feModel.points = {{0, 0}, {1000, 0}};
-    d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
-    FeBeamResult r;
-    r.lineNumber = 1;
-    r.nodeNumbers = {1, 2};
-    d.kolp.beamResultList << r;
-    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    KOLP_BEAM *beam = beamOnALineWithResults();
     std::snprintf(beam->name, sizeof beam->name, "%s", "Pfette");
     beam->materialType = 0;  // softwood, C24
     beam->grade = 5;
@@ -456,14 +463,7 @@ TEST_F(AreaOutput, BeamSectionOfATimberBeam)
 TEST_F(AreaOutput, BeamSectionOfAnAngleNamesItsPrincipalAxes)
 {
     MEBA95_DATA &d = meba95_data;
-    d.feModel.clear();
-    d.feModel.points = {{0, 0}, {1000, 0}};
-    d.feModel.lines << new IdGroup(0, 1, 0, 0.0);
-    FeBeamResult r;
-    r.lineNumber = 1;
-    r.nodeNumbers = {1, 2};
-    d.kolp.beamResultList << r;
-    auto *beam = new KOLP_BEAM(0, 0, 1000, 0, 1, -99, d.feModel.lines[0]);
+    KOLP_BEAM *beam = beamOnALineWithResults();
     std::snprintf(beam->name, sizeof beam->name, "%s", "Winkel");
     beam->materialType = MAT_STAHLBLECH;
     beam->grade = 5;
