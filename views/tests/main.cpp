@@ -3,6 +3,8 @@
 // by hand without a display starts itself again under xvfb-run. Where neither a display nor
 // xvfb-run is there, VTK cannot render (it aborts the process): every test is skipped with
 // that reason.
+#include "testdata/support/keepgldriver.h"
+
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QVTKOpenGLNativeWidget.h>
@@ -11,7 +13,6 @@
 
 #include <clocale>
 #include <cstdlib>
-#include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -52,10 +53,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    // Mesa's software renderer is unloaded when the last GL display closes; the blocks its own
-    // statics still hold then look lost to the leak check of the sanitizer build. Loaded once
-    // more and never unloaded, the driver keeps them reachable. Without the file nothing changes.
-    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_LAZY | RTLD_NODELETE);
+    keepSoftwareGlDriverLoaded();
     if (!hasDisplay())
         restartUnderXvfb(argc, argv);
     const bool display = hasDisplay();
