@@ -82,6 +82,19 @@ struct EditorsInstalled {
 
 class EditingTest : public WindowTest {
 protected:
+    // "Einwirkungsverwaltung" with one step of steps each time its sheet waits for input;
+    // returns how many steps ran.
+    static size_t runActionsEditorSteps(MainWindow *w, const std::vector<std::function<void()>> &steps)
+    {
+        size_t next = 0;
+        KVTSetIdleScript([&] {
+            if (next < steps.size())
+                steps[next++]();
+        });
+        w->ACTEDITirkungen();
+        KVTSetIdleScript({});
+        return next;
+    }
 
     // "Einwirkungsverwaltung" with a click on the tree's third row (a load case), its
     // "benutzerdefinierte Anmerkungen" button, what inComment does in the comment sheet, then
@@ -117,14 +130,7 @@ protected:
                 inComment();
             },
             [&] { clickScreenPoint(button(EINW_BTN_FINISH)); }};
-        size_t next = 0;
-        KVTSetIdleScript([&] {
-            if (next < steps.size())
-                steps[next++]();
-        });
-        w->ACTEDITirkungen();
-        KVTSetIdleScript({});
-        EXPECT_EQ(next, steps.size());
+        EXPECT_EQ(runActionsEditorSteps(w, steps), steps.size());
     }
     // An opening, a point support, an action with load case 11 and a single load in it.
     void writeEditingProject()
@@ -537,16 +543,10 @@ TEST_F(EditingTest, NewPanelGetsItsActionsFromTheAssistant)
             KVTPostMouse(KVT_LEFT_DOWN, c.x(), c.y());
             KVTPostMouse(KVT_LEFT_UP, c.x(), c.y());
         }};
-    size_t next = 0;
-    KVTSetIdleScript([&] {
-        if (next < steps.size())
-            steps[next++]();
-    });
-    w->ACTEDITirkungen();
-    KVTSetIdleScript({});
+    const size_t done = runActionsEditorSteps(w.get(), steps);
     in = saved;
     setActionsEditor({});
-    EXPECT_EQ(next, steps.size());
+    EXPECT_EQ(done, steps.size());
     ASSERT_NE(Global_EinwirkungsGruppe, nullptr);
     ASSERT_EQ(Count_EinwirkungsGruppe_Einwirkungen(Global_EinwirkungsGruppe), 2);
     Einwirkung *g = Get_EinwirkungsGruppe_Einwirkung(Global_EinwirkungsGruppe, 0);
