@@ -413,6 +413,10 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
     }
     fprintf(file, "\n");
 
+    // The same sizes in every file of one calculation: the net run's net and solvex's agree.
+    refinement = netRefinement(d, d.kolp.density);
+    writeNetRefinement(file, refinement, d.kolp.density, f.length);
+
     if (mode == MODE_NET)
         return 0;
     const bool plate = mode == MODE_PLATTE;

@@ -58,6 +58,10 @@
 // Net run: the panel's net density; calculation pass (system block): the same value as "%le".
 #define FEINP_DENSITY_NET "DENSITY\n %lf\n\n"
 #define FEINP_DENSITY_CALC "DENSITY\n %le\n\n"
+#define FEINP_MAXELE "MAXELE\n %le\n\n"           // cap of the generator's raw sizes
+#define FEINP_CLUSTER_HEAD "CLUSTER\n"
+#define FEINP_CLUSTER_LINE " 2 %d %le\n"              // kind 2 (line), line, element size
+#define FEINP_CLUSTER_END " 0\n\n"                  // kind 0 ends the block
 
 #define FEINP_POINTS_HEAD "POINTS %d\n"
 #define FEINP_POINT "%d %le %le\n"                 // number, x, y

@@ -44,6 +44,7 @@ FeModel &FeModel::operator=(FeModel &&other) noexcept
         lines.swap(other.lines);
         lineGroups.swap(other.lineGroups);
         points.swap(other.points);
+        std::swap(refinement, other.refinement);
     }
     return *this;
 }
@@ -56,6 +57,7 @@ void FeModel::clear()
     lineGroups.clear();
     points.clear();
     areas.clear();
+    refinement = FeNetRefinement();
 }
 
 // ---- Small helpers ------------------------------------------------------------------------------

@@ -27,11 +27,36 @@
 #include <QVector>
 
 #include <cstdio>
+#include <string>
+
+class MEBA95_DATA;
 
 // One opening outline of the model: the lines of its edges and its vertices, in outline order.
 struct FeArea {
     QList<int> lineIds;   // results of addLine (closing edge included), composite entries expanded
     QList<int> pointIds;  // results of addPoint
+};
+
+// The element sizes the analysis input asks of the net generator (fenetrefine.cpp), in mm.
+struct FeNetRefinement {
+    // Elements over the depth of the layer along a line, over the panel's shortest span in the
+    // interior, the smallest line size, the generator's gradient of its raw sizes per unit length,
+    // the density at which the generator's grading takes the line size as it is, and the node
+    // count above which the sizes are raised.
+    static constexpr double elementsOverLayer = 3.5;
+    static constexpr double elementsOverSpan = 30.0;
+    static constexpr double minimalLineSize = 5.0;
+    static constexpr double gradientPerLength = 0.2;
+    static constexpr double standardDensity = 2.0;
+    static constexpr double nodeBudget = 90000.0;
+
+    double layerDepth = 0.0;            // depth of the field's layer along a line
+    double requiredLineSize = 0.0;      // what the layer asks at the default density
+    double requiredInteriorSize = 0.0;  // what the shortest span asks
+    double lineSize = 0.0;              // written for every refined line
+    double interiorSize = 0.0;          // written as the cap of the interior; 0: nothing written
+    bool coarsened = false;             // sizes raised above the required ones for the budget
+    QList<int> lines;                   // the refined model lines
 };
 
 // A copy of the polygon, its points in reverse order when asked.
@@ -115,6 +140,15 @@ public:
     // singleLoadPoints receives one model point per single load. 1 without writing for a null
     // file (model untouched) or a wall outline of fewer than 3 points (model cleared), else 0.
     int writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode);
+    // The line and interior sizes of the net for the panel at the net density (layup, shortest
+    // span, refined lines), from the model as built; interiorSize 0 without a layup.
+    FeNetRefinement netRefinement(MEBA95_DATA &d, double density) const;
+    // Writes MAXELE and the CLUSTER sizes of the refined lines (lengths times lengthFactor, the
+    // file's unit); nothing for a refinement without an interior size.
+    void writeNetRefinement(FILE *file, const FeNetRefinement &r, double density,
+                            double lengthFactor) const;
+    // The refinement written with the last geometry (all modes write the same).
+    FeNetRefinement refinement;
     // Writes CALCPARAM and, for pass 0 (in-plane) or 1 (plate), SYSTEM, DENSITY and the one
     // MATERIAL record of the wall's active layup in the unit system of the calculation options
     // (moduli / gamma with "Lastfaelle Emod durch gamma"); the material values are kept in the
@@ -173,3 +207,16 @@ private:
     // The chain walk of chainOrder; *last receives the point reached.
     QList<int> chainWalk(int start, int end, const QList<int> &ids, int *last) const;
 };
+
+// The element size of the net at a place and the size the refinement asks there, in mm.
+struct FeNetSizeAt {
+    double size = 0.0;      // mean edge length of the net triangles at the nearest node
+    double required = 0.0;  // what the default net asks at that distance from the refined lines
+    bool converged = true;  // size within 1.5 times required
+};
+class MEBA95_KOLP;
+// At the net node nearest to (x, y) [mm] of the net in kolp; sizes 0 without a net.
+FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, double y);
+// ", Elementgröße 9 mm" and, where the net is coarser than the place asks, that its value has
+// not converged (text in the lists' 8-bit code page); empty without a net.
+std::string netSizeNote(const FeNetSizeAt &at);

@@ -479,9 +479,6 @@ struct VerdictCase {
     int connectionType;
     DialogFastener fastener;
     double cmn;  // c_m,n "auto" by hand [kNm/m]
-    // Rated by the force across the joint, which the analysis resolves ever better with each
-    // finer net (see the test): its U is not compared over the nets.
-    bool ratedAcrossAtTheCorner = false;
     // The fastener given to the record after the dialog (none: the dialog's).
     void (*fastenerAfterDialog)(KOLP_FUGE &) = nullptr;
 };
@@ -509,23 +506,18 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 } // namespace
 
 // A new joint of each connection type, designed in the joint dialog as it comes, calculated at
-// the net densities 1, 2 and 4. Its c_m,n "auto" is the stiffness of its fasteners about the panel
-// normal (by hand in designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the
-// connectors and the crossed screws stand on the joint line, no lever: 0), so the moment about
-// the normal stays the connection's, about 0 at the governing fastener, and the verdict does not
-// follow the net: the governing U_f within 5 % at each density. With the boards' bending
-// stiffness about the normal (11 426 kNm/m on both faces, nearly rigid) m_n followed the net.
-// Each fastener is rated by the resultant over its share. SLOT and the crossed screws are rated by
-// the force p_m across the joint (SLOT by it alone), and that force itself follows the net: the
-// joint is rigid in the panel's plane, so p_m is the panel's own stress across the joint line,
-// which the nets 1, 2, 4, 8 resolve ever better beside the window's lower corner (the peak of the
-// second load case at s = 850 - 900 mm 1.74 / 2.14 / 2.48 / 2.67 kN/m, converging slowly; its mean
-// over the SLOT connector's share 800 - 1200 mm 1.44 / 1.63 / 1.87 kN/m) and that rises in the
-// one element at the joint's loaded end (the first load case at s = 0: -1.16 / -1.83 / -3.01 /
-// -3.81 kN/m). SLOT U_f 0.101 / 0.103 / 0.112 / 0.116, crossed screws (100 mm shares) 0.265 /
-// 0.217 / 0.251 / 0.314 (the last at the joint's end); SLOT with c_m,n "starr" 0.100 / 0.102 /
-// 0.110 / 0.114: the analysis's resolution, not the check's rule nor the spring about the normal
-// (0 for both, m_n 0). Their U is printed, not compared.
+// the net densities the calculation settings offer, from the coarsest (1) to the finest (8). Its
+// c_m,n "auto" is the stiffness of its fasteners about the panel normal (by hand in
+// designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the connectors and the
+// crossed screws stand on the joint line, no lever: 0), so the moment about the normal stays the
+// connection's, about 0 at the governing fastener, and the verdict does not follow the net: the
+// governing U_f within 5 % at each density. With the boards' bending stiffness about the normal
+// (11 426 kNm/m on both faces, nearly rigid) m_n followed the net. Each fastener is rated by the
+// resultant over its share. SLOT and the crossed screws are rated by the force p_m across the
+// joint (SLOT by it alone), the panel's own stress across the joint line, which has a thin layer
+// along the loaded edge and beside the window: with the nets of the densities alone it followed
+// the net (crossed screws U_f 0.265 / 0.217 / 0.251 / 0.314 at densities 1 / 2 / 4 / 8, SLOT 0.101
+// / 0.103 / 0.112 / 0.116); the net refined along the joint, the edges and the window holds it.
 TEST_P(JointVerdictTest, DoesNotFollowTheNet)
 {
     const VerdictCase &c = GetParam();
@@ -542,7 +534,7 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
     EXPECT_EQ(joint->rigidCmnNotice(), "");
 
     std::vector<double> U;
-    for (double density : {1.0, 2.0, 4.0}) {
+    for (double density : {1.0, 2.0, 4.0, 8.0}) {
         SCOPED_TRACE(density);
         calculateAtNetDensity(*w, density);
         ASSERT_FALSE(designRunAborted());
@@ -555,9 +547,7 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
         EXPECT_LT(std::fabs(joint->governingForces.mn), 0.01);
     }
     const auto [lo, hi] = std::minmax_element(U.begin(), U.end());
-    if (!c.ratedAcrossAtTheCorner) {
-        EXPECT_LE(*hi, 1.05 * *lo);
-    }
+    EXPECT_LE(*hi, 1.05 * *lo);
     w.reset();
     dropExampleChecks();
 }
@@ -569,10 +559,10 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BoardOnTheLowerFace", &Ui_FugeItemDialog::rbDeckUnten, FUGE_STOSSBRETT_UNTEN, kWoodScrew, 38.12},
         VerdictCase{"BoardsOnBothFaces", &Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kWoodScrew,
                     76.25},
-        VerdictCase{"Slot", &Ui_FugeItemDialog::rbSLOT, FUGE_SLOT, kConnectors, 0.0, true},
+        VerdictCase{"Slot", &Ui_FugeItemDialog::rbSLOT, FUGE_SLOT, kConnectors, 0.0},
         VerdictCase{"XfixC45", &Ui_FugeItemDialog::rbX_FIX_C45, FUGE_XFIX_C45, kConnectors, 0.0},
         VerdictCase{"XfixC90", &Ui_FugeItemDialog::rbX_FIX_C90, FUGE_XFIX_C90, kConnectors, 0.0},
-        VerdictCase{"CrossedScrews", &Ui_FugeItemDialog::rbVollgewinde, FUGE_VG_SCHRAUBEN_45, kWoodScrew, 0.0, true,
+        VerdictCase{"CrossedScrews", &Ui_FugeItemDialog::rbVollgewinde, FUGE_VG_SCHRAUBEN_45, kWoodScrew, 0.0,
                     crossedAssyScrews}),
     [](const ::testing::TestParamInfo<VerdictCase> &info) { return std::string(info.param.name); });
 

@@ -57,6 +57,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsScene>
+#include <QLabel>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QLabel>
 #include <QToolBar>
 
 #include <vtkCamera.h>

@@ -17,6 +17,7 @@
 #include "orvoextr/extrem/extreval.h"
 
 #include "Meba76qt/HolzGueten/holzguete.h"
+#include "fe/femodel.h"
 #include "fe/kolpnet.h"
 #include "model/kolpchecks.h"
 #include "model/kolpfugekmod.h"
@@ -636,6 +637,9 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
             // in m, as the detail points name their nodes
             std::snprintf(place, sizeof place, "Knoten %d bei x = %.2f m, y = %.2f m", n.number, n.x * 0.001,
                           n.y * 0.001);
+            // The net's element size there, and whether the value has converged.
+            governing.place = place + netSizeNote(netSizeAt(kolp(), d.feModel, n.x, n.y));
+            return;
         }
     } else if (kind == 2) {
         if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
@@ -655,6 +659,10 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
             else
                 std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm",
                               location.t * distance(joint->x1, joint->y1, joint->x2, joint->y2));
+            const double x = joint->x1 + location.t * (joint->x2 - joint->x1);
+            const double y = joint->y1 + location.t * (joint->y2 - joint->y1);
+            governing.place = place + netSizeNote(netSizeAt(kolp(), d.feModel, x, y));
+            return;
         }
     }
     governing.place = place;

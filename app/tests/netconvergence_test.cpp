@@ -1,0 +1,80 @@
+// The shipped example calculated at the net the program makes by default, against the converged
+// field of the same analysis input.
+#include "fe/kolpnet.h"
+#include "model/kolpdata.h"
+#include "windowfixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// A node result column of the first load case, interpolated linearly over the net triangle that
+// holds (x, y) (mm, the panel's coordinates); NaN outside the net.
+double fieldAt(const MEBA95_KOLP &kolp, double x, double y, int column)
+{
+    const double tolerance = -1e-9;
+    for (const FeNetElement &e : kolp.netElements) {
+        const FeNetNode *a = e.nodes[0], *b = e.nodes[1], *c = e.nodes[2];
+        if (!a || !b || !c)
+            continue;
+        const double det = (b->y - c->y) * (a->x - c->x) + (c->x - b->x) * (a->y - c->y);
+        if (det == 0.0)
+            continue;
+        const double l1 = ((b->y - c->y) * (x - c->x) + (c->x - b->x) * (y - c->y)) / det;
+        const double l2 = ((c->y - a->y) * (x - c->x) + (a->x - c->x) * (y - c->y)) / det;
+        const double l3 = 1.0 - l1 - l2;
+        if (l1 < tolerance || l2 < tolerance || l3 < tolerance)
+            continue;
+        auto value = [&](const FeNetNode *n) { return n->inPlaneResults.value(0).value(column); };
+        return l1 * value(a) + l2 * value(b) + l3 * value(c);
+    }
+    return std::nan("");
+}
+
+} // namespace
+
+// The example wall (4000 x 2800 mm, the window 1200 x 1200 mm, the foot held, 20 kN/m on the top
+// edge in load case 1) at the default net density 2. The converged values come from solvex on the
+// same analysis input (E_x 2.4176e6, E_y 6.0440e6, G 1.3269e5 kN/m2, t 0.14 m) with uniform nets
+// of 62.5, 31.3 and 15.6 mm (MAXELE 0.125, 0.0625, 0.03125 m at density 2; 3 077, 11 965 and
+// 46 823 nodes), extrapolated after Richardson (first order, h halved each time: v + (v - v_coarser)):
+// - n_xx at the top edge above the window's middle: -39.03, -43.72, -46.28 -> -48.8 kN/m (an
+//   independent code's quadratic elements give -48.92);
+// - n_xy and n_yy at the check point "Über dem Fenster" (-500, -1000): |n_xy| 10.67, 11.08,
+//   11.20 -> 11.25 kN/m; n_yy -17.64, -16.51, -16.09 -> -15.9 kN/m (-15.95 from the quadratic
+//   elements);
+// - the top edge's deflection above the window's middle: 0.4213, 0.4272, 0.4295 -> 0.431 mm.
+// The net the program made before gave -22.5 kN/m, 6.8 and -21.6 kN/m and 0.369 mm. Every value
+// within 5 % of the converged one, in both unit systems.
+TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    ASSERT_EQ(meba95_data.kolp.density, 2.0);
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        meba95_data.unitsKNm = knm;
+        calculateAtNetDensity(*w, 2.0);
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        const MEBA95_KOLP &kolp = meba95_data.kolp;
+        // The node records hold u_x, u_y, |u| in mm, the rotation, n_xx, n_yy, n_xy in kN/m = N/mm
+        // in both unit systems. The analysis ran with E / 1.3 ("Lastfälle Emod durch gamma") and
+        // the reader divides the displacements by 1.3 again: the converged 0.431 mm is 0.3315 mm.
+        ASSERT_TRUE(meba95_data.emodByGamma);
+        const double nxx = fieldAt(kolp, 0.0, -1400.0, 4);
+        const double uy = std::fabs(fieldAt(kolp, 0.0, -1400.0, 1)) * 1.3;
+        const double nyy = fieldAt(kolp, -500.0, -1000.0, 5);
+        const double nxy = std::fabs(fieldAt(kolp, -500.0, -1000.0, 6));
+        std::printf("units %d, %d nodes: n_xx %.3f kN/m, u_y %.4f mm, n_yy %.3f kN/m, |n_xy| %.3f kN/m\n", knm,
+                    int(kolp.netNodes.size()), nxx, uy, nyy, nxy);
+        EXPECT_NEAR(nxx, -48.9, 0.05 * 48.9);
+        EXPECT_NEAR(uy, 0.431, 0.05 * 0.431);
+        EXPECT_NEAR(nyy, -15.95, 0.05 * 15.95);
+        EXPECT_NEAR(nxy, 11.25, 0.05 * 11.25);
+    }
+    w.reset();
+    dropExampleChecks();
+}
