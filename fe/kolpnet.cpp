@@ -179,6 +179,10 @@ int MEBA95_KOLP::modelPointNetNode(int pointIndex, double x, double y) const
 
 FeNetNode *MEBA95_KOLP::findNetNode(int number)
 {
+    // A net file lists its nodes numbered 1, 2, 3 ... in order: node k stands at k - 1, which
+    // keeps the reading of a net of many nodes linear (each element names three).
+    if (number >= 1 && number <= netNodes.size() && netNodes[number - 1].number == number)
+        return &netNodes[number - 1];
     for (FeNetNode &node : netNodes)
         if (node.number == number)
             return &node;

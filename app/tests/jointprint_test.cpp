@@ -479,6 +479,9 @@ struct VerdictCase {
     int connectionType;
     DialogFastener fastener;
     double cmn;  // c_m,n "auto" by hand [kNm/m]
+    // Rated by the force across the joint, the panel's own stress there: calculated at the finest
+    // density too (each calculation at density 8 takes the longest of all).
+    bool ratedAcross = false;
     // The fastener given to the record after the dialog (none: the dialog's).
     void (*fastenerAfterDialog)(KOLP_FUGE &) = nullptr;
 };
@@ -506,18 +509,19 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 } // namespace
 
 // A new joint of each connection type, designed in the joint dialog as it comes, calculated at
-// the net densities the calculation settings offer, from the coarsest (1) to the finest (8). Its
-// c_m,n "auto" is the stiffness of its fasteners about the panel normal (by hand in
-// designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the connectors and the
-// crossed screws stand on the joint line, no lever: 0), so the moment about the normal stays the
-// connection's, about 0 at the governing fastener, and the verdict does not follow the net: the
-// governing U_f within 5 % at each density. With the boards' bending stiffness about the normal
-// (11 426 kNm/m on both faces, nearly rigid) m_n followed the net. Each fastener is rated by the
-// resultant over its share. SLOT and the crossed screws are rated by the force p_m across the
-// joint (SLOT by it alone), the panel's own stress across the joint line, which has a thin layer
-// along the loaded edge and beside the window: with the nets of the densities alone it followed
-// the net (crossed screws U_f 0.265 / 0.217 / 0.251 / 0.314 at densities 1 / 2 / 4 / 8, SLOT 0.101
-// / 0.103 / 0.112 / 0.116); the net refined along the joint, the edges and the window holds it.
+// the net densities 1, 2 and 4; the joints rated by the force across also at 8, the finest the
+// calculation settings offer. Its c_m,n "auto" is the stiffness of its fasteners about the panel
+// normal (by hand in designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the
+// connectors and the crossed screws stand on the joint line, no lever: 0), so the moment about the
+// normal stays the connection's, about 0 at the governing fastener, and the verdict does not
+// follow the net: the governing U_f within 5 % at each density. With the boards' bending
+// stiffness about the normal (11 426 kNm/m on both faces, nearly rigid) m_n followed the net.
+// Each fastener is rated by the resultant over its share. SLOT and the crossed screws are rated
+// by the force p_m across the joint (SLOT by it alone), the panel's own stress across the joint
+// line, which has a thin layer along the loaded edge and beside the window: with the nets of the
+// densities alone it followed the net (crossed screws U_f 0.265 / 0.217 / 0.251 / 0.314 at
+// densities 1 / 2 / 4 / 8, SLOT 0.101 / 0.103 / 0.112 / 0.116); with the net refined along the
+// joint, the edges and the window 0.365 / 0.361 / 0.362 / 0.362 and 0.117 / 0.118 / 0.118 / 0.118.
 TEST_P(JointVerdictTest, DoesNotFollowTheNet)
 {
     const VerdictCase &c = GetParam();
@@ -534,7 +538,10 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
     EXPECT_EQ(joint->rigidCmnNotice(), "");
 
     std::vector<double> U;
-    for (double density : {1.0, 2.0, 4.0, 8.0}) {
+    std::vector<double> densities = {1.0, 2.0, 4.0};
+    if (c.ratedAcross)
+        densities.push_back(8.0);
+    for (double density : densities) {
         SCOPED_TRACE(density);
         calculateAtNetDensity(*w, density);
         ASSERT_FALSE(designRunAborted());
@@ -559,10 +566,10 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"BoardOnTheLowerFace", &Ui_FugeItemDialog::rbDeckUnten, FUGE_STOSSBRETT_UNTEN, kWoodScrew, 38.12},
         VerdictCase{"BoardsOnBothFaces", &Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kWoodScrew,
                     76.25},
-        VerdictCase{"Slot", &Ui_FugeItemDialog::rbSLOT, FUGE_SLOT, kConnectors, 0.0},
+        VerdictCase{"Slot", &Ui_FugeItemDialog::rbSLOT, FUGE_SLOT, kConnectors, 0.0, true},
         VerdictCase{"XfixC45", &Ui_FugeItemDialog::rbX_FIX_C45, FUGE_XFIX_C45, kConnectors, 0.0},
         VerdictCase{"XfixC90", &Ui_FugeItemDialog::rbX_FIX_C90, FUGE_XFIX_C90, kConnectors, 0.0},
-        VerdictCase{"CrossedScrews", &Ui_FugeItemDialog::rbVollgewinde, FUGE_VG_SCHRAUBEN_45, kWoodScrew, 0.0,
+        VerdictCase{"CrossedScrews", &Ui_FugeItemDialog::rbVollgewinde, FUGE_VG_SCHRAUBEN_45, kWoodScrew, 0.0, true,
                     crossedAssyScrews}),
     [](const ::testing::TestParamInfo<VerdictCase> &info) { return std::string(info.param.name); });
 

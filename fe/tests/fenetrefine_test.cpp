@@ -2,6 +2,7 @@
 // from the layup and the shortest span, the interior cap, and the same block in the net run's
 // file and in both passes' files.
 #include "fe/femodel.h"
+#include "fe/idgroup.h"
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
@@ -182,4 +183,68 @@ TEST_F(NetSizes, TooManyNodesRaiseTheSizesAndSaySo)
     EXPECT_TRUE(r.coarsened);
     EXPECT_GT(r.lineSize, r.requiredLineSize);
     EXPECT_GE(r.interiorSize, r.requiredInteriorSize);
+}
+
+namespace {
+
+// A fan of six equilateral triangles of side a around a node at (x, y) [mm].
+void addFan(MEBA95_KOLP &kolp, double x, double y, double a)
+{
+    const int centre = int(kolp.netNodes.size());
+    FeNetNode c;
+    c.x = x;
+    c.y = y;
+    kolp.netNodes.append(c);
+    for (int k = 0; k < 6; ++k) {
+        FeNetNode n;
+        n.x = x + a * std::cos(k * M_PI / 3.0);
+        n.y = y + a * std::sin(k * M_PI / 3.0);
+        kolp.netNodes.append(n);
+    }
+    for (int k = 0; k < 6; ++k) {
+        FeNetElement e;
+        e.nodes[0] = &kolp.netNodes[centre];
+        e.nodes[1] = &kolp.netNodes[centre + 1 + k];
+        e.nodes[2] = &kolp.netNodes[centre + 1 + (k + 1) % 6];
+        kolp.netElements.append(e);
+    }
+}
+
+} // namespace
+
+// The element size at a place is the mean edge length of the triangles at its nearest node; the
+// default net asks the line size on a refined line and grades at 0.2 / 2 = 0.1 per length up to
+// the interior size: on the line (line size 8 mm) a node with 10 mm triangles has converged
+// (within 1.5 x 8 = 12 mm), 1000 mm away (8 + 100 mm, capped by the interior's 40 mm) one with 70
+// mm triangles has not, and the note says so.
+TEST(NetSizeAt, NamesTheSizeAndWhetherTheValueConverged)
+{
+    MEBA95_KOLP kolp;
+    kolp.netNodes.reserve(20);
+    addFan(kolp, 0.0, 0.0, 10.0);
+    addFan(kolp, 0.0, 1000.0, 70.0);
+    FeModel model;
+    model.points = {{-100.0, 0.0}, {100.0, 0.0}};
+    model.lines = {new IdGroup(0, 1, 0, 0.0)};
+    model.refinement.lines = {0};
+    model.refinement.requiredLineSize = 8.0;
+    model.refinement.requiredInteriorSize = 40.0;
+    model.refinement.lineSize = 8.0;
+    model.refinement.interiorSize = 40.0;
+
+    const FeNetSizeAt on = netSizeAt(kolp, model, 1.0, 1.0);
+    EXPECT_NEAR(on.size, 10.0, 1e-9);
+    EXPECT_NEAR(on.required, 8.0, 1e-9);
+    EXPECT_TRUE(on.converged);
+    EXPECT_EQ(netSizeNote(on), ", Elementgr\224\341e 10 mm");
+
+    const FeNetSizeAt far = netSizeAt(kolp, model, 0.0, 990.0);
+    EXPECT_NEAR(far.size, 70.0, 1e-9);
+    EXPECT_NEAR(far.required, 40.0, 1e-9);
+    EXPECT_FALSE(far.converged);
+    EXPECT_EQ(netSizeNote(far),
+              ", Elementgr\224\341e 70 mm (Netz dort gr\224ber als 40 mm: Wert nicht konvergiert)");
+
+    // Without a net nothing is named.
+    EXPECT_EQ(netSizeNote(netSizeAt(MEBA95_KOLP(), model, 0.0, 0.0)), "");
 }
