@@ -53,6 +53,12 @@ protected:
         d.areaLoads.append(load);
         return load;
     }
+    const FeNetNode &nodeNear(double x, double y)
+    {
+        const int i = d.kolp.nearestNetNode(x, y);
+        EXPECT_GE(i, 0);
+        return d.kolp.netNodes[std::max(i, 0)];
+    }
     const FeNetNode &nodeAt(double x, double y)
     {
         const int i = d.kolp.nearestNetNode(x, y);
@@ -75,6 +81,14 @@ void EndToEnd::checkPlateStrip()
     const FeNetNode &mid = nodeAt(0, 0);
     ASSERT_EQ(mid.plateResults.size(), 1);
     EXPECT_NEAR(std::fabs(mid.plateResults[0][0]), w, 0.02 * w);
+    // The moment q / 2 (L^2 / 4 - x^2) at mid-span (q L^2 / 8 = 2000 Nmm/mm) and at the nodes
+    // nearest to x = 1500 and 1900 mm, within 2 %, at the net the program makes by default (the
+    // supports refined along their lines).
+    for (double x : {0.0, 1500.0, 1900.0}) {
+        const FeNetNode &n = nodeNear(x, 0);
+        const double m = q / 2.0 * (L * L / 4.0 - n.x * n.x);
+        EXPECT_NEAR(n.plateResults.value(0).value(3), m, 0.02 * m) << n.x;
+    }
     // Sums in z: load and reactions 4000 N each (1 kN/m2 on 4 m2), their total 0.
     ASSERT_EQ(d.kolp.summaries.size(), 1);
     const FeSummary &s = d.kolp.summaries[0];
