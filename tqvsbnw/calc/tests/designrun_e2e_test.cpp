@@ -961,10 +961,11 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
         largest = std::max(largest, U);
         bendingShare = std::max(bendingShare, std::fabs(Mz) * 15.0 / I * 10.0 / fyd / U);
     }
-    // M_z takes a share of U above the tolerance: rated about the weak axis (W 80.5 cm3 in place
-    // of 557 cm3) its stress would be 6.9 times larger, U larger by 5.9 times that share, and
-    // the comparison above would fail.
-    EXPECT_GT(bendingShare, 0.01);
+    // In the uniform tension along it the beam is stretched, not bent: its M_z is what the net
+    // leaves of the field's curvature. The net of the wall's densities alone left a share of U
+    // above 1 % (with which a rating about the weak axis, W 80.5 cm3 in place of 557 cm3, would
+    // have failed the comparison above); the net refined along the beam leaves 0.1 %.
+    EXPECT_LT(bendingShare, 0.01);
     EXPECT_GE(d.checkValue, largest * 0.99);
 
     // The check list holds the steel lines of the detail point (level "maximal").

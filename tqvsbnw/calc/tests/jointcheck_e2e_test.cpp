@@ -95,11 +95,16 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         for (int i = 0; i < summary->npoint; ++i) {
             const double U = summary->values[size_t(i) * summary->pointStride + 24];
             // The check matches the spring forces it was given (1.35 times the load case's):
-            // U = max(U_1, U_2, U_1^2 + U_2^2) with U_k = |p| 1.35 e / R_d.
+            // U = max(U_1, U_2, U_1^2 + U_2^2) with U_k = |p| 1.35 e / R_d. The check rates the
+            // resultant over the fastener's share, the point value stands for it where the force
+            // is the same at the neighbouring points; within the first and last shares the net
+            // resolves the force's rise to the joint's ends (-9.85, -10.03, -10.04 ... kN/m), and
+            // the share's mean differs from the point's value by up to 0.5 %.
             const double *v = cases->values.data() + size_t(i) * cases->pointStride;
             const double U1 = std::fabs(v[6]) * 1.35 * 100.0 / Rd;
             const double U2 = std::fabs(v[7]) * 1.35 * 100.0 / Rd;
-            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), 1e-6 * U) << i;
+            const bool end = i < 3 || i >= summary->npoint - 3;
+            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), (end ? 5e-3 : 1e-6) * U) << i;
             largest = std::max(largest, U);
         }
         EXPECT_NEAR(largest, joint->fastenerResult.connectorUtilisation, 1e-9);
@@ -166,7 +171,10 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
     ASSERT_TRUE(location.found);
     char place[64];
     std::snprintf(place, sizeof place, "Verbindungsmittel bei s = %.0f mm", location.t * 2800.0);
-    EXPECT_EQ(g.place, place);
+    // Then the net's element size there (its value in the tests of the net sizes), converged.
+    EXPECT_EQ(g.place.substr(0, std::strlen(place)), place);
+    EXPECT_EQ(g.place.rfind(", Elementgr\224\341e ", std::strlen(place)), std::strlen(place)) << g.place;
+    EXPECT_EQ(g.place.find("nicht konvergiert"), std::string::npos) << g.place;
 }
 
 // A detail point on a joint of the tension wall gives the joint's sections in the check list
@@ -284,7 +292,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardOfAJointPulledApartIsInTension)
 // The splice board is continuous along the joint: it is checked at every node of the joint's
 // spring lines with the analysis's values there, whatever the fastener spacing. The tension wall
 // with a trapezoidal load (0 kN/m at the top, 20 kN/m at the foot of the right edge) pulls the
-// joint apart unevenly, most at the node 400 mm above the foot (s = 2400 mm); with screws at
+// joint apart unevenly, most near the foot; with screws at
 // 100 mm and at 1400 mm (two fasteners, at 700 and 2100 mm, neither near that node) the board is
 // rated there with the same force N_b = -p_m,d, and its U is the largest of its three parts over
 // the nodes by hand: sigma_t = 1000 N_b / A_n against f_t,d, tau = 1.5 x 1000 (|p_l,d| + |m_n,d|
@@ -311,7 +319,7 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
 
         // By hand over the nodes of the joint's spring lines (N/mm = kN/m, Nmm/mm / 1000 = kNm/m).
         const FugeBoardSection1 &b = joint->boardOneSideGoverning;
-        double hand = 0.0, handTension = 0.0, peak = 0.0;
+        double hand = 0.0, handTension = 0.0, peak = 0.0, peakStation = -1.0;
         for (const FeSpringResult *s : d.kolp.springResults(jointFeLines(joint), d.feModel)) {
             if (!s || !s->valid)
                 continue;
@@ -325,6 +333,8 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
                 if (tension > handTension) {
                     handTension = tension;
                     peak = -pm;
+                    if (const FeNetNode *n = d.kolp.findNetNode(s->nodeNumbers[k]))
+                        peakStation = std::hypot(n->x - joint->x1, n->y - joint->y1);
                 }
             }
         }
@@ -333,9 +343,12 @@ TEST_F(DesignRunEndToEnd, SpliceBoardIsCheckedAlongTheWholeJointWhateverTheSpaci
         // The check library holds the collective's factor in single precision (1.35f).
         EXPECT_NEAR(r.boardUtilisation, hand, 1e-7 * hand);
         EXPECT_NEAR(r.boardNormalForce, peak, 1e-7 * peak);
-        // The place printed with the board's block: the node of the peak, 400 mm above the foot.
+        // The place printed with the board's block: the node of the peak, near the foot where the
+        // load is largest (the net of the densities alone put it at its node 400 mm above the
+        // foot, s = 2400 mm).
         EXPECT_EQ(r.stationSet, 1);
-        EXPECT_NEAR(r.station, 2400.0, 1.0);
+        EXPECT_NEAR(r.station, peakStation, 1.0);
+        EXPECT_GT(r.station, 2400.0);
     }
     ASSERT_EQ(U.size(), 2u);
     EXPECT_NEAR(Nb[0], Nb[1], 1e-9);
