@@ -38,11 +38,13 @@ const char *const FEM_SWAP_FILE_NAME = "FEM.OOC";
 namespace {
 
 // The least share of its assembled diagonal a pivot keeps in a system held against every
-// rigid-body motion. Rounding leaves a mechanism's pivot a few 1e-15 of it, of either sign (so
-// p <= 0 alone caught a mechanism in one unit system and not in the other); the freedoms of
-// supported panels keep 1e-3 and more, a soft spring or a long slender panel less, but far
-// above 1e-12. A share is the same in every unit system.
-constexpr double kPivotShare = 1e-12;
+// rigid-body motion. Rounding leaves a mechanism's pivot a small share of it, of either sign (so
+// p <= 0 alone caught a mechanism in one unit system and not in the other): a few 1e-15 in a
+// net of a few hundred nodes, 3e-11 in the example wall's net of 28 000 nodes refined along its
+// lines (the rest grows with the elimination's length); the freedoms of supported panels keep
+// 1e-3 and more (0.05 in that net), a soft spring or a long slender panel less, but far above
+// 1e-8. A share is the same in every unit system.
+constexpr double kPivotShare = 1e-8;
 
 enum BlockState { BLOCK_NONE = 0, BLOCK_ASSEMBLING = 1, BLOCK_ELIMINATED = 2, BLOCK_SPILLED = 3 };
 enum SwapMode { SWAP_CLOSED = 0, SWAP_WRITING = 1, SWAP_READING = 2 };
