@@ -616,6 +616,7 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                      "%.0lf mm\316/3\316r\n",
                      INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz);
     }
+    writeAnalysisMoments(file, INDENT, in, mode);
     std::fprintf(file,
                  "%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = %.1lf N/mm\375\n",
                  INDENT, aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
@@ -1264,6 +1265,26 @@ void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE 
                  "%sHauptachsen: I\316\\u\316r = %.0lf mm\316/4\316r, I\316\\v\316r = %.0lf mm\316/4\316r, "
                  "Winkel zur y-Achse \272 = %.2lf\370\n",
                  indent, a.Iu * 1.0e4, a.Iv * 1.0e4, a.alpha * 180.0 / M_PI);
+}
+
+void writeAnalysisMoments(FILE *file, const char *indent, const BeamNachweisInput &in, int mode)
+{
+    double inPlane = 0.0, outOfPlane = 0.0;
+    steelBeamMoments(in.profile, in.rotated != 0, &inPlane, &outOfPlane);
+    // Upright bending in the wall plane is about the profile's y axis, turned about its z axis.
+    const char *inAxis = in.rotated == 0 ? "y" : "z", *outAxis = in.rotated == 0 ? "z" : "y";
+    std::fprintf(file, "%sSteifigkeit der Berechnung:", indent);
+    if (mode != 1)
+        std::fprintf(file, " I\316\\%s\316r = %.0lf mm\316/4\316r in der Wandebene%s", inAxis, inPlane * 1.0e4,
+                     mode == 2 ? "," : "");
+    if (mode != 0)
+        std::fprintf(file, " I\316\\%s\316r = %.0lf mm\316/4\316r aus der Wandebene", outAxis, outOfPlane * 1.0e4);
+    std::fprintf(file, " (Profilachsen)\n");
+    if (Steel_Profile_Axes(&in.profile).turned)
+        std::fprintf(file,
+                     "%sDer Stab ist l\204ngs mit der Wand verbunden und biegt um die Profilachsen, "
+                     "das Deviationsmoment I\316\\yz\316r nimmt die Wand auf\n",
+                     indent);
 }
 
 const char *steelOrientationText(const BeamNachweisInput &in, bool axes)

@@ -24,6 +24,7 @@
 #include "orvoextr/stab/profil.h"
 #include "orvoextr/stab/profship.h"
 #include "orvoextr/stab/stprofil.h"
+#include "orvoextr/stab/stmember.h"
 #include "testdata/support/tempdir.h"
 #include "testdata/support/keptpictures.h"
 #include "platform/orvowin/pvlview.h"
@@ -38,6 +39,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -952,13 +954,15 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     AnnexScope annex(true);
     upright100();
     openDetailSection();
-    // Every level: the profile's section values and strengths (IPE 300: A 53.8 cm2, W_el,y 557
-    // cm3, W_el,z 80.5 cm3, EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2;
+    // Every level: the profile's section values, the second moment the analysis took (I_y 8356
+    // cm4 in the wall plane) and strengths (IPE 300: A 53.8 cm2, W_el,y 557 cm3, W_el,z 80.5 cm3,
+    // EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2;
     // upright the wall's M_z bends the profile about its y axis.
     const std::string formula =
         "   Schnittgr\224\341en:  N = 0.000 kN,  V\316\\y,d\316r = 0.000 kN,  M\316\\z,d\316r = 100.000 kNm\n"
         "   IPE300 stehend (Steg in der Wandebene): A = 5381 mm\316/2\316r, W\316\\y\316r = 557074 "
         "mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r\n"
+        "   Steifigkeit der Berechnung: I\316\\y\316r = 83561094 mm\316/4\316r in der Wandebene (Profilachsen)\n"
         "   f\316\\y,k\316r = 235 N/mm\375, "
         "\300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
         "   \314\316\\x,d\316r = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
@@ -1694,6 +1698,71 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     EXPECT_EQ(lines.find("Biegedrillknicken"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("C\316\\mLT\316r"), std::string::npos) << lines;
     EXPECT_TRUE(memberPartsNotMade().empty());
+}
+
+// The class of compression with bending (EN 1993-1-1 Table 5.2): an angle by its legs as well
+// (sheet 3: h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3), the other sections by their
+// plate elements as before. By hand: every shipped equal angle with b/t = 10 has (b + h)/2t = 10,
+// within 11.5 in S235 (class 3), beyond 11.5 sqrt(235/355) = 9.357 in S355 (class 4); L80X10 in
+// S355 8 (class 3). HE100B in S355: flange c/t = (100 - 6 - 2 12)/2/10 = 3.5, web (100 - 2 10 -
+// 2 12)/6 = 9.3, both within class 1 (9 eps = 7.32, 33 eps = 26.8); QR100X100X5.0 in S355 (100
+// - 3 5)/5 = 17 within 33 eps: class 1/2. A class 4 angle is named as an IPE600 web is.
+TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    const int S235 = 5, S355 = 7;
+    struct Case {
+        const char *profile;
+        int grade, sectionClass;
+    } cases[] = {
+        {"L100X10", S235, 3},
+        {"L100X10", S355, MEMBER_INTERACTION_CLASS4},
+        {"L80X10", S355, 3},
+        {"HE100B", S355, 2},
+        {"QR100X100X5.0", S355, 2},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char *name : {"L30X3", "L40X4", "L50X5", "L60X6", "L70X7", "L80X8", "L90X9", "L120X12", "L150X15"}) {
+        all.push_back({name, S235, 3});
+        all.push_back({name, S355, MEMBER_INTERACTION_CLASS4});
+    }
+    for (const Case &c : all) {
+        SCOPED_TRACE(std::string(c.profile) + (c.grade == S355 ? " S355" : " S235"));
+        makeSteel(c.profile, 1);
+        beam->grade = c.grade;
+        beam->x2 = 2800.0;
+        beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(-5.0, 0, 0, 0, 0.02, 0.1);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        ASSERT_TRUE(r.buckling[0].computed || r.buckling[1].computed);
+        EXPECT_EQ(r.interaction.sectionClass, c.sectionClass);
+        EXPECT_EQ(r.interaction.computed, c.sectionClass != MEMBER_INTERACTION_CLASS4);
+    }
+    // The detail lines and the run's list of parts not made name it.
+    resetMemberPartsNotMade();
+    makeSteel("L100X10", 1);
+    beam->grade = S355;
+    beam->x2 = 2800.0;
+    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+    for (double &v : values)
+        v = 0.0;
+    values[6] = -5.0;
+    values[11] = 0.1;
+    openDetailSection();
+    addDetailPoint(3, 2);
+    const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame Querschnittswerte "
+                         "werden nicht ermittelt\n"),
+              std::string::npos)
+        << lines;
+    EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
+    ASSERT_EQ(memberPartsNotMade().size(), 1u);
+    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
 }
 
 // A glulam post GL24h 120 x 240 mm, 2800 mm long, under N = -100 kN and M_z = 1 kNm (k_mod 0.8,
