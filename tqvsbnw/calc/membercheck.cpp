@@ -1280,10 +1280,14 @@ void writeAnalysisMoments(FILE *file, const char *indent, const BeamNachweisInpu
     if (mode != 0)
         std::fprintf(file, " I\316\\%s\316r = %.0lf mm\316/4\316r aus der Wandebene", outAxis, outOfPlane * 1.0e4);
     std::fprintf(file, " (Profilachsen)\n");
+    // The stress check keeps resolving the moments into the principal axes as if the member bent
+    // freely about them: for an angle this gives larger stresses than bending held about the
+    // profile's axes (L100X10 under M about y: 52.7 against 40.6 N/mm2 per kNm).
     if (Steel_Profile_Axes(&in.profile).turned)
         std::fprintf(file,
-                     "%sDer Stab ist l\204ngs mit der Wand verbunden und biegt um die Profilachsen, "
-                     "das Deviationsmoment I\316\\yz\316r nimmt die Wand auf\n",
+                     "%sDer Stab ist l\204ngs mit der Wand verbunden, die Wand nimmt das Deviationsmoment "
+                     "I\316\\yz\316r auf; die Spannungen mit den Momenten um die Hauptachsen liegen auf der "
+                     "sicheren Seite\n",
                      indent);
 }
 

@@ -350,7 +350,8 @@ void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE 
 // The second moments the analysis took for a metal beam (steelBeamMoments), one line after
 // indent: by the calculation mode (0 Scheibe: in the wall plane, 1 Platte: out of it, 2 Faltwerk:
 // both), each named for the profile's axis it bends about (mm4); for a section whose principal
-// axes are turned a second line says that the panel takes the product moment.
+// axes are turned a second line says that the panel takes the product moment and that the
+// stresses from the moments about the principal axes lie on the safe side.
 void writeAnalysisMoments(FILE *file, const char *indent, const BeamNachweisInput &input, int mode);
 
 // The status-line progress of a member or joint point check: "Nachweis <material> Tragfähigkeit

@@ -25,6 +25,7 @@
 #include "orvoextr/stab/profship.h"
 #include "orvoextr/stab/stprofil.h"
 #include "orvoextr/stab/stmember.h"
+#include "testdata/support/captured.h"
 #include "testdata/support/tempdir.h"
 #include "testdata/support/keptpictures.h"
 #include "platform/orvowin/pvlview.h"
@@ -1200,6 +1201,61 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         const std::string pvl = dir.write("angle.pvl", "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" +
                                                            spool.substr(spool.find('\n') + 1) + "#END_OF_TEXT\n");
         EXPECT_EQ(Pvl_Write_Pdf(dir.path().c_str(), pvl.c_str(), kept.toLocal8Bit().constData()), 1);
+    }
+}
+
+// The section lines name the second moments the analysis took, by the calculation mode and the
+// position in the wall, each with the profile's axis it bends about: an angle's about its legs
+// (L100X10: I_y = I_z = 176.68 cm4 by hand from its outline, not I_u 280.35 or I_v 73.01) with
+// the line on the panel's hold; IPE300 (EN 10365: I_y 8356, I_z 603.8 cm4) upright bends in the
+// wall plane about y, turned about z.
+TEST_F(MemberPoint, SectionLinesNameTheSecondMomentOfTheAnalysis)
+{
+    struct Case {
+        const char *profile;
+        int notRotated, mode;
+        const char *first, *second;  // the axes named in order, the second null for one
+        double I1, I2;               // their moments [cm4]
+        bool hold;
+    } const cases[] = {
+        {"L100X10", 1, 0, "y", nullptr, 176.68, 0, true},
+        {"L100X10", 0, 1, "y", nullptr, 176.68, 0, true},
+        {"L100X10", 0, 2, "z", "y", 176.68, 176.68, true},
+        {"IPE300", 1, 0, "y", nullptr, 8356, 0, false},
+        {"IPE300", 1, 1, "z", nullptr, 603.8, 0, false},
+        {"IPE300", 0, 0, "z", nullptr, 603.8, 0, false},
+        {"IPE300", 1, 2, "y", "z", 8356, 603.8, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + (c.notRotated ? " upright" : " turned") + " mode " +
+                     std::to_string(c.mode));
+        makeSteel(c.profile, c.notRotated);
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const std::string text = captured([&](FILE *f) { writeAnalysisMoments(f, "   ", in, c.mode); });
+        const std::string head = std::string("   Steifigkeit der Berechnung: I\316\\") + c.first + "\316r = ";
+        ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+        double I1 = 0, I2 = 0;
+        char where[16] = "";
+        ASSERT_EQ(std::sscanf(text.c_str() + head.size(), "%lf mm\316/4\316r %15s", &I1, where), 2) << text;
+        EXPECT_NEAR(I1, c.I1 * 1e4, 0.002 * c.I1 * 1e4);
+        // the beam record's values are the ones the analysis input is written with
+        EXPECT_NEAR(c.mode == 1 ? beam->Iz : beam->Iy, I1, 1.0);
+        EXPECT_EQ(std::string(where), c.mode == 1 ? "aus" : "in");
+        if (c.second) {
+            const std::string key = std::string("Wandebene, I\316\\") + c.second + "\316r = ";
+            const size_t at = text.find(key);
+            ASSERT_NE(at, std::string::npos) << text;
+            ASSERT_EQ(std::sscanf(text.c_str() + at + key.size(), "%lf", &I2), 1);
+            EXPECT_NEAR(I2, c.I2 * 1e4, 0.002 * c.I2 * 1e4);
+            EXPECT_NEAR(beam->Iz, I2, 1.0);
+            EXPECT_NE(text.find(" aus der Wandebene (Profilachsen)\n"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.mode == 1 ? " aus der Wandebene (Profilachsen)\n" : " in der Wandebene (Profilachsen)\n"),
+                      std::string::npos)
+                << text;
+        }
+        EXPECT_EQ(text.find("Deviationsmoment") != std::string::npos, c.hold) << text;
     }
 }
 
