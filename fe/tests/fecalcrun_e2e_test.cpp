@@ -637,35 +637,24 @@ TEST_F(EndToEnd, AngleBeamBendsAboutItsLegs)
     struct Result {
         double M = 0.0, w = 0.0;
     };
+    // One strip for both passes: the plate pass takes the load normal to the panel, the wall pass
+    // the one in its plane.
+    plateStrip();
+    auto *top = new KOLP_LINELOAD(-2000, -500, 2000, -500, 1, 0, nullptr);
+    top->linkId = 0;
+    top->qmStart = top->qmEnd = 10.0;
+    top->qlStart = top->qlEnd = 0.0;
+    top->loadCase = 1;
+    d.lineLoads = {top};
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->grade = 5;
+    beam->checkSettings.fireCheck = 0;
+    d.beams = {beam};
     auto run = [&](CALCULATION_MODES mode, const char *profile, int notRotated) {
-        d.feModel.clear();
-        qDeleteAll(d.beams);
-        qDeleteAll(d.lineSupports);
-        qDeleteAll(d.lineLoads);
-        qDeleteAll(d.areaLoads);
-        d.beams.clear();
-        d.lineSupports.clear();
-        d.lineLoads.clear();
-        d.areaLoads.clear();
-        plateStrip();
-        if (mode == CALC_SCHEIBE) {
-            qDeleteAll(d.areaLoads);
-            d.areaLoads.clear();
-            auto *top = new KOLP_LINELOAD(-2000, -500, 2000, -500, 1, 0, nullptr);
-            top->linkId = 0;
-            top->qmStart = top->qmEnd = 10.0;
-            top->qlStart = top->qlEnd = 0.0;
-            top->loadCase = 1;
-            d.lineLoads = {top};
-        }
-        auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
-        beam->materialType = MAT_STAHLBLECH;
-        beam->grade = 5;
         beam->notRotated = notRotated;
         beam->setProfile(QString::fromLatin1(profile));
         beam->calcSectionValues();
-        beam->checkSettings.fireCheck = 0;
-        d.beams = {beam};
         calc_mode = mode;
         Result r;
         EXPECT_EQ(d.cal_lastfaelle(false), 1);
