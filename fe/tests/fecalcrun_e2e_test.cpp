@@ -640,12 +640,7 @@ TEST_F(EndToEnd, AngleBeamBendsAboutItsLegs)
     // One strip for both passes: the plate pass takes the load normal to the panel, the wall pass
     // the one in its plane.
     plateStrip();
-    auto *top = new KOLP_LINELOAD(-2000, -500, 2000, -500, 1, 0, nullptr);
-    top->linkId = 0;
-    top->qmStart = top->qmEnd = 10.0;
-    top->qlStart = top->qlEnd = 0.0;
-    top->loadCase = 1;
-    d.lineLoads = {top};
+    d.lineLoads = {loadAcrossTheLine(-2000, -500, 2000, -500, 10.0)};
     auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
     beam->materialType = MAT_STAHLBLECH;
     beam->grade = 5;
