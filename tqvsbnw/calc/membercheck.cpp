@@ -1028,8 +1028,8 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     const int built = buildBeamSection(&section, in->grade, in->profileName);
     r->factors = metalMemberFactors(in, f->loadDurationClass);
     // The analysis bends the beam in the panel's plane (M_z, V_y) about the axis whose second
-    // moment it took as Iy of the beam: upright (web in the wall plane) the profile's strong
-    // axis, which is the member check's y axis; turned, its weak axis (z).
+    // moment it took as Iy of the beam (steelBeamMoments): upright (web in the wall plane) the
+    // profile's y axis, which is the member check's y axis; turned, its z axis.
     double N1, M1, M2, V1, V2;
     if (in->rotated == 0) {
         N1 = f->N, M1 = f->Mz, M2 = f->My, V1 = f->Vy, V2 = f->Vz;
@@ -1046,9 +1046,11 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     r->sigmaMy = r->Wy > 0.0 ? std::fabs(M1) * 1.0e6 / r->Wy : 0.0;
     r->sigmaMz = r->Wz > 0.0 ? std::fabs(M2) * 1.0e6 / r->Wz : 0.0;
     r->sigma = r->sigmaN + r->sigmaMy + r->sigmaMz;
-    // The analysis gives the moments about the profile's own axes. A section whose principal
-    // axes are turned against them bends freely about its principal axes: the forces are
-    // resolved into them, the axes of the member check's section model.
+    // The analysis gives the moments about the profile's own axes, with the second moments about
+    // them (the panel holds the beam along its length and takes the product moment). A section
+    // whose principal axes are turned against them is rated as if it bent freely about its
+    // principal axes, which gives the larger stresses: the forces are resolved into them, the
+    // axes of the member check's section model.
     const double alpha = built == 1 ? DWQB_Current_Section.values[DWQB_VAL_ALPHA] : 0.0;
     if (std::fabs(alpha) > 1e-9) {
         SteelMemberResult::Principal &p = r->principal;
