@@ -497,6 +497,19 @@ protected:
         beam->setProfile(QString::fromLatin1(profile));
         beam->calcSectionValues();
     }
+    // A column of the steel profile upright in grade (5 S235, 7 S355), 2800 mm long, flexural
+    // buckling in and out of the plane asked for, under N and the in-plane M_z alone (kN, kNm).
+    void steelColumn(const char *profile, int grade, double N, double Mz)
+    {
+        makeSteel(profile, 1);
+        beam->grade = grade;
+        beam->x2 = 2800.0;
+        beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+        for (double &v : values)
+            v = 0.0;
+        values[6] = N;
+        values[11] = Mz;
+    }
     // IPE 300 upright under the in-plane moment M_z = 100 kNm alone.
     void upright100()
     {
@@ -1639,13 +1652,7 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     Ec3Scope ec3(1.0);
     ec3.rec.part1.gammaM1 = 1.1;
     AnnexScope annex(true);
-    makeSteel("HE100B", 1);
-    beam->x2 = 2800.0;
-    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
-    for (double &v : values)
-        v = 0.0;
-    values[6] = -124.0;
-    values[11] = 1.0;
+    steelColumn("HE100B", 5, -124.0, 1.0);
     openDetailSection();
     addDetailPoint(3, 2);
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
@@ -1786,10 +1793,7 @@ TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
     }
     for (const Case &c : all) {
         SCOPED_TRACE(std::string(c.profile) + (c.grade == S355 ? " S355" : " S235"));
-        makeSteel(c.profile, 1);
-        beam->grade = c.grade;
-        beam->x2 = 2800.0;
-        beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+        steelColumn(c.profile, c.grade, -5.0, 0.1);
         BeamNachweisInput in;
         beam->fillNachweisInput(&in, false);
         const MemberForces f = forcesOf(-5.0, 0, 0, 0, 0.02, 0.1);
@@ -1801,14 +1805,7 @@ TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
     }
     // The detail lines and the run's list of parts not made name it.
     resetMemberPartsNotMade();
-    makeSteel("L100X10", 1);
-    beam->grade = S355;
-    beam->x2 = 2800.0;
-    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
-    for (double &v : values)
-        v = 0.0;
-    values[6] = -5.0;
-    values[11] = 0.1;
+    steelColumn("L100X10", S355, -5.0, 0.1);
     openDetailSection();
     addDetailPoint(3, 2);
     const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
