@@ -510,6 +510,18 @@ protected:
         values[6] = N;
         values[11] = Mz;
     }
+    // The point's lines and the run's list of parts not made name compression with bending of
+    // a class 4 section "nicht gefuehrt", and no equation of it is printed.
+    static void expectClass4Named(const std::string &lines)
+    {
+        EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame "
+                             "Querschnittswerte werden nicht ermittelt\n"),
+                  std::string::npos)
+            << lines;
+        EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
+        ASSERT_EQ(memberPartsNotMade().size(), 1u);
+        EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
+    }
     // IPE 300 upright under the in-plane moment M_z = 100 kNm alone.
     void upright100()
     {
@@ -1705,13 +1717,7 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     makeSteel("IPE600", 1);
     values[6] = -1000.0;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame Querschnittswerte "
-                         "werden nicht ermittelt\n"),
-              std::string::npos)
-        << lines;
-    EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
-    ASSERT_EQ(memberPartsNotMade().size(), 1u);
-    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
+    expectClass4Named(lines);
     values[6] = -124.0;
 
     // An angle's principal axes are turned: its moments are taken about them, both parts added,
@@ -1809,13 +1815,7 @@ TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
     openDetailSection();
     addDetailPoint(3, 2);
     const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame Querschnittswerte "
-                         "werden nicht ermittelt\n"),
-              std::string::npos)
-        << lines;
-    EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
-    ASSERT_EQ(memberPartsNotMade().size(), 1u);
-    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
+    expectClass4Named(lines);
 }
 
 // A glulam post GL24h 120 x 240 mm, 2800 mm long, under N = -100 kN and M_z = 1 kNm (k_mod 0.8,
