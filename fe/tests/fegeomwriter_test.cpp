@@ -707,39 +707,42 @@ TEST_F(Panel, MeshexMeshesWhatIsWritten)
     }
 }
 
-// The shipped example component (a 4000 x 2800 wall with a 1200 x 1200 opening and a support
-// along its top edge), entered as records: its geometry and support blocks come out byte for byte
-// as shipped, and solvex analyses the file with the example's system and load blocks.
-TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
+// The shipped example component as records: a 4000 x 2800 wall with a 1200 x 1200 opening at
+// (1400, 600) and a support along its top edge, calculation in N and mm without gamma.
+class ExampleWall : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        d.wall.shape = 1;
+        d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
+        auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
+        opening->shape = 3;
+        opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
+        d.openings = {opening};
+        auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
+        support->linkId = 0;
+        d.lineSupports = {support};
+    }
+    std::string geometry(int mode)
+    {
+        QList<int> singles;
+        const std::string text = captured([&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, mode), 0); });
+        d.feModel.clear();
+        return text;
+    }
+};
+
+// The shipped example component entered as records: its geometry and support blocks come out
+// byte for byte as shipped, and solvex analyses the file with the example's system and load
+// blocks.
+TEST_F(ExampleWall, ShippedExampleWrittenAnewRunsInSolvex)
 {
     const std::string example = readFile(std::string(KOLPS_SOURCE_DIR) +
                                          "/examples/wand/wand95_00_fem.inp");
     const size_t rest = example.find("CALCPARAM");
     ASSERT_NE(rest, std::string::npos);
-    MEBA95_DATA &d = meba95_data;
-    d.wall = KOLP_WAND();
-    d.wall.shape = 1;
-    d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
-    d.unitsKNm = 0;
-    d.emodByGamma = 0;
-    auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
-    opening->shape = 3;
-    opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
-    d.openings = {opening};
-    auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
-    support->linkId = 0;
-    d.lineSupports = {support};
-    QList<int> singles;
-    const std::string geometry = captured([&](FILE *f) {
-        EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_SCHEIBE), 0);
-    });
-    d.feModel.clear();
-    delete opening;
-    delete support;
-    d.openings.clear();
-    d.lineSupports.clear();
-    d.wall = KOLP_WAND();
-    d.unitsKNm = d.emodByGamma = 1;
+    const std::string geometry = this->geometry(FeModel::MODE_SCHEIBE);
     EXPECT_EQ(geometry, example.substr(0, rest));
 
     TempDir dir("fe-solvex");
@@ -756,6 +759,39 @@ TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
     ASSERT_TRUE(solvex.waitForFinished(300000));
     EXPECT_EQ(solvex.exitCode(), 1) << solvex.readAllStandardOutput().toStdString();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(base + ".fem")));
+}
+
+// The example wall's lintel as a steel angle L100X10 of S235 over the window (y = 600, from x =
+// 1200 to 2800), upright and turned: the analysis takes the second moment about the leg it bends
+// about, I_y = I_z = 176.68 cm4 by hand from the outline (EN 10056-1: 177 cm4), in the wall plane
+// and out of it, not the principal I_u = 280.35 or I_v = 73.01 cm4; in kN and m 1.7668e-6 m4.
+TEST_F(ExampleWall, LintelAsAnAngleTakesTheMomentAboutItsLeg)
+{
+    auto *lintel = new KOLP_BEAM(1200, 600, 2800, 600, 1, -99, nullptr);
+    lintel->materialType = MAT_STAHLBLECH;
+    lintel->grade = 5;
+    lintel->setProfile(QStringLiteral("L100X10"));
+    d.beams = {lintel};
+    for (int knm : {0, 1}) {
+        d.unitsKNm = knm;
+        const double unit = knm ? 1e-12 : 1.0;
+        for (int notRotated : {1, 0}) {
+            SCOPED_TRACE(std::string(notRotated ? "upright" : "turned") + (knm ? " kN, m" : " N, mm"));
+            lintel->notRotated = notRotated;
+            lintel->calcSectionValues();
+            for (int mode : {int(FeModel::MODE_SCHEIBE), int(FeModel::MODE_PLATTE)}) {
+                const std::vector<std::string> records = blockLines(geometry(mode), "BEAMS");
+                ASSERT_FALSE(records.empty());
+                for (const std::string &r : records) {
+                    const std::vector<double> v = numbersOf(r);
+                    ASSERT_EQ(v.size(), 14u) << r;
+                    const int at = mode == FeModel::MODE_SCHEIBE ? 9 : 7;
+                    EXPECT_NEAR(v[at], 176.68e4 * unit, 0.002 * 176.68e4 * unit) << r;
+                    EXPECT_DOUBLE_EQ(v[at + 1], v[at]) << r;
+                }
+            }
+        }
+    }
 }
 
 // ---- Lines of an item inside openings -------------------------------------------------------------

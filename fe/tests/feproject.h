@@ -217,14 +217,20 @@ protected:
         auto *foot = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
         foot->linkId = 0;
         d.lineSupports = {foot};
-        auto *top = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
-        top->linkId = 0;
-        top->qmStart = top->qmEnd = 10.0;
-        top->qlStart = top->qlEnd = 0.0;
-        top->loadCase = 1;
-        d.lineLoads = {top};
+        d.lineLoads = {loadAcrossTheLine(-2500, -1400, 2500, -1400, 10.0)};
         calc_mode = CALC_SCHEIBE;
         return foot;
+    }
+    // A line load in the panel's plane across its line from (x1, y1) to (x2, y2), q kN/m along
+    // its whole length in load case 1, on an edge of the wall (link 0).
+    static KOLP_LINELOAD *loadAcrossTheLine(double x1, double y1, double x2, double y2, double q)
+    {
+        auto *load = new KOLP_LINELOAD(x1, y1, x2, y2, 1, 0, nullptr);
+        load->linkId = 0;
+        load->qmStart = load->qmEnd = q;
+        load->qlStart = load->qlEnd = 0.0;
+        load->loadCase = 1;
+        return load;
     }
     // The standing wall on two point supports at its foot in place of the line support: A at
     // (-2500, 1400) holds x and y, B at (2500, 1400) only its own x, turned by a degrees.

@@ -579,6 +579,7 @@ void printSectionDescription(int point)
             }
             std::fprintf(file, " %sLage in der Wand: %s\n %s%s\n", twoBlanks, steelOrientationText(in, false),
                          twoBlanks, steelOrientationText(in, true));
+            writeAnalysisMoments(file, (std::string(" ") + twoBlanks).c_str(), in, calc_mode);
         } else {
             std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);
         }
