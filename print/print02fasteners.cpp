@@ -319,16 +319,32 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "\316bNachweis der Kr\204fte im Schraubenkreuz");
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
     countText(fp, joint->spacing, true);
+    const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
+    // The one factor of the screws' axial force that U_Fax and U_kom take, with where it comes
+    // from: the screws' axis or the larger constant of the check.
+    const double kAx = crossedScrewAxialFactor(), kAxis = crossedScrewAxisFactor();
+    Print_Pvl_Text(fp, "k\316\\ax\316r = max(1 / (2 cos %.0lf\370); sqrt(5)) = max(%.3lf; %.3lf) = %.3lf: Beiwert der "
+                       "Axialkraft einer Schraube",
+                   JOINT_CROSSED_SCREW_ANGLE, kAxis, JOINT_CROSSED_SCREW_SAFE_FACTOR, kAx);
+    if (kAx > kAxis)
+        Print_Pvl_Text(fp, "angesetzt sqrt(5) statt 1 / (2 cos %.0lf\370) der Schraubenachse (auf der sicheren Seite)",
+                       JOINT_CROSSED_SCREW_ANGLE);
+    Print_Pvl_Text(fp, "F\316\\xy,d\316r = |N\316\\l,d\316r| e\316\\x\316r, F\316\\y,d\316r = |V\316\\m,d\316r| "
+                       "e\316\\x\316r, F\316\\z,d\316r = |V\316\\n,d\316r| e\316\\x\316r");
     Print_Pvl_Text(fp, "U\316\\Fv\316r  = F\316\\xy,d\316r / (2 F\316\\v,Rd\316r)");
-    Print_Pvl_Text(fp, "U\316\\Fax\316r = (F\316\\y,d\316r + F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r)");
-    Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + ((F\316\\y,d\316r + "
-                       "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
+    Print_Pvl_Text(fp, "U\316\\Fax\316r = k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + (k\316\\ax\316r "
+                       "(F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r)\316/2\316r");
+    if (moment)
+        Print_Pvl_Text(fp, "U\316\\My\316r = M\316\\y,d\316r / M\316\\yR,d\316r mit M\316\\y,d\316r = "
+                           "|M\316\\l,d\316r| e\316\\x\316r");
+    Print_Pvl_Text(fp, "U = max(%sU\316\\Fv\316r; U\316\\Fax\316r; U\316\\kom\316r)",
+                   moment ? "U\316\\My\316r; " : "");
     interactionText(fp);
     springSourceLines(fp, joint);
     picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
     combinationText(fp, r);
     printJointDesignForces(fp, joint->governingForces);
-    const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
     std::vector<Cell> cells{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
     if (moment)
         cells.insert(cells.end(), {{"M\316\\y,d\316r", "Nm", 5, 2, 0, r.moment},
@@ -421,7 +437,10 @@ void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
     countText(fp, joint->spacing, false);
     springSourceLines(fp, joint);
-    Print_Pvl_Text(fp, "U  = F\316\\xy,d\316r / F\316\\v,Rd\316r");
+    // The connector takes the force across the joint: F_x,d = V_m,d e_x with its sign.
+    Print_Pvl_Text(fp, "F\316\\x,d\316r = V\316\\m,d\316r e\316\\x\316r = %.3lf kN/m \236 %.0lf mm = %.0lf N",
+                   joint->governingForces.pm, joint->governingInput.spacing, r.connectorForce1);
+    Print_Pvl_Text(fp, "U  = |F\316\\x,d\316r| / F\316\\x,Rd\316r");
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
                     {"F\316\\x,Rd\316r", "N", 5, 0, 0, r.connectorCapacity1},
@@ -436,9 +455,13 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
     const JointDesignResult &r = joint->fastenerResult;
     Print_Pvl_Heading(fp, 3, "Nachweis der X-fix C%s - Verbinder mit maximaler Ausnutzung bei s = %.0lf mm",
                       joint->connectionType == FUGE_XFIX_C45 ? "45" : "90", governingFastenerPosition(joint));
-    Print_Pvl_Text(fp, "U\316\\x\316r  = F\316\\x,d\316r / F\316\\x,Rd\316r");
-    Print_Pvl_Text(fp, "U\316\\y\316r  = F\316\\y,d\316r / F\316\\y,Rd\316r");
+    Print_Pvl_Text(fp, "F\316\\x,d\316r = N\316\\l,d\316r e\316\\x\316r, F\316\\y,d\316r = V\316\\m,d\316r "
+                       "e\316\\x\316r mit e\316\\x\316r = %.0lf mm",
+                   joint->governingInput.spacing);
+    Print_Pvl_Text(fp, "U\316\\x\316r  = |F\316\\x,d\316r| / F\316\\x,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\y\316r  = |F\316\\y,d\316r| / F\316\\y,Rd\316r");
     Print_Pvl_Text(fp, "U\316\\kom\316r  = U\316\\x\316r\375 + U\316\\y\316r\375");
+    Print_Pvl_Text(fp, "U = max(U\316\\x\316r; U\316\\y\316r; U\316\\kom\316r)");
     interactionText(fp);
     springSourceLines(fp, joint);
     printJointDesignForces(fp, joint->governingForces);

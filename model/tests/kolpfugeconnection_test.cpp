@@ -645,6 +645,74 @@ TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
     }
 }
 
+// The notice of a nearly rigid c_m,n follows the connection, not the fixed 13000 kNm/m: a spring
+// 100 times the fasteners' own stiffness about the normal (K_ser r^2 per metre by hand) is named
+// whatever its mode, with how many times the connection's it is and that the check's result
+// follows the net; 99 times is not. "auto" below 13000 is never named; connectors and crossed
+// screws have no own stiffness about the normal: only the fixed limit names them.
+TEST_F(JointConnection, ASpringManyTimesTheConnectionsOwnIsNearlyRigid)
+{
+    setOwnLayup(3);  // 120 mm
+    auto j = boardJoint(100);
+    j->rowCount = 1;
+    j->spacing = 100;
+    j->bemessen = 1;
+    ASSERT_DOUBLE_EQ(j->edgeDistance, 30.0);  // one row at r = 30 mm
+    KOLP_FUGE work(*j);
+    work.setupConnection();
+    const FugeFastenerData &f = work.fastener;
+    const double k = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1, f.grade1,
+                                         f.thickness1, f.material2, f.grade2, f.thickness2, nullptr);
+    // K r^2 / s with the two sides in series (0.5), Nmm/mm; / 1000 in kNm/m.
+    const double own = k * 900 * 0.5 / 100 / 1000;
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(100 * own, 13000.0);  // below the fixed limit: only the connection's own names it
+    EXPECT_NEAR(j->automaticSpring(FUGE_AXIS_MN), own, 1e-12);
+
+    j->modeCmn = FUGE_FEDER_AUTO;
+    EXPECT_EQ(j->rigidCmnNotice(), "");
+    j->modeCmn = FUGE_FEDER_FREI;
+    const struct {
+        double times;
+        bool named;
+        const char *over;
+    } cases[] = {{99.0, false, ""}, {100.0, true, "das 100fache"}, {441.0, true, "das 441fache"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.times);
+        j->userCmn = c.times * own;
+        EXPECT_NEAR(j->cmnOverConnection(), c.times, 1e-9);
+        EXPECT_EQ(j->nearlyRigidCmn(), c.named);
+        const std::string notice = j->rigidCmnNotice();
+        if (!c.named) {
+            EXPECT_EQ(notice, "");
+            continue;
+        }
+        EXPECT_EQ(notice, "Drehfeder um n-Richtung nahezu starr (" + j->springText(FUGE_AXIS_MN) + "; " +
+                              c.over + " der Steifigkeit der Verbindung): das Moment um die "
+                              "Plattennormale an den Fugenenden folgt dann dem FE-Netz, nicht der "
+                              "Verbindung, und mit ihm das Ergebnis des Nachweises; \"auto\" nimmt "
+                              "die Steifigkeit der Verbindung (" + springValueDigits(own) + " kNm/m).");
+        j->bemessen = 0;
+        EXPECT_EQ(j->rigidCmnNotice(), "");  // a joint not designed is not checked
+        j->bemessen = 1;
+    }
+    // "starr" keeps its own words.
+    j->modeCmn = FUGE_FEDER_STARR;
+    EXPECT_EQ(j->rigidCmnNotice().rfind("Drehfeder um n-Richtung \"starr\": ", 0), 0u) << j->rigidCmnNotice();
+
+    for (int type : {FUGE_SLOT, FUGE_XFIX_C45, FUGE_XFIX_C90, FUGE_VG_SCHRAUBEN_45}) {
+        auto c = type == FUGE_VG_SCHRAUBEN_45 ? crossedJoint() : boardJoint(100);
+        c->connectionType = type;
+        c->bemessen = 1;
+        c->modeCmn = FUGE_FEDER_FREI;
+        c->userCmn = 50.0;
+        EXPECT_EQ(c->cmnOverConnection(), 0.0) << type;
+        EXPECT_EQ(c->rigidCmnNotice(), "") << type;
+        c->userCmn = 13000.0;
+        EXPECT_NE(c->rigidCmnNotice(), "") << type;
+    }
+}
+
 TEST_F(JointConnection, FastenerRecord)
 {
     setOwnLayup(3);

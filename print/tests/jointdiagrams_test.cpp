@@ -1,5 +1,7 @@
 // The joint diagrams of the result print list: the series along a joint's spring lines, the
 // blocks of the design checks and of the load cases, and their selection by options and mode.
+#include "tqvsbnw/calc/jointcheck.h"
+
 #include "print/print02.h"
 #include "print/print02private.h"
 #include "print/tests/resultfixture.h"
@@ -17,6 +19,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -813,6 +817,121 @@ TEST_F(FastenerBlocks, BlocksByConnectionType)
     out = print(&MEBA95_DATA::printFastenerCheckBoardsBothSides);
     EXPECT_TRUE(has(out, "von 150 mm ergeben sich 6.667 Verbindungsmittel pro Meter"));
     EXPECT_FALSE(has(out, "Axialkr\204fte"));
+}
+
+// The crossed-screw block recomputed from what it prints: the check run on forces that give
+// F_y,d + F_z,d = |3.0| 100 + |-1.2| 100 = 420 N and F_xy,d = 8.0 x 100 = 800 N against
+// F_ax,Rd = 2388 N (the listed case where the line with sqrt(2) gave 0.124 beside a printed
+// U_Fax of 0.39). The factor line names k_ax = max(1 / (2 cos 45), sqrt 5) = max(0.707; 2.236)
+// and its origin; U_Fax and U_kom both take it, and every U of the table follows from the
+// printed forces and capacities by the printed formulas (within the printed digits): U_Fax =
+// 2.236 x 420 / 2388 = 0.39 by hand.
+TEST_F(FastenerBlocks, CrossedScrewBlockGivesEachUFromItsPrintedNumbers)
+{
+    KOLP_AUFBAU layup;
+    std::memset(&layup, 0, sizeof layup);
+    layup.anz_schichten = 1;
+    layup.schicht[0].material = MAT_NADELHOLZ;
+    layup.schicht[0].guete = 5;  // C24
+    FugeNachweisInput in;
+    std::memset(&in, 0, sizeof in);
+    in.layup = &layup;
+    in.serviceClass = 1;
+    in.spacing = 100.0;
+    in.rowCount = 1;
+    in.connectionType = FUGE_VG_SCHRAUBEN_45;
+    in.capacity.rtuk = 20000.0;
+    in.capacity.faxkT1 = in.capacity.faxkT2 = in.capacity.faxkC = 15000.0;
+    in.capacity.capacity = 3000.0;
+    in.capacity.myk = 20000.0;
+    JointForces f{};
+    f.loadDurationClass = 2;
+    f.pm = 3.0;
+    f.pn = -1.2;
+    f.pl = 8.0;
+    joint()->connectionType = FUGE_VG_SCHRAUBEN_45;
+    joint()->governingForces = f;
+    joint()->governingInput = in;
+    JointDesignResult &r = joint()->fastenerResult;
+    // F_ax,Rd = 2388 N from the withdrawal capacity with the run's k_mod and gamma_M.
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    in.capacity.faxkT1 = 2388.0 / r.axialCapacity * 15000.0;
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    ASSERT_NEAR(r.axialCapacity, 2388.0, 1e-9);
+    r.governingPoint = 3;
+
+    for (double ml : {0.0, 0.4}) {
+        SCOPED_TRACE(ml);
+        f.ml = ml;  // M_y,d = 0.4 x 100 = 40 Nm: U_My printed with its formula
+        joint()->governingForces = f;
+        ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+        r.governingPoint = 3;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckScrewCross);
+        EXPECT_NE(inOrder(out, {"k\316\\ax\316r = max(1 / (2 cos 45\370); sqrt(5)) = max(0.707; 2.236) = 2.236",
+                                "angesetzt sqrt(5) statt 1 / (2 cos 45\370) der Schraubenachse (auf der sicheren Seite)",
+                                "U\316\\Fax\316r = k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r",
+                                "(k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r)"}),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(has(out, "sqrt(2) F"));
+        // The factor as printed.
+        const size_t at = out.find("= max(0");
+        ASSERT_NE(at, std::string::npos);
+        double axis = 0, safe = 0, k = 0;
+        ASSERT_EQ(std::sscanf(out.c_str() + at, "= max(%lf; %lf) = %lf", &axis, &safe, &k), 3);
+        EXPECT_NEAR(axis, 1 / std::sqrt(2.0), 5e-4);
+        EXPECT_NEAR(k, std::sqrt(5.0), 5e-4);
+        // The table's row by its headings.
+        const std::vector<PvlBlock> t = tablesOf(out);
+        ASSERT_FALSE(t.empty());
+        // The markup of the marked values ("\316u" ... "\316r") and of the headings aside.
+        auto words = [](std::string line) {
+            for (const char *mark : {"\316u", "\316r "})
+                for (size_t at; (at = line.find(mark)) != std::string::npos;)
+                    line.replace(at, std::strlen(mark), " ");
+            std::istringstream in(line);
+            std::vector<std::string> out;
+            for (std::string w; in >> w;)
+                if (w != "\316r")
+                    out.push_back(w);
+            return out;
+        };
+        std::vector<std::string> headings = words(t.back().headings.at(0) + " ");
+        for (std::string &h : headings)
+            h += "\316r";
+        headings.back() = "U";
+        std::vector<double> values;
+        for (const std::string &w : words(t.back().lines.at(0) + " "))
+            values.push_back(std::stod(w));
+        ASSERT_EQ(values.size(), headings.size()) << t.back().lines[0];
+        auto cell = [&](const std::string &heading) {
+            for (size_t i = 0; i < values.size(); ++i)
+                if (headings[i] == heading)
+                    return values[i];
+            ADD_FAILURE() << "no column " << heading;
+            return 0.0;
+        };
+        const double Fxy = cell("F\316\\xy,d\316r"), Fy = cell("F\316\\y,d\316r"), Fz = cell("F\316\\z,d\316r");
+        const double FvRd = cell("F\316\\v,Rd\316r"), FaxRd = cell("F\316\\ax,Rd\316r");
+        EXPECT_EQ(Fxy, 800.0);
+        EXPECT_EQ(Fy + Fz, 420.0);
+        EXPECT_EQ(FaxRd, 2388.0);
+        const double uFv = Fxy / (2 * FvRd), uFax = k * (Fy + Fz) / FaxRd;
+        EXPECT_NEAR(uFax, 0.393, 5e-4);  // not 420 / (sqrt 2 x 2388) = 0.124
+        EXPECT_NEAR(cell("U\316\\Fv\316r"), uFv, 0.006);
+        EXPECT_NEAR(cell("U\316\\Fax\316r"), uFax, 0.006);
+        EXPECT_NEAR(cell("U\316\\kom\316r"), uFv * uFv + uFax * uFax, 0.006);
+        double U = std::max(std::max(uFv, uFax), uFv * uFv + uFax * uFax);
+        if (ml > 0) {
+            EXPECT_TRUE(has(out, "U\316\\My\316r = M\316\\y,d\316r / M\316\\yR,d\316r mit M\316\\y,d\316r = "
+                                 "|M\316\\l,d\316r| e\316\\x\316r"));
+            EXPECT_EQ(cell("M\316\\y,d\316r"), 40.0);
+            const double uMy = cell("M\316\\y,d\316r") / cell("M\316\\yR,d\316r");
+            EXPECT_NEAR(cell("U\316\\My\316r"), uMy, 0.006);
+            U = std::max(U, uMy);
+        }
+        EXPECT_NEAR(cell("U"), U, 0.006);
+    }
 }
 
 TEST_F(FastenerBlocks, DesignForcesByModeWithUnits)

@@ -216,16 +216,37 @@ TEST_F(JointCheck, CrossedScrews)
     in.capacity.myk = 20000.0;
     const double Rax = 10000.0 * 0.8 / 1.3, Rla = 3000.0 * 0.8 / 1.3;
 
-    // Only an across force p_m = 20 kN/m: F_m = 2000 N; U_ax = F_m / (1/sqrt 5) / R_ax,d lies
-    // above the interaction term (F_m / sqrt 2 / R_ax,d)^2.
+    // The screws at 45 degrees: the more loaded one carries (F_y + F_z) / (2 cos 45) =
+    // (F_y + F_z) / sqrt 2; the check takes the larger factor sqrt 5 in U_Fax and U_kom alike.
+    EXPECT_NEAR(crossedScrewAxisFactor(), 1.0 / std::sqrt(2.0), 1e-15);
+    EXPECT_NEAR(crossedScrewAxialFactor(), std::sqrt(5.0), 1e-14);
+
+    // Only an across force p_m = 20 kN/m: F_m = 2000 N; U_ax = sqrt 5 F_m / R_ax,d = 0.7267,
+    // the interaction its square.
     forces.pm = 20.0;
     JointDesignResult r = run();
     EXPECT_NEAR(r.tensionCapacity, 12800.0, 1e-9);
     EXPECT_NEAR(r.axialCapacity, Rax, 1e-9);
     EXPECT_NEAR(r.momentCapacity, 32.0, 1e-12);
     EXPECT_NEAR(r.axialUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
-    EXPECT_NEAR(r.interactionUtilisation, std::pow(2000.0 / std::sqrt(2.0) / Rax, 2), 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, std::pow(2000.0 * std::sqrt(5.0) / Rax, 2), 1e-12);
     EXPECT_NEAR(r.connectorUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
+    // Across and normal to the panel add: p_m = 5, p_n = -3 kN/m, F_y + F_z = 800 N; with p_l =
+    // 12 kN/m U_Fv = 1200 / R_la,d / 2 = 0.325, U_kom = 0.325^2 + (sqrt 5 800 / R_ax,d)^2.
+    forces.pm = 5.0;
+    forces.pn = -3.0;
+    forces.pl = 12.0;
+    r = run();
+    const double ax = std::sqrt(5.0) * 800.0 / Rax, la = 1200.0 / Rla / 2;
+    EXPECT_NEAR(la, 0.325, 1e-12);
+    EXPECT_NEAR(r.axialUtilisation, ax, 1e-12);
+    EXPECT_NEAR(r.lateralUtilisation, la, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, la * la + ax * ax, 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, std::max(la, ax), 1e-12);  // the sum of squares lies below
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pm = 20.0;
+    r = run();
     EXPECT_EQ(r.momentUtilisation, 0.0);
     double row[32];
     fillJointCheckRow(r, row);
@@ -251,7 +272,7 @@ TEST_F(JointCheck, CrossedScrews)
     forces = JointForces{};
     forces.loadDurationClass = 2;
     forces.pl = 4.0 * Rla / E;                        // F_l / R_la,d * 0.5 = 2
-    forces.pm = 0.1 * std::sqrt(2.0) * Rax / E;       // F_m / sqrt 2 / R_ax,d = 0.1
+    forces.pm = 0.1 / std::sqrt(5.0) * Rax / E;       // sqrt 5 F_m / R_ax,d = 0.1
     r = run();
     EXPECT_NEAR(r.lateralUtilisation, 2.0, 1e-12);
     EXPECT_NEAR(r.interactionUtilisation, std::sqrt(4.01), 1e-12);
