@@ -479,9 +479,12 @@ std::string KOLP_FUGE::rigidCmnNotice() const
     const std::string spring = modeCmn == FUGE_FEDER_STARR
                                    ? std::string("\"starr\"")
                                    : "nahezu starr (" + springText(FUGE_AXIS_MN) + over + ")";
+    // The splice boards' check takes that moment as the couple of their rows: its result follows
+    // it (the connectors and the crossed screws are rated without it).
     const std::string text = "Drehfeder um n-Richtung " + spring +
                              ": das Moment um die Plattennormale an den Fugenenden folgt dann dem "
-                             "FE-Netz, nicht der Verbindung, und mit ihm das Ergebnis des Nachweises";
+                             "FE-Netz, nicht der Verbindung" +
+                             (isBoardConnection(connectionType) ? ", und mit ihm das Ergebnis des Nachweises" : "");
     if (modeCmn == FUGE_FEDER_AUTO)
         return text + ".";
     return text + "; \"auto\" nimmt die Steifigkeit der Verbindung (" +

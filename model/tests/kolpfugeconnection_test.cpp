@@ -649,7 +649,8 @@ TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
 // 100 times the fasteners' own stiffness about the normal (K_ser r^2 per metre by hand) is named
 // whatever its mode, with how many times the connection's it is and that the check's result
 // follows the net; 99 times is not. "auto" below 13000 is never named; connectors and crossed
-// screws have no own stiffness about the normal: only the fixed limit names them.
+// screws have no own stiffness about the normal: only the fixed limit names them, and their check,
+// which does not take the moment, is not said to follow it.
 TEST_F(JointConnection, ASpringManyTimesTheConnectionsOwnIsNearlyRigid)
 {
     setOwnLayup(3);  // 120 mm
@@ -709,7 +710,10 @@ TEST_F(JointConnection, ASpringManyTimesTheConnectionsOwnIsNearlyRigid)
         EXPECT_EQ(c->cmnOverConnection(), 0.0) << type;
         EXPECT_EQ(c->rigidCmnNotice(), "") << type;
         c->userCmn = 13000.0;
-        EXPECT_NE(c->rigidCmnNotice(), "") << type;
+        const std::string notice = c->rigidCmnNotice();
+        EXPECT_NE(notice, "") << type;
+        // rated without the moment about the normal: their result does not follow it
+        EXPECT_EQ(notice.find("Ergebnis des Nachweises"), std::string::npos) << notice;
     }
 }
 
