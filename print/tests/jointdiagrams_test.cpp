@@ -12,6 +12,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
+#include "testdata/support/jointrecord.h"
 #include "testdata/support/keptpictures.h"
 
 #include <algorithm>
@@ -1049,34 +1050,7 @@ TEST_F(FastenerBlocks, SpliceBoardBlocksGiveEachUFromTheirPrintedNumbers)
             in.boardMaterial = material;
             in.boardGrade = material == MAT_SPERRHOLZ ? 2 : 0;
             in.boardThickness = 24.0;
-            in.boardWidth = 160.0;
-            FugeNachweisBoardInput &b = in.values.board;
-            b.fastenerType = 1;
-            b.withdrawalBoard = 3500.0;
-            b.headCapacity = 3000.0;
-            b.leverBoard = 40.0;
-            b.edgeDistanceCopy = 20.0;
-            b.leverPanel = 60.0;
-            b.restThickness = 52.0;
-            const int o = type == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1;
-            if (o)
-                b.section[0] = 60.0;
-            b.section[o + 1] = 1000.0;
-            b.section[o + 2] = 4000.0;
-            b.section[o + 5] = 20000.0;
-            b.section[o + 6] = 80000.0;
-            const double l[5] = {20.0, 10.0, 12.0, 1.0, 3.5};
-            for (int i = 0; i < 5; ++i)
-                b.section[o + 8 + i] = l[i];
-            b.section[o + 16] = 15.0;
-            b.section[o + 17] = 8.0;
-            b.section[o + 18] = 9.0;
-            in.capacity.rtuk = 10000.0;
-            in.capacity.fheadRk = 3000.0;
-            in.capacity.capacity = 2000.0;
-            in.capacity.faxkT1 = 4000.0;
-            in.capacity.faxkT2 = 5000.0;
-            in.capacity.faxkC = 6000.0;
+            spliceBoardCheckInput(in, type);
             joint()->connectionType = type;
             joint()->boardMaterial = in.boardMaterial;
             joint()->boardGrade = in.boardGrade;

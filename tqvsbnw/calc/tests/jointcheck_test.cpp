@@ -20,6 +20,7 @@
 #include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/designrun.h"
 #include "orvoextr/extrem/appstore.h"
+#include "testdata/support/jointrecord.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -80,38 +81,7 @@ protected:
     // 60; board 160 mm wide, one row on each side 20 mm from the joint (the rows' lever z = 2 x 20
     // = 40 mm); board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
     // f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, section 2 f_m 15, f_t 8, f_c 9 (N/mm2).
-    void spliceBoard(int type)
-    {
-        in.connectionType = type;
-        in.boardWidth = 160.0;
-        FugeNachweisBoardInput &b = in.values.board;
-        b.fastenerType = 1;
-        b.withdrawalBoard = 3500.0;
-        b.headCapacity = 3000.0;
-        b.leverBoard = 40.0;
-        b.edgeDistanceCopy = 20.0;
-        b.leverPanel = 60.0;
-        b.restThickness = 52.0;
-        const int o = type == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1;
-        if (o)
-            b.section[0] = 60.0;
-        b.section[o + 1] = 1000.0;
-        b.section[o + 2] = 4000.0;
-        b.section[o + 5] = 20000.0;
-        b.section[o + 6] = 80000.0;
-        const double l[5] = {20.0, 10.0, 12.0, 1.0, 3.5};
-        for (int i = 0; i < 5; ++i)
-            b.section[o + 8 + i] = l[i];
-        b.section[o + 16] = 15.0;
-        b.section[o + 17] = 8.0;
-        b.section[o + 18] = 9.0;
-        in.capacity.rtuk = 10000.0;
-        in.capacity.fheadRk = 3000.0;
-        in.capacity.capacity = 2000.0;
-        in.capacity.faxkT1 = 4000.0;
-        in.capacity.faxkT2 = 5000.0;
-        in.capacity.faxkC = 6000.0;
-    }
+    void spliceBoard(int type) { spliceBoardCheckInput(in, type); }
     // The splice board of the type under p_m and m_l alone (medium-term).
     JointDesignResult boardUnder(int type, double pm, double ml)
     {
