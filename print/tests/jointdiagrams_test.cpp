@@ -1150,6 +1150,31 @@ TEST_F(FastenerBlocks, SpliceBoardBlocksGiveEachUFromTheirPrintedNumbers)
         }
 }
 
+// The fastener block names a spring about the normal far below "starr" but 200 times the
+// connection's own stiffness as nearly rigid, with how many times and that the check's result
+// then follows the net (the one notice the dialog and the run's messages show).
+TEST_F(FastenerBlocks, NearlyRigidSpringOverTheConnectionsOwnIsNamed)
+{
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    const double own = joint()->automaticSpring(FUGE_AXIS_MN);
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(200 * own, 13000.0);
+    joint()->modeCmn = FUGE_FEDER_FREI;
+    joint()->userCmn = 200 * own;
+    const std::string notice = joint()->rigidCmnNotice();
+    EXPECT_NE(notice.find("nahezu starr (frei, " + springValueDigits(200 * own) + " kNm/m; das 200fache der Steifigkeit"),
+              std::string::npos)
+        << notice;
+    // The list wraps it at the text width: its words in order.
+    const std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"Hinweis: Drehfeder", "nahezu", "200fache", "FE-Netz", "Ergebnis", "Nachweises"}),
+              std::string::npos)
+        << out;
+    joint()->userCmn = 99 * own;
+    EXPECT_EQ(joint()->rigidCmnNotice(), "");
+    EXPECT_FALSE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide), "Hinweis: Drehfeder"));
+}
+
 TEST_F(FastenerBlocks, DesignForcesByModeWithUnits)
 {
     FugeForceBlock f{};
