@@ -172,6 +172,9 @@ int jointDetailPoint(int i, int *a, int *b, void *user);
 // ---- Value readers -------------------------------------------------------------------------
 
 const double *areaPointValues(int loadCase, int point);
+// The net node's own 18 components in load case lc (index of the run), as areaPointValues
+// gives them away from singular points.
+void areaNodeRow(int loadCase, int point, double *row);
 const double *memberPointValues(int loadCase, int point);
 const double *lineSupportPointValues(int loadCase, int point);
 const double *pointSupportPointValues(int loadCase, int point);
