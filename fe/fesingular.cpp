@@ -8,6 +8,7 @@
 #include "model/kolprecords.h"
 #include "platform/os/numlocale.h"
 
+#include <QList>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -77,13 +78,13 @@ double singularNetSize(const MEBA95_DATA &d)
     return std::min(t / 6.0, t / (6.0 * density));
 }
 
-QList<FeSingularPoint> singularPoints(MEBA95_DATA &d)
+std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
 {
-    QList<FeSingularPoint> out;
+    std::vector<FeSingularPoint> out;
     for (int i = 0; i < d.pointSupports.size(); ++i) {
         const KOLP_POINTSUPPORT *s = d.pointSupports[i];
         if (s != nullptr)
-            out.append({FeSingularPoint::PointSupport, i, s->x, s->y});
+            out.push_back({FeSingularPoint::PointSupport, i, s->x, s->y});
     }
     const QPolygonF wall = wallOutlinePolygon(d);
     QVector<QPolygonF> holes(d.openings.size());
@@ -96,7 +97,7 @@ QList<FeSingularPoint> singularPoints(MEBA95_DATA &d)
             for (int j = 0; j < holes.size() && !inside; ++j)
                 inside = j != i && holes[j].containsPoint(c, Qt::OddEvenFill);
             if (!inside)
-                out.append({FeSingularPoint::OpeningCorner, i, c.x(), c.y()});
+                out.push_back({FeSingularPoint::OpeningCorner, i, c.x(), c.y()});
         }
     }
     return out;

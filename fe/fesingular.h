@@ -10,10 +10,9 @@
 // Coordinates in mm in the panel's system, as the records hold them.
 #pragma once
 
-#include <QList>
-#include <QString>
-
 #include <cstdio>
+#include <string>
+#include <vector>
 
 class FeModel;
 class MEBA95_DATA;
@@ -42,7 +41,7 @@ double singularNetSize(const MEBA95_DATA &d);
 // where the panel turns by more than 30 degrees; a circle's polygon has none; a corner inside
 // another opening or outside the wall is none), in list order: supports first, then the
 // openings' corners.
-QList<FeSingularPoint> singularPoints(MEBA95_DATA &d);
+std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d);
 
 // What a singular point is, in 8-bit text for the lists: "Punktlager "P 1" bei x = 2500 mm,
 // y = 0 mm", "Ecke von Öffnung "Öffnung 1" bei x = ..., y = ...".
