@@ -81,9 +81,13 @@ double singularNetSize(const MEBA95_DATA &d)
 std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
 {
     std::vector<FeSingularPoint> out;
+    // The plate's field is singular at a support holding z and at an opening's corner; the
+    // in-plane field (calculation mode Scheibe) is left to the net as it is.
+    if (calc_mode != CALC_PLATTE && calc_mode != CALC_FALTWERK)
+        return out;
     for (int i = 0; i < d.pointSupports.size(); ++i) {
         const KOLP_POINTSUPPORT *s = d.pointSupports[i];
-        if (s != nullptr)
+        if (s != nullptr && s->modeZ != 0)
             out.push_back({FeSingularPoint::PointSupport, i, s->x, s->y});
     }
     const QPolygonF wall = wallOutlinePolygon(d);

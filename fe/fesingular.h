@@ -37,10 +37,11 @@ double singularRatingDistance(const MEBA95_DATA &d);
 // panel's thickness / 6, so that the rating distance spans several elements at every density).
 double singularNetSize(const MEBA95_DATA &d);
 
-// Every point support and every re-entrant corner of an opening inside the panel (a corner
+// In the calculation modes with a plate pass (Platte, Faltwerk): every point support that holds
+// z (rigid or on a spring) and every re-entrant corner of an opening inside the panel (a corner
 // where the panel turns by more than 30 degrees; a circle's polygon has none; a corner inside
 // another opening or outside the wall is none), in list order: supports first, then the
-// openings' corners.
+// openings' corners. None in the mode Scheibe, whose net and checks stay as they were.
 std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d);
 
 // What a singular point is, in 8-bit text for the lists: "Punktlager "P 1" bei x = 2500 mm,

@@ -3,6 +3,7 @@
 // the written geometry, the removal of an item's lines inside openings, and the load merge.
 #include "fe/femodel.h"
 #include "fe/feloaddist.h"
+#include "fe/fesingular.h"
 #include "fe/fenetreader.h"
 #include "fe/lineclip.h"
 #include "fe/kolpnet.h"
@@ -194,6 +195,64 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
             }
         }
     }
+}
+
+// The plate's net is refined around the point support and the four corners of the rectangular hole (not
+// around the circle's 16-gon, nor the opening at the edge): one CLUSTER record of a point each,
+// with the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the
+// input's length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm.
+TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
+{
+    ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
+    // The in-plane field keeps its net; in the plate modes a support free in z is no singular
+    // point.
+    EXPECT_EQ(write(FeModel::MODE_NET).find("CLUSTER"), std::string::npos);
+    calc_mode = CALC_PLATTE;
+    pointSupport->modeZ = 0;
+    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 4u);
+    pointSupport->modeZ = 2;  // on a spring
+    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},
+                                           {-1000, 0}, {-1800, 0}};
+    const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
+    for (int knm : {0, 1}) {
+        for (const auto &size : sizes) {
+            SCOPED_TRACE(std::to_string(knm) + " " + std::to_string(size.first));
+            d.unitsKNm = knm;
+            d.kolp.density = size.first;
+            const std::string text = write(FeModel::MODE_PLATTE);
+            const std::vector<std::string> records = blockLines(text, "CLUSTER");
+            ASSERT_EQ(records.size(), expected.size()) << text;
+            for (size_t k = 0; k < records.size(); ++k) {
+                const std::vector<double> v = numbersOf(records[k]);
+                ASSERT_EQ(v.size(), 3u) << records[k];
+                EXPECT_EQ(v[0], 1.0);  // a point
+                EXPECT_EQ(d.feModel.points.value(int(v[1]) - 1), expected[k]) << records[k];
+                EXPECT_NEAR(v[2], size.second * (knm ? 0.001 : 1.0), size.second * 1e-5 * (knm ? 0.001 : 1.0));
+            }
+            // The block stands before the supports, which end it for the reader.
+            EXPECT_LT(text.find("CLUSTER"), text.find("POINTSUPPORT"));
+        }
+    }
+}
+
+// An L-shaped polygon opening: its five corners convex for the hole are re-entrant corners of
+// the panel; the sixth, where the hole itself turns inwards, is not.
+TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
+{
+    qDeleteAll(d.openings);
+    auto *l = new KOLP_LOCH(-1000, -500, 0, 0, 1);
+    l->shape = 3;
+    l->points = QPolygonF({{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}});
+    d.openings = {l};
+    calc_mode = CALC_PLATTE;
+    std::vector<QPointF> corners;
+    for (const FeSingularPoint &p : singularPoints(d))
+        if (p.kind == FeSingularPoint::OpeningCorner)
+            corners.push_back({p.x, p.y});
+    ASSERT_EQ(corners.size(), 5u);
+    for (const QPointF &c : corners)
+        EXPECT_NE(c, QPointF(-800, -300));
+    EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
 }
 
 TEST_F(Panel, StiffnessesFollowTheUnitsAndGamma)

@@ -77,19 +77,6 @@ bool findSample(double x, double y, SingularRegion::Sample *s)
     return false;
 }
 
-// Whether the place is singular in the calculation mode of the run.
-bool singularInThisMode(const FeSingularPoint &p)
-{
-    if (p.kind != FeSingularPoint::PointSupport)
-        return true;
-    const KOLP_POINTSUPPORT *s = meba95_data.pointSupports.value(p.index);
-    if (!s)
-        return false;
-    const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
-    const bool wall = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
-    return (plate && s->modeZ != 0) || (wall && (s->modeX != 0 || s->modeY != 0));
-}
-
 double distance(double x1, double y1, double x2, double y2)
 {
     return std::hypot(x1 - x2, y1 - y2);
@@ -105,8 +92,6 @@ void prepareSingularRegions()
     regionOfNode.assign(size_t(count), -1);
     const double r = singularRatingDistance(meba95_data);
     for (const FeSingularPoint &p : singularPoints(meba95_data)) {
-        if (!singularInThisMode(p))
-            continue;
         SingularRegion region;
         region.centre = p;
         region.radius = r;
@@ -193,16 +178,15 @@ bool areaFieldAt(int lc, double x, double y, double row[18])
     return true;
 }
 
-std::string singularRegionNote(const SingularRegion &region)
+std::string singularRegionNote(const FeSingularPoint &centre, double radius)
 {
     char text[400];
     std::snprintf(text, sizeof text,
-                  "%s: bewertet im Abstand r = %.0f mm (Dicke des Aufbaus) vom %s: die Knoten n\204her als r "
-                  "mit den betragsgr\224\341ten Schnittgr\224\341en auf dem Kreis r (%d Knoten), nicht mit "
+                  "%s: bewertet im Abstand r = %.0f mm (Dicke des Aufbaus) vom %s: die Knoten n\204her "
+                  "als r mit den betragsgr\224\341ten Schnittgr\224\341en auf dem Kreis r, nicht mit "
                   "ihren eigenen Werten",
-                  singularPointText(meba95_data, region.centre).c_str(), region.radius,
-                  region.centre.kind == FeSingularPoint::PointSupport ? "Mittelpunkt" : "Eckpunkt",
-                  int(region.nodes.size()));
+                  singularPointText(meba95_data, centre).c_str(), radius,
+                  centre.kind == FeSingularPoint::PointSupport ? "Mittelpunkt" : "Eckpunkt");
     return text;
 }
 
@@ -221,7 +205,8 @@ std::string singularRegionPlace(int point)
 std::vector<std::string> singularRegionNotes()
 {
     std::vector<std::string> notes;
-    for (const SingularRegion &region : regions)
-        notes.push_back(singularRegionNote(region));
+    const double radius = singularRatingDistance(meba95_data);
+    for (const FeSingularPoint &p : singularPoints(meba95_data))
+        notes.push_back(singularRegionNote(p, radius));
     return notes;
 }

@@ -4,9 +4,8 @@
 // panel's thickness): every net node closer than r to the centre carries, for each force
 // component, the value of largest magnitude that the field takes on the circle of radius r
 // around it (the part of the circle inside the panel; the field interpolated linearly in the
-// net's triangles). Displacements stay the node's own. A region counts in the calculation
-// modes in which its place is singular: a point support that holds z in the plate pass, x or y
-// in the in-plane pass; an opening's corner always.
+// net's triangles). Displacements stay the node's own. The regions are those of the singular
+// points of the calculation mode (singularPoints).
 //
 // Coordinates and distances in mm; load cases by their place in the run.
 #pragma once
@@ -46,12 +45,14 @@ void rateSingularRegionNode(int lc, int point, double *row);
 // no triangle holds the place.
 bool areaFieldAt(int lc, double x, double y, double row[18]);
 
-// How the run rated the region, in 8-bit text: "Punktlager "P" bei x = 0 mm, y = 2000 mm:
-// bewertet im Abstand r = 150 mm (Dicke des Aufbaus) vom Mittelpunkt: die Knoten näher als r mit
-// den betragsgrößten Schnittgrößen auf dem Kreis r (12 Knoten)".
-std::string singularRegionNote(const SingularRegion &region);
+// How the checks rate the region around a singular point, in 8-bit text: "Punktlager "P" bei
+// x = 0 mm, y = 2000 mm: bewertet im Abstand r = 150 mm (Dicke des Aufbaus) vom Mittelpunkt: die
+// Knoten näher als r mit den betragsgrößten Schnittgrößen auf dem Kreis r, nicht mit ihren
+// eigenen Werten".
+std::string singularRegionNote(const FeSingularPoint &centre, double radius);
 // What a governing place at a net node of a region adds to its text: " (Bereich um Punktlager
 // "P": bewertet im Abstand r = 150 mm)"; empty for a node outside every region.
 std::string singularRegionPlace(int point);
-// One note per region of the run (singularRegionNote).
+// One note per singular point of the project in the calculation mode (singularRegionNote), from
+// the project alone, so that a component reopened with its results names them as after the run.
 std::vector<std::string> singularRegionNotes();

@@ -106,6 +106,21 @@ protected:
                 out.rated[lc].push_back(std::vector<double>(row, row + 18));
             }
         }
+        if (detailPoints) {
+            // D100 stands in P's region, D200 outside it: their labels in the check list.
+            const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
+            const std::string region = " (Bereich um Punktlager \"P\" bei x = 0 mm, y = 2000 mm: "
+                                       "bewertet im Abstand r = 150 mm)";
+            const size_t near = list.find("Detailpunkt D100: ");
+            const size_t far = list.find("Detailpunkt D200: ");
+            EXPECT_NE(near, std::string::npos);
+            EXPECT_NE(far, std::string::npos);
+            if (near != std::string::npos && far != std::string::npos) {
+                EXPECT_EQ(list.substr(list.find('\n', near) - region.size(), region.size()), region)
+                    << list.substr(near, 200);
+                EXPECT_EQ(list.substr(far, list.find('\n', far) - far).find("Bereich"), std::string::npos);
+            }
+        }
         out.checkValue = d.checkValue;
         out.governingPlace = overallGoverning().place;
         out.nearestToP = 1e9;
@@ -155,6 +170,17 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
         // from density 2 to 4.
         const double spread = r == 0 ? 1.05 : 1.10;
         EXPECT_LE(high, spread * low) << "region " << r << ": U " << low << " .. " << high;
+    }
+    // The notes of the run and the summary say how P was rated.
+    const std::vector<std::string> notes = singularRegionNotes();
+    ASSERT_EQ(notes.size(), opening ? 5u : 1u);
+    EXPECT_EQ(notes[0], "Punktlager \"P\" bei x = 0 mm, y = 2000 mm: bewertet im Abstand r = 150 mm (Dicke "
+                        "des Aufbaus) vom Mittelpunkt: die Knoten n\204her als r mit den betragsgr\224\341ten "
+                        "Schnittgr\224\341en auf dem Kreis r, nicht mit ihren eigenen Werten");
+    if (opening) {
+        const std::string corner = "Ecke von \231ffnung \"\231ffnung 1\" bei x = -500 mm, y = -500 mm: "
+                                   "bewertet im Abstand r = 150 mm (Dicke des Aufbaus) vom Eckpunkt: ";
+        EXPECT_EQ(notes[1].substr(0, corner.size()), corner);
     }
     // P's region governs the plate; the governing place says how it was rated.
     for (const SingularRun &one : runs) {
