@@ -81,15 +81,17 @@ double singularNetSize(const MEBA95_DATA &d)
 std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
 {
     std::vector<FeSingularPoint> out;
-    // The plate's field is singular at a support holding z and at an opening's corner; the
-    // in-plane field (calculation mode Scheibe) is left to the net as it is.
-    if (calc_mode != CALC_PLATTE && calc_mode != CALC_FALTWERK)
-        return out;
+    // Both fields are singular at a point support that holds them; the net, which both passes
+    // of a folded plate share, is refined around every point support.
     for (int i = 0; i < d.pointSupports.size(); ++i) {
         const KOLP_POINTSUPPORT *s = d.pointSupports[i];
-        if (s != nullptr && s->modeZ != 0)
+        if (s != nullptr)
             out.push_back({FeSingularPoint::PointSupport, i, s->x, s->y});
     }
+    // An opening's corner counts where the plate is calculated; the in-plane field of a wall
+    // (calculation mode Scheibe) keeps its net and its checks there.
+    if (calc_mode != CALC_PLATTE && calc_mode != CALC_FALTWERK)
+        return out;
     const QPolygonF wall = wallOutlinePolygon(d);
     QVector<QPolygonF> holes(d.openings.size());
     for (int i = 0; i < d.openings.size(); ++i)
@@ -105,6 +107,18 @@ std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
         }
     }
     return out;
+}
+
+bool singularInCalculationMode(const MEBA95_DATA &d, const FeSingularPoint &p)
+{
+    if (p.kind != FeSingularPoint::PointSupport)
+        return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    const KOLP_POINTSUPPORT *s = d.pointSupports.value(p.index);
+    if (s == nullptr)
+        return false;
+    const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    const bool wall = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    return (plate && s->modeZ != 0) || (wall && (s->modeX != 0 || s->modeY != 0));
 }
 
 std::string singularPointText(const MEBA95_DATA &d, const FeSingularPoint &p)

@@ -37,12 +37,17 @@ double singularRatingDistance(const MEBA95_DATA &d);
 // panel's thickness / 6, so that the rating distance spans several elements at every density).
 double singularNetSize(const MEBA95_DATA &d);
 
-// In the calculation modes with a plate pass (Platte, Faltwerk): every point support that holds
-// z (rigid or on a spring) and every re-entrant corner of an opening inside the panel (a corner
-// where the panel turns by more than 30 degrees; a circle's polygon has none; a corner inside
-// another opening or outside the wall is none), in list order: supports first, then the
-// openings' corners. None in the mode Scheibe, whose net and checks stay as they were.
+// The places the net is refined around: every point support, and in the calculation modes with
+// a plate pass (Platte, Faltwerk) every re-entrant corner of an opening inside the panel (a
+// corner where the panel turns by more than 30 degrees; a circle's polygon has none; a corner
+// inside another opening or outside the wall is none), in list order: supports first, then the
+// openings' corners. In the mode Scheibe the openings' corners keep their net and checks.
 std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d);
+
+// Whether the checks rate a region around the place in the calculation mode: a point support
+// that holds z in a mode with a plate pass or x or y in one with an in-plane pass (rigid or on a
+// spring); an opening's corner (listed only where it counts).
+bool singularInCalculationMode(const MEBA95_DATA &d, const FeSingularPoint &p);
 
 // What a singular point is, in 8-bit text for the lists: "Punktlager "P 1" bei x = 2500 mm,
 // y = 0 mm", "Ecke von Öffnung "Öffnung 1" bei x = ..., y = ...".

@@ -204,13 +204,10 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
 TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
 {
     ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
-    // The in-plane field keeps its net; in the plate modes a support free in z is no singular
-    // point.
-    EXPECT_EQ(write(FeModel::MODE_NET).find("CLUSTER"), std::string::npos);
+    // The in-plane net of a wall is refined around its point support only; the plate's also
+    // around the hole's corners.
+    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 1u);
     calc_mode = CALC_PLATTE;
-    pointSupport->modeZ = 0;
-    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 4u);
-    pointSupport->modeZ = 2;  // on a spring
     const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},
                                            {-1000, 0}, {-1800, 0}};
     const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
@@ -253,6 +250,36 @@ TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
     for (const QPointF &c : corners)
         EXPECT_NE(c, QPointF(-800, -300));
     EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
+}
+
+// Which singular points the checks rate by their region, by calculation mode: a point support
+// where it holds the pass's translations (z in the plate pass, x or y in the in-plane pass), the
+// opening's corners in the modes with a plate pass.
+TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
+{
+    struct Case {
+        CALCULATION_MODES mode;
+        int x, y, z;
+        bool support;
+        size_t corners;
+    };
+    const Case cases[] = {{CALC_PLATTE, 1, 0, 1, true, 4},   {CALC_PLATTE, 1, 1, 0, false, 4},
+                          {CALC_PLATTE, 0, 0, 2, true, 4},   {CALC_SCHEIBE, 1, 0, 0, true, 0},
+                          {CALC_SCHEIBE, 0, 0, 1, false, 0}, {CALC_FALTWERK, 0, 1, 0, true, 4},
+                          {CALC_FALTWERK, 0, 0, 0, false, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)) + " " + std::to_string(c.x) + std::to_string(c.y) +
+                     std::to_string(c.z));
+        calc_mode = c.mode;
+        pointSupport->modeX = c.x;
+        pointSupport->modeY = c.y;
+        pointSupport->modeZ = c.z;
+        const std::vector<FeSingularPoint> points = singularPoints(d);
+        ASSERT_EQ(points.size(), 1 + c.corners);
+        EXPECT_EQ(singularInCalculationMode(d, points[0]), c.support);
+        for (size_t k = 1; k < points.size(); ++k)
+            EXPECT_TRUE(singularInCalculationMode(d, points[k]));
+    }
 }
 
 TEST_F(Panel, StiffnessesFollowTheUnitsAndGamma)

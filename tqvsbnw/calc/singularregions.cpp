@@ -92,6 +92,8 @@ void prepareSingularRegions()
     regionOfNode.assign(size_t(count), -1);
     const double r = singularRatingDistance(meba95_data);
     for (const FeSingularPoint &p : singularPoints(meba95_data)) {
+        if (!singularInCalculationMode(meba95_data, p))
+            continue;
         SingularRegion region;
         region.centre = p;
         region.radius = r;
@@ -207,6 +209,7 @@ std::vector<std::string> singularRegionNotes()
     std::vector<std::string> notes;
     const double radius = singularRatingDistance(meba95_data);
     for (const FeSingularPoint &p : singularPoints(meba95_data))
-        notes.push_back(singularRegionNote(p, radius));
+        if (singularInCalculationMode(meba95_data, p))
+            notes.push_back(singularRegionNote(p, radius));
     return notes;
 }

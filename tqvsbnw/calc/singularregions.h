@@ -5,7 +5,7 @@
 // component, the value of largest magnitude that the field takes on the circle of radius r
 // around it (the part of the circle inside the panel; the field interpolated linearly in the
 // net's triangles). Displacements stay the node's own. The regions are those of the singular
-// points of the calculation mode (singularPoints).
+// points the calculation mode rates (singularInCalculationMode).
 //
 // Coordinates and distances in mm; load cases by their place in the run.
 #pragma once
