@@ -9,7 +9,6 @@
 #include "tqvsbnw/calc/tests/designrunfixture.h"
 #include "tqvsbnw/calc/singularregions.h"
 
-#include "kvtlib/ptrarr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,40 +36,17 @@ protected:
     // The plate with P at (0, 2000) mm; with the opening when asked.
     void plate(bool opening)
     {
-        d.wall.layup = makeLayup({{30, 0}, {30, 1}, {30, 0}, {30, 1}, {30, 0}});
-        d.wall.layup.G_R = 50000.0;
-        d.wall.layup.f_v = 2.5;
-        d.wall.layup.f_r = 1.0;
-        d.wall.layup.f_tor = 2.5;
-        cltSectionValues(&d.wall.layup);
+        ownLayup({{30, 0}, {30, 1}, {30, 0}, {30, 1}, {30, 0}});
         d.wall.width = 5000.0;
         d.wall.height = 4000.0;
-        for (double x : {-2500.0, 2500.0}) {
-            auto *s = new KOLP_LINESUPPORT(x, -2000, x, 2000, int(d.lineSupports.size()) + 1, nullptr);
-            s->linkId = 0;
-            d.lineSupports.append(s);
-        }
+        for (double x : {-2500.0, 2500.0})
+            addEdgeSupport(x, -2000, x, 2000);
         auto *P = new KOLP_POINTSUPPORT(0.0, 2000.0, 1);
         std::snprintf(P->name, sizeof P->name, "P");
         d.pointSupports = {P};
         if (opening)
             d.openings = {new KOLP_LOCH(-500, -500, 1000, 1000, 1)};
-        Einwirkung *Q = New_Einwirkung(actions, 1, 2, 1, 2, 2, "Q", 0, nullptr);
-        Q->duration = 2;
-        Lastfall *lcQ = New_Lastfall(Q, 0, 2, 2, "Nutz", 0, nullptr, nullptr);
-        auto *collective = static_cast<Lastkollektiv *>(Get_PtrArr_Item(check->lastkollektive, 0));
-        ASSERT_NE(collective, nullptr);
-        Add_Lastkollektiv_Zeile(collective, 2, lcQ, 1.5, 1.0);
-        d.kolp.loadCaseNumbers = {1, 2};
-        const double q[2] = {2.0, 3.0};
-        for (int loadCase : {1, 2}) {
-            auto *load = new KOLP_AREALOAD(loadCase, 0);
-            load->qz = q[loadCase - 1];
-            load->gamma = 0.0;
-            load->weightDirection = 1;
-            load->loadCase = loadCase;
-            d.areaLoads.append(load);
-        }
+        permanentAndImposedLoads(2.0, 3.0);
         calc_mode = CALC_PLATTE;
     }
 
