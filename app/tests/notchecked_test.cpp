@@ -22,6 +22,10 @@
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
+#include <cmath>
+#include <cstdio>
+#include <string>
+
 namespace {
 
 // The text of the PDF with the words that leave the text width (17 cm from 2.5 cm).
@@ -301,7 +305,7 @@ TEST_F(WindowTest, ReopenedSummaryKeepsItsGoverningPlace)
     w.reset();
 }
 
-// The shipped example calculated as a plate (5 kN/m2 on it in load case 1, a point support "P"
+// The shipped example calculated as a plate (5 kN/m2 on it in its first load case, a point support "P"
 // holding z at the middle of its top edge): the summary names how the checks rated the regions
 // around P and the window's four corners, at the layup's thickness from each, and the governing
 // place says when it stands in such a region. The reopened summary names them alike.
@@ -320,7 +324,7 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
     load->qz = 5.0;
     load->gamma = 0.0;
     load->weightDirection = 1;
-    load->loadCase = 1;
+    load->loadCase = d.lineLoads.value(0) ? d.lineLoads[0]->loadCase : 1;
     d.areaLoads << load;
     w->saveAct->trigger();
     w.reset();
@@ -344,6 +348,10 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
     const std::string distance = "bewertet im Abstand r = " + std::to_string(int(std::lround(t))) + " mm";
     EXPECT_NE(calculated.find("Singuläre Stellen, im Abstand bewertet:"), std::string::npos) << calculated;
     EXPECT_NE(calculated.find("Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + " (Dicke des Aufbaus) vom Mittelpunkt"),
+              std::string::npos)
+        << calculated;
+    // The plate hangs on P: P's region governs, and the governing place says how it was rated.
+    EXPECT_NE(calculated.find("(Bereich um Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + ")"),
               std::string::npos)
         << calculated;
     size_t corners = 0;
