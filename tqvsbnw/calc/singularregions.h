@@ -5,7 +5,9 @@
 // component, the value of largest magnitude that the field takes on the circle of radius r
 // around it (the part of the circle inside the panel; the field interpolated linearly in the
 // net's triangles). Displacements stay the node's own. The regions are those of the singular
-// points the calculation mode rates (singularInCalculationMode).
+// points the calculation mode rates (singularInCalculationMode). The panel's load-case rows of
+// the run, from which the checks combine, hold these rated forces, so the views and lists of
+// the run's load-case results show the region as it is rated.
 //
 // Coordinates and distances in mm; load cases by their place in the run.
 #pragma once
