@@ -3,6 +3,7 @@
 // the written geometry, the removal of an item's lines inside openings, and the load merge.
 #include "fe/femodel.h"
 #include "fe/feloaddist.h"
+#include "fe/fesingular.h"
 #include "fe/fenetreader.h"
 #include "fe/lineclip.h"
 #include "fe/kolpnet.h"
@@ -193,6 +194,91 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
                 }
             }
         }
+    }
+}
+
+// The plate's net is refined around the point support and the four corners of the rectangular hole (not
+// around the circle's 16-gon, nor the opening at the edge): one CLUSTER record of a point each,
+// with the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the
+// input's length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm.
+TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
+{
+    ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
+    // The in-plane net of a wall is refined around its point support only; the plate's also
+    // around the hole's corners.
+    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 1u);
+    calc_mode = CALC_PLATTE;
+    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},
+                                           {-1000, 0}, {-1800, 0}};
+    const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
+    for (int knm : {0, 1}) {
+        for (const auto &size : sizes) {
+            SCOPED_TRACE(std::to_string(knm) + " " + std::to_string(size.first));
+            d.unitsKNm = knm;
+            d.kolp.density = size.first;
+            const std::string text = write(FeModel::MODE_PLATTE);
+            const std::vector<std::string> records = blockLines(text, "CLUSTER");
+            ASSERT_EQ(records.size(), expected.size()) << text;
+            for (size_t k = 0; k < records.size(); ++k) {
+                const std::vector<double> v = numbersOf(records[k]);
+                ASSERT_EQ(v.size(), 3u) << records[k];
+                EXPECT_EQ(v[0], 1.0);  // a point
+                EXPECT_EQ(d.feModel.points.value(int(v[1]) - 1), expected[k]) << records[k];
+                EXPECT_NEAR(v[2], size.second * (knm ? 0.001 : 1.0), size.second * 1e-5 * (knm ? 0.001 : 1.0));
+            }
+            // The block stands before the supports, which end it for the reader.
+            EXPECT_LT(text.find("CLUSTER"), text.find("POINTSUPPORT"));
+        }
+    }
+}
+
+// An L-shaped polygon opening: its five corners convex for the hole are re-entrant corners of
+// the panel; the sixth, where the hole itself turns inwards, is not.
+TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
+{
+    qDeleteAll(d.openings);
+    auto *l = new KOLP_LOCH(-1000, -500, 0, 0, 1);
+    l->shape = 3;
+    l->points = QPolygonF({{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}});
+    d.openings = {l};
+    calc_mode = CALC_PLATTE;
+    std::vector<QPointF> corners;
+    for (const FeSingularPoint &p : singularPoints(d))
+        if (p.kind == FeSingularPoint::OpeningCorner)
+            corners.push_back({p.x, p.y});
+    ASSERT_EQ(corners.size(), 5u);
+    for (const QPointF &c : corners)
+        EXPECT_NE(c, QPointF(-800, -300));
+    EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
+}
+
+// Which singular points the checks rate by their region, by calculation mode: a point support
+// where it holds the pass's translations (z in the plate pass, x or y in the in-plane pass), the
+// opening's corners in the modes with a plate pass.
+TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
+{
+    struct Case {
+        CALCULATION_MODES mode;
+        int x, y, z;
+        bool support;
+        size_t corners;
+    };
+    const Case cases[] = {{CALC_PLATTE, 1, 0, 1, true, 4},   {CALC_PLATTE, 1, 1, 0, false, 4},
+                          {CALC_PLATTE, 0, 0, 2, true, 4},   {CALC_SCHEIBE, 1, 0, 0, true, 0},
+                          {CALC_SCHEIBE, 0, 0, 1, false, 0}, {CALC_FALTWERK, 0, 1, 0, true, 4},
+                          {CALC_FALTWERK, 0, 0, 0, false, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)) + " " + std::to_string(c.x) + std::to_string(c.y) +
+                     std::to_string(c.z));
+        calc_mode = c.mode;
+        pointSupport->modeX = c.x;
+        pointSupport->modeY = c.y;
+        pointSupport->modeZ = c.z;
+        const std::vector<FeSingularPoint> points = singularPoints(d);
+        ASSERT_EQ(points.size(), 1 + c.corners);
+        EXPECT_EQ(singularInCalculationMode(d, points[0]), c.support);
+        for (size_t k = 1; k < points.size(); ++k)
+            EXPECT_TRUE(singularInCalculationMode(d, points[k]));
     }
 }
 

@@ -250,6 +250,16 @@ protected:
         d.pointSupports = {A, B};
         return {A, B};
     }
+    // A line support along the edge from (x1, y1) to (x2, y2) mm, as drawn (bound to the outline),
+    // appended to the supports with the next number.
+    KOLP_LINESUPPORT *addEdgeSupport(double x1, double y1, double x2, double y2)
+    {
+        MEBA95_DATA &d = this->d;
+        auto *s = new KOLP_LINESUPPORT(x1, y1, x2, y2, int(d.lineSupports.size()) + 1, nullptr);
+        s->linkId = 0;
+        d.lineSupports.append(s);
+        return s;
+    }
     // The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel in
     // load case 1, a fixed plate check point in the middle (gives the net a node there).
     void plateStrip()
@@ -257,11 +267,8 @@ protected:
         MEBA95_DATA &d = this->d;
         d.wall.width = 4000.0;
         d.wall.height = 1000.0;
-        for (double x : {-2000.0, 2000.0}) {
-            auto *s = new KOLP_LINESUPPORT(x, -500, x, 500, int(d.lineSupports.size()) + 1, nullptr);
-            s->linkId = 0;
-            d.lineSupports.append(s);
-        }
+        for (double x : {-2000.0, 2000.0})
+            addEdgeSupport(x, -500, x, 500);
         auto *load = new KOLP_AREALOAD(1, 0);
         load->qz = 1.0;
         load->gamma = 0.0;
