@@ -8,6 +8,8 @@
 #include "model/kolpdata.h"
 #include "platform/orvowin/script.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +22,12 @@
 #include "model/tests/projectreset.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -427,4 +432,228 @@ TEST_F(WorkingFiles, EveryCrashPointLeavesTheOldOrTheNewerSave)
             restore();
         }
     }
+}
+
+// A save stopped before its data file went in place, whose taking back fails at the opening:
+// the journal and every file of the save stay, the opening names the file and the component is
+// read-only; the next opening takes the save back whole. A save made while such a journal stands
+// (here after the read-only state is lifted) is newer: the following opening leaves it whole and
+// only removes the stopped save's leftovers.
+TEST_F(WorkingFiles, AFailedTakingBackKeepsTheJournal)
+{
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+    auto stoppedSave = [&] {
+        ASSERT_TRUE(openWorkingFiles());
+        meba95_data.calc_state = 0x10;
+        put(fem_base_name + QStringLiteral(".fem"), "neue Ergebnisse");
+        put(fem_base_name + QStringLiteral(".inp"), "neue Eingabe");
+        EXPECT_EQ(saveStoppedAt(5, 7), 9);  // the annex and the analysis replaced, the data file not yet
+        closeWorkingFiles();
+    };
+    ASSERT_NO_FATAL_FAILURE(stoppedSave());
+    const QMap<QString, QByteArray> stopped = filesIn(dir.path());
+    ASSERT_EQ(stopped.keys().filter(QStringLiteral(".kolps-journal")).size(), 1);
+    ASSERT_EQ(stopped.value(QStringLiteral("P95_01_fem.fem")), "neue Ergebnisse");
+
+    setSaveRename(countedRename);
+    renames = 0;
+    failAt = 1;
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), stopped);
+    ASSERT_EQ(interruptedSaveProblems().size(), 1);
+    EXPECT_TRUE(interruptedSaveProblems()[0].startsWith(
+        "Die unterbrochene Speicherung von " + file("P_01.inp") + " konnte nicht zur\u00fcckgenommen werden: die Datei "
+        + file("P95_01_fem.fem") + " lie\u00df sich nicht wiederherstellen."))
+        << interruptedSaveProblems()[0].toStdString();
+    EXPECT_FALSE(componentReadOnlyReason().isEmpty());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(meba95_data.write_data(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("nur zum Lesen"), std::string::npos);
+    EXPECT_EQ(filesIn(dir.path()), stopped);
+    closeWorkingFiles();
+    setComponentReadOnly(QString());
+
+    failAt = 0;
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), saved);
+    EXPECT_EQ(interruptedSaveProblems(), QStringList());
+    closeWorkingFiles();
+
+    // The same stop and failed taking back, then a newer save in full.
+    ASSERT_NO_FATAL_FAILURE(stoppedSave());
+    failAt = 1;
+    renames = 0;
+    ASSERT_TRUE(openWorkingFiles());
+    setComponentReadOnly(QString());
+    failAt = 0;
+    put(fem_base_name + QStringLiteral(".fem"), "neuere Ergebnisse");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    closeWorkingFiles();
+    QMap<QString, QByteArray> newer = filesIn(dir.path());
+    for (const QString &name : newer.keys())
+        if (name.endsWith(QLatin1String(".kolps-journal")) || name.endsWith(QLatin1String(".kolps-old"))
+            || name.contains(QLatin1String(".tmp")))
+            newer.remove(name);
+    EXPECT_EQ(newer.value(QStringLiteral("P95_01_fem.fem")), "neuere Ergebnisse");
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), newer);
+    EXPECT_EQ(bytesOf(fem_base_name + QStringLiteral(".fem")), "neuere Ergebnisse");
+}
+
+namespace {
+
+// What a journal records of a file: its inode, size, modification time and SHA-256.
+QByteArray identityLine(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "0 0 0 0 -";
+    return "1 " + QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) + ' '
+           + QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? QByteArray::number(quint64(st.st_ino)) : "0";
+}
+
+}  // namespace
+
+// A journal is outside input: an opening acts on it only when every line has its form and every
+// name is a file of the component beside its data file (the data file itself never a target,
+// no folder part, another component's file never), and removes or renames only the very file
+// the save made or kept. A journal of another form stays, with a message, and nothing changes;
+// the journal of another component is not read.
+TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
+{
+    put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
+    put(file("P95_01_fem.fem.kolps-old"), "gebastelt");
+    const QString data = file("P_01.inp");
+    const QByteArray head = "KOLPS-SAVE-JOURNAL 1\nid 0badc0de 1\ndata P_01.inp\n";
+    const QByteArray commit = "commit " + identityLine(data) + " 1 1 1 1 " + QByteArray(64, 'a') + '\n';
+    auto added = [](const QByteArray &target, const QString &path) {
+        return "put " + target + ' ' + target + ".tmpAbCd12 " + inodeOf(path) + ' '
+               + QByteArray::number(bytesOf(path).size()) + " - 0\n";
+    };
+    const struct {
+        const char *name;
+        QByteArray journalName;
+        QByteArray text;
+        bool read;              // the journal is taken (and goes)
+        QStringList removed;    // what its taking back removes
+    } cases[] = {
+        {"eine neue Datei der Speicherung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("P95_01_fem.inp", file("P95_01_fem.inp")) + "end\n", true, {"P95_01_fem.inp"}},
+        {"eine Datei gleichen Namens, aber nicht die der Speicherung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + "put P95_01_fem.inp P95_01_fem.inp.tmpAbCd12 1 15 - 0\nend\n", true, {}},
+        {"die Eingabedatei als Ziel", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("P_01.inp", data) + "end\n", false, {}},
+        {"die Eingabedatei als Zwischendatei", "P_01.inp.0badc0de.kolps-journal",
+         head + "tmp P_01.inp " + inodeOf(data) + '\n', false, {}},
+        {"ein Ziel mit Ordner", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added(QFile::encodeName(file("P95_01_fem.inp")).toPercentEncoding(), file("P95_01_fem.inp"))
+             + "end\n",
+         false, {}},
+        {"ein Ziel im Ordner dar\u00fcber", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("..%2FP95_01_fem.inp", file("P95_01_fem.inp")) + "end\n", false, {}},
+        {"eine Datei eines anderen Bauteils", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("Q_01.inp", file("Q_01.inp")) + "end\n", false, {}},
+        {"eine Sicherung ohne die Kennung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + "del P95_01_fem.fem P95_01_fem.fem.kolps-old " + inodeOf(file("P95_01_fem.fem.kolps-old"))
+             + "\nend\n",
+         false, {}},
+        {"eine andere Kennung", "P_01.inp.0badc0de.kolps-journal",
+         QByteArray(head).replace("0badc0de", "12345678") + commit + "end\n", false, {}},
+        {"eine unbekannte Zeile", "P_01.inp.0badc0de.kolps-journal", head + commit + "mv a b\nend\n", false, {}},
+        {"das Protokoll eines anderen Bauteils", "P_cut_1_01.inp.0badc0de.kolps-journal",
+         QByteArray(head).replace("P_01.inp", "P_cut_1_01.inp") + "tmp P_cut_1_01.inp.tmpAbCd12 "
+             + inodeOf(file("P_cut_1_01.inp.tmpAbCd12")) + '\n',
+         true, {}},
+    };
+    put(file("P_cut_1_01.inp.tmpAbCd12"), "Nachbar");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString journal = dir.path() + QLatin1Char('/') + QFile::decodeName(c.journalName);
+        put(journal, c.text);
+        QMap<QString, QByteArray> expected = filesIn(dir.path());
+        const bool own = c.journalName.startsWith("P_01");
+        if (c.read && own)
+            expected.remove(QFile::decodeName(c.journalName));
+        for (const QString &name : c.removed)
+            expected.remove(name);
+        ASSERT_TRUE(openWorkingFiles());
+        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(interruptedSaveProblems().size(), c.read ? 0 : 1);
+        if (!c.read) {
+            EXPECT_EQ(interruptedSaveProblems().value(0),
+                      "Das Protokoll " + journal + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt "
+                      "stehen, und keine Datei wurde nach ihm ge\u00e4ndert.");
+        }
+        EXPECT_TRUE(componentReadOnlyReason().isEmpty());
+        closeWorkingFiles();
+        QFile::remove(journal);
+        put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
+    }
+}
+
+// The lock of a component: a second opening while the holder lives is told who holds it (its
+// process, user, host and time); the lock of a holder that was killed, and a lock file that
+// names an ended process, are taken over and then name this process; the lock goes at the close.
+TEST_F(WorkingFiles, OneProcessWritesTheComponent)
+{
+    const QString lockFile = file(".P.kolps-lock");
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    std::fflush(stdout);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ComponentLock lock(base);
+        sendByte(toParent[1]);
+        awaitByte(toChild[0]);  // killed while waiting
+        ::_exit(0);
+    }
+    awaitByte(toParent[0]);
+    {
+        ComponentLock second(base);
+        EXPECT_FALSE(second.held());
+        EXPECT_FALSE(second.writable());
+        const QList<QByteArray> lines = bytesOf(lockFile).split('\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], QByteArray::number(holder));
+        const QDateTime since = QDateTime::fromString(QString::fromUtf8(lines[3]), Qt::ISODate);
+        EXPECT_EQ(second.holder(), QStringLiteral("Benutzer %1 auf Rechner %2 (Prozess %3, seit %4 Uhr)")
+                                       .arg(QString::fromUtf8(lines[2]), QString::fromUtf8(lines[1]))
+                                       .arg(holder)
+                                       .arg(since.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        EXPECT_LE(std::llabs(since.secsTo(QDateTime::currentDateTime())), 60);
+    }
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+        ::close(fd);
+    ASSERT_TRUE(QFile::exists(lockFile));  // the killed holder's file stands
+    {
+        ComponentLock taken(base);
+        EXPECT_TRUE(taken.held());
+        EXPECT_EQ(bytesOf(lockFile).split('\n').value(0), QByteArray::number(::getpid()));
+        ComponentLock other(base);  // another opening, also of this process: told
+        EXPECT_FALSE(other.writable());
+        EXPECT_TRUE(other.holder().contains(QStringLiteral("(Prozess %1,").arg(::getpid())));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile));
+
+    put(lockFile, "99999999\nanderswo\nnutzer\n2026-12-16T08:00:00\n");
+    int window = 0;
+    EXPECT_TRUE(takeComponentLock(&window));
+    EXPECT_EQ(componentReadOnlyReason(), QString());
+    EXPECT_EQ(bytesOf(lockFile).split('\n').value(0), QByteArray::number(::getpid()));
+    int secondWindow = 0;  // a second window of this process shares the lock
+    EXPECT_TRUE(takeComponentLock(&secondWindow));
+    releaseComponentLock(&window);
+    EXPECT_TRUE(QFile::exists(lockFile));
+    releaseComponentLock(&secondWindow);
+    EXPECT_FALSE(QFile::exists(lockFile));
 }
