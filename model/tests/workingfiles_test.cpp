@@ -90,6 +90,7 @@ protected:
     {
         closeWorkingFiles();
         setSaveRename(nullptr);
+        setComponentReadOnly(QString());
         resetProject();
         KVTScriptClear();
         setComponentFileNames(QString(), 0);
@@ -272,16 +273,20 @@ int inChild(const std::function<void()> &fn)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// A save of the working files, stopped at rename stop (see stoppingRename) in a child process.
+// A save of the working files that stops at rename stop of total (see stoppingRename).
+void saveStopping(int stop, int total)
+{
+    renames = 0;
+    stopBefore = stop;
+    lastRename = total;
+    setSaveRename(stoppingRename);
+    meba95_data.write_data();
+}
+
+// The same save in a child process; its exit code.
 int saveStoppedAt(int stop, int total)
 {
-    return inChild([stop, total] {
-        renames = 0;
-        stopBefore = stop;
-        lastRename = total;
-        setSaveRename(stoppingRename);
-        meba95_data.write_data();
-    });
+    return inChild([stop, total] { saveStopping(stop, total); });
 }
 
 // Waits for one byte on fd.
@@ -297,6 +302,54 @@ void sendByte(int fd)
     const char c = 'x';
     EXPECT_EQ(::write(fd, &c, 1), 1);
 }
+
+// Another process that holds the component's lock (window A of a second kolpsapp): it takes the
+// lock before the constructor returns, then waits; go lets it run then and end, kill ends it at
+// once. Both return its exit code (-1 when it did not exit).
+class LockHolder {
+public:
+    LockHolder(const QString &base, const std::function<void()> &then)
+    {
+        EXPECT_EQ(::pipe(toParent), 0);
+        EXPECT_EQ(::pipe(toChild), 0);
+        std::fflush(stdout);
+        pid = ::fork();
+        if (pid == 0) {
+            ComponentLock lock(base);
+            sendByte(toParent[1]);
+            awaitByte(toChild[0]);
+            then();
+            ::_exit(0);
+        }
+        awaitByte(toParent[0]);
+    }
+    ~LockHolder()
+    {
+        for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+            ::close(fd);
+    }
+    int go()
+    {
+        sendByte(toChild[1]);
+        return end();
+    }
+    int kill()
+    {
+        ::kill(pid, SIGKILL);
+        return end();
+    }
+    pid_t pid = -1;
+
+private:
+    int end()
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int toParent[2] = {-1, -1};
+    int toChild[2] = {-1, -1};
+};
 
 }  // namespace
 
@@ -359,28 +412,12 @@ TEST_F(WorkingFiles, EveryCrashPointLeavesTheOldOrTheNewerSave)
             ASSERT_TRUE(openWorkingFiles());
             newResults();
             if (c == TwoWindows) {
-                // Window A (a child process) holds the component and saves; window B opens it
+                // Window A (another process) holds the component and saves; window B opens it
                 // while A lives.
-                int toParent[2], toChild[2];
-                ASSERT_EQ(::pipe(toParent), 0);
-                ASSERT_EQ(::pipe(toChild), 0);
-                std::fflush(stdout);
-                const pid_t a = ::fork();
-                if (a == 0) {
-                    ComponentLock lock(base);
-                    sendByte(toParent[1]);
-                    awaitByte(toChild[0]);
-                    renames = 0;
-                    stopBefore = stop;
-                    lastRename = total;
-                    setSaveRename(stoppingRename);
-                    meba95_data.write_data();
-                    ::_exit(0);
-                }
-                awaitByte(toParent[0]);
+                LockHolder a(base, [stop, total] { saveStopping(stop, total); });
                 int windowB = 0;
                 EXPECT_FALSE(takeComponentLock(&windowB));
-                EXPECT_TRUE(componentReadOnlyReason().contains(QStringLiteral("(Prozess %1").arg(a)))
+                EXPECT_TRUE(componentReadOnlyReason().contains(QStringLiteral("(Prozess %1").arg(a.pid)))
                     << componentReadOnlyReason().toStdString();
                 testing::internal::CaptureStdout();
                 EXPECT_EQ(meba95_data.write_data(), 1);
@@ -392,12 +429,7 @@ TEST_F(WorkingFiles, EveryCrashPointLeavesTheOldOrTheNewerSave)
                 EXPECT_TRUE(componentReadOnlyReason().startsWith(
                     QStringLiteral("Das Bauteil wird bereits bearbeitet von Benutzer ")));
                 EXPECT_EQ(filesIn(dir.path()).keys().filter(QStringLiteral("kolps-journal")), QStringList());
-                sendByte(toChild[1]);
-                int status = 0;
-                ::waitpid(a, &status, 0);
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 9);
-                for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
-                    ::close(fd);
+                EXPECT_EQ(a.go(), 9);
                 releaseComponentLock(&windowB);
             } else {
                 EXPECT_EQ(saveStoppedAt(stop, total), 9);
@@ -604,36 +636,22 @@ TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
 TEST_F(WorkingFiles, OneProcessWritesTheComponent)
 {
     const QString lockFile = file(".P.kolps-lock");
-    int toParent[2], toChild[2];
-    ASSERT_EQ(::pipe(toParent), 0);
-    ASSERT_EQ(::pipe(toChild), 0);
-    std::fflush(stdout);
-    const pid_t holder = ::fork();
-    if (holder == 0) {
-        ComponentLock lock(base);
-        sendByte(toParent[1]);
-        awaitByte(toChild[0]);  // killed while waiting
-        ::_exit(0);
-    }
-    awaitByte(toParent[0]);
+    LockHolder holder(base, [] {});
     {
         ComponentLock second(base);
         EXPECT_FALSE(second.held());
         EXPECT_FALSE(second.writable());
         const QList<QByteArray> lines = bytesOf(lockFile).split('\n');
         ASSERT_GE(lines.size(), 4);
-        EXPECT_EQ(lines[0], QByteArray::number(holder));
+        EXPECT_EQ(lines[0], QByteArray::number(holder.pid));
         const QDateTime since = QDateTime::fromString(QString::fromUtf8(lines[3]), Qt::ISODate);
         EXPECT_EQ(second.holder(), QStringLiteral("Benutzer %1 auf Rechner %2 (Prozess %3, seit %4 Uhr)")
                                        .arg(QString::fromUtf8(lines[2]), QString::fromUtf8(lines[1]))
-                                       .arg(holder)
+                                       .arg(holder.pid)
                                        .arg(since.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
         EXPECT_LE(std::llabs(since.secsTo(QDateTime::currentDateTime())), 60);
     }
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
-    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
-        ::close(fd);
+    EXPECT_EQ(holder.kill(), -1);
     ASSERT_TRUE(QFile::exists(lockFile));  // the killed holder's file stands
     {
         ComponentLock taken(base);
