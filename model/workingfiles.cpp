@@ -34,7 +34,6 @@ SaveRenameFunction saveRename = renameFile;
 
 QStringList recoveryProblems;  // what the last opening's recovery could not do
 
-
 // The suffixes, after the prefix's name part, of the files that hold the component's results
 // and window state; "II" stands for the two-digit variant index, "*" for any text.
 const char *const kResultSuffixes[] = {
