@@ -1307,8 +1307,18 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     EXPECT_EQ(folderFiles(dir.path()), before);
     EXPECT_EQ(KVTScriptPending(), 0);
 
+    // The holder has let go; a journal beside the component that cannot be read is named at the
+    // opening and stays.
     holder.reset();
+    const QString journal = data_file_name + QStringLiteral(".0badc0de.kolps-journal");
+    writeFile(journal, "kein Protokoll\n");
+    shown.clear();
+    keepTitledBox(&shown, "journal-unreadable.png");
     w = open();
+    EXPECT_EQ(shown, QStringList{"Warnung|Das Protokoll " + journal
+                                 + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt stehen, und keine "
+                                   "Datei wurde nach ihm ge\u00e4ndert."});
+    EXPECT_TRUE(QFile::exists(journal));
     EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*]"));
     meba95_data.wall.width = 4321.0;
     w->setDirty(0, 0, 1);
