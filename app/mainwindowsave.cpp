@@ -7,6 +7,7 @@
 #include "app/exitdialog.h"
 #include "app/mainwindow.h"
 #include "editor/graphicsscene.h"
+#include "model/componentlock.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
 #include "model/workingfiles.h"
@@ -153,9 +154,10 @@ void MainWindow::leaveWithoutSaving()
     // (Beside a refused file nothing is removed: it is that file's.) A change that left the
     // results standing (a cut line deleted, a view stored) clears only the saved bit 0x02.
     // With a working folder the files beside the data file are untouched: the folder goes with
-    // the window (closeWorkingFiles).
+    // the window (closeWorkingFiles). A window that only reads the component (another process
+    // writes it) removes nothing of it.
     const int savedBit = 0x02;
-    if (!workingFilesActive()
+    if (!workingFilesActive() && componentReadOnlyReason().isEmpty()
         && (runSinceSave || (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit)))
         deleteRunFiles();
 }
