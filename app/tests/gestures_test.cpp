@@ -841,6 +841,17 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
         showDrawing(c.grab);
         drag(c.grab, c.grab + c.by);
         EXPECT_EQ(meba95_data.comparedInput(), input);
+        // A drop off the wall is said (the element back at its place, the drop beyond the
+        // wall); a click says nothing of a place.
+        const QString status = w->statusLabel->text();
+        const QString name = dynamic_cast<ElementItemBase *>(item)->name;
+        if (c.by != QPointF(0, 0)) {
+            EXPECT_TRUE(status.startsWith(QLatin1Char('"') + name + QStringLiteral("\" zur\u00fcck auf ")))
+                << status.toStdString();
+            EXPECT_TRUE(status.endsWith(QStringLiteral("au\u00dferhalb der Wand"))) << status.toStdString();
+        } else {
+            EXPECT_FALSE(status.contains(QStringLiteral("zur\u00fcck"))) << status.toStdString();
+        }
         EXPECT_FALSE(w->isWindowModified());
         EXPECT_FALSE(w->saveAct->isEnabled());
         EXPECT_EQ(meba95_data.calc_state, state);  // the results stay
