@@ -146,7 +146,7 @@ protected:
     // Why the last drop did not take the place the mouse put it at ("" when it did, or the kind
     // does not tell): set by the kind's writeBack, said with the drop's note.
     QString m_dropFault;
-    bool m_pressed = false;  // a press of this item started the gesture
+    bool m_pressed = false;  // a left press of this item started a drag
 
 private:
     QByteArray m_inputAtPress;  // null: no press seen
@@ -248,7 +248,8 @@ protected:
     {
         keepInputAtPress();
         m_posAtPress = G::pos();
-        m_pressed = true;
+        // Only a left press without Shift starts a drag whose drop is judged.
+        m_pressed = event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier);
         emit Clicked();
         if (event->modifiers() & Qt::ShiftModifier) {
             G::setCursor(Qt::SizeAllCursor);

@@ -323,6 +323,8 @@ bool LochRectItem::nearestAllowedPlace(QPointF p, QPointF *place)
         const double hb = loch->edgeBeamFlag[LOCH_OWNED_EDGE] != 0 ? h : 0.0;
         xs << R.left() + M.left() << R.right() - M.right() - w << R.left() - w << R.right();
         ys << R.top() + M.top() << R.bottom() - M.bottom() - h << R.top() - h << R.bottom() - hb;
+    }
+    if (loch->shape == 0) {
         // The partners' sides: 2 mm clear of a point, flush with or 2 mm clear of a line.
         for (QGraphicsItem *other : scene() ? scene()->items() : QList<QGraphicsItem *>()) {
             if (other == this)

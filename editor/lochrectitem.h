@@ -75,8 +75,9 @@ public:
     QString placeFaultText(QPointF p, PlaceFault fault, const QString &partnerName,
                            int partnerType) const;
     // The place a refused p goes to: the allowed place nearest to p among those the wall's
-    // edges and margin lines and the partners' sides give in x and in y (with p's own x and y),
-    // or the record's place when none is nearer than that. False without a record.
+    // edges and margin lines (a rectangular wall) and the partners' sides (a rectangular
+    // opening) give in x and in y, with p's own x and y; the record's place when none is nearer
+    // than that. False without a record.
     bool nearestAllowedPlace(QPointF p, QPointF *place);
     // The wall's part of the rule: p kept in the wall and off its margin (a rectangular opening
     // in a rectangular wall; any other proposal comes back unchanged).
