@@ -19,7 +19,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -91,8 +93,14 @@ bool writeProjectFiles(MainWindow &w, bool ending)
                         QFile::encodeName(kvt_pvl_file_name).constData(), 0);
         }
     });
-    if (written != 0)
+    if (written != 0) {
+        // The box write_data showed goes; the status line keeps saying that nothing was saved.
+        if (w.statusLabel)
+            w.statusLabel->setText(QStringLiteral("Speichern fehlgeschlagen: die Eingabe ist nicht in %1 "
+                                                  "gespeichert, die gespeicherte Datei ist unver\u00e4ndert")
+                                       .arg(QDir::toNativeSeparators(savedFileName(data_file_name))));
         return false;
+    }
     if (w.printListCurrent && QFile::exists(pvl_file_name) && (w.printListUncopied || ending))
         w.printListUncopied = false;
     w.runSinceSave = false;

@@ -285,10 +285,16 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     meba95_data.wall.width = 4321.0;
     w->setDirty(0, 0, 1);
     dataFileFailWriteAtLine = 3;
+    // What the status line said before (the end of a calculation) must not stay; the window's
+    // own start-up notes are out of the way first.
+    QCoreApplication::processEvents();
+    w->statusLabel->setText(QStringLiteral("Berechnung der Nachweise abgeschlossen"));
+    const QString failed = QStringLiteral("Speichern fehlgeschlagen: die Eingabe ist nicht in %1 gespeichert, "
+                                          "die gespeicherte Datei ist unver\u00e4ndert");
 
     // "Ende mit Speichern": one box, the window stays with its input and selection links.
-    recordBoxes();
     clickInExitDialog(&ExitDialog::butExitSave);
+    recordBoxes();
     EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
@@ -297,13 +303,18 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_DOUBLE_EQ(meba95_data.wall.width, 4321.0);
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
     EXPECT_TRUE(sceneSelectsTree(*w));
 
     // "Eingabedaten speichern": one box, false, the mark stays.
+    w->statusLabel->setText(QStringLiteral("Berechnung der Nachweise abgeschlossen"));
     recordBoxes(2);
     EXPECT_FALSE(w->fileSave());
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
+    w->resize(1100, 700);
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("save_failed_status.png")));
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_TRUE(w->saveAct->isEnabled());
     EXPECT_EQ(fileBytes(data_file_name), savedProject);
@@ -317,6 +328,9 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
     EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
+    EXPECT_TRUE(w->statusLabel->text().endsWith(QStringLiteral("C9_00.inp gespeichert, die gespeicherte Datei ist unver\u00e4ndert")))
+        << w->statusLabel->text().toStdString();
 }
 
 TEST_F(ExitTest, SavingClearsTheModifiedMark)
