@@ -10,6 +10,7 @@
 #include "fe/femodel.h"
 
 #include "fe/feinpformat.h"
+#include "fe/fesingular.h"
 #include "fe/kolpnet.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
@@ -412,10 +413,12 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         fprintf(file, "\n");
     }
     fprintf(file, "\n");
-
-    // The same sizes in every file of one calculation: the net run's net and solvex's agree.
+    // The same sizes in every file of one calculation: the net run's net and solvex's agree. The
+    // lines' sizes join the singular points' CLUSTER block (the generator reads the first only).
+    const long beforeClusters = std::ftell(file);
+    writeSingularPointClusters(file, *this, d, f.length);
     refinement = netRefinement(d, d.kolp.density);
-    writeNetRefinement(file, refinement, d.kolp.density, f.length);
+    writeNetRefinement(file, refinement, d.kolp.density, f.length, std::ftell(file) != beforeClusters);
 
     if (mode == MODE_NET)
         return 0;

@@ -143,10 +143,11 @@ public:
     // The line and interior sizes of the net for the panel at the net density (layup, shortest
     // span, refined lines), from the model as built; interiorSize 0 without a layup.
     FeNetRefinement netRefinement(MEBA95_DATA &d, double density) const;
-    // Writes MAXELE and the CLUSTER sizes of the refined lines (lengths times lengthFactor, the
-    // file's unit); nothing for a refinement without an interior size.
-    void writeNetRefinement(FILE *file, const FeNetRefinement &r, double density,
-                            double lengthFactor) const;
+    // Writes the CLUSTER sizes of the refined lines (lengths times lengthFactor, the file's unit),
+    // into the CLUSTER block already begun when clusterOpen, and then MAXELE; nothing for a
+    // refinement without an interior size.
+    void writeNetRefinement(FILE *file, const FeNetRefinement &r, double density, double lengthFactor,
+                            bool clusterOpen) const;
     // The refinement written with the last geometry (all modes write the same).
     FeNetRefinement refinement;
     // Writes CALCPARAM and, for pass 0 (in-plane) or 1 (plate), SYSTEM, DENSITY and the one

@@ -135,19 +135,20 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
 }
 
 void FeModel::writeNetRefinement(FILE *file, const FeNetRefinement &r, double density,
-                                 double lengthFactor) const
+                                 double lengthFactor, bool clusterOpen) const
 {
     if (file == nullptr || !(r.interiorSize > 0.0))
         return;
     CNumericLocale numbers;
+    if (!r.lines.isEmpty()) {
+        if (!clusterOpen)
+            std::fprintf(file, FEINP_CLUSTER_HEAD);
+        for (int id : r.lines)
+            std::fprintf(file, FEINP_CLUSTER_LINE, id + 1, r.lineSize * lengthFactor);
+        std::fprintf(file, FEINP_CLUSTER_END);
+    }
     // MAXELE caps the generator's raw sizes, which are sizes times its density.
     std::fprintf(file, FEINP_MAXELE, r.interiorSize * generatorDensity(density) * lengthFactor);
-    if (r.lines.isEmpty())
-        return;
-    std::fprintf(file, FEINP_CLUSTER_HEAD);
-    for (int id : r.lines)
-        std::fprintf(file, FEINP_CLUSTER_LINE, id + 1, r.lineSize * lengthFactor);
-    std::fprintf(file, FEINP_CLUSTER_END);
 }
 
 FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, double y)

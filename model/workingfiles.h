@@ -17,6 +17,8 @@
 // before it was interrupted ahead of the data file.
 #pragma once
 
+#include "model/savejournal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,10 @@ QString savedFileName(const QString &name);
 // False (and the names stay those of the saved component) when no folder could be made or a
 // saved result file could not be copied; nothing beside the component has changed then.
 bool openWorkingFiles();
+// What the last opening could not take back of an interrupted save (German lines for a message;
+// empty when nothing was left). The opening of a component that is open read-only elsewhere
+// leaves everything beside it as it stands.
+QStringList interruptedSaveProblems();
 // Removes the working folder and names the saved component's files again; nothing without a
 // working folder.
 void closeWorkingFiles();
@@ -54,11 +60,12 @@ using SaveRenameFunction = int (*)(const char *from, const char *to);
 void setSaveRename(SaveRenameFunction rename);
 
 // The files of one save: each written completely to a temporary file beside its target first,
-// then all put in place, the file marked last after every other; a rename that fails puts every
-// file already replaced back (each replaced file is kept as "<name>.kolps-old" until the last
-// rename stands, a new one is marked by an empty "<name>.kolps-new"), so the folder holds the old
-// files or the new ones. Temporaries left when the object goes (a failed write, no commit) are
-// removed.
+// then all put in place, the file marked last (the data file) after every other; a rename that
+// fails puts every file already replaced back (each replaced file is kept as
+// "<name>.<id>.kolps-old" until the last rename stands), so the folder holds the old files or the
+// new ones. The save's journal (savejournal.h), beside the data file from its first temporary to
+// the end, lets an opening do the same after a crash. Temporaries left when the object goes (a
+// failed write, no commit) are removed; a failed taking back keeps them with the journal.
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -98,6 +105,7 @@ private:
         bool last = false;
     };
     std::vector<Staged> staged_;
+    SaveJournal journal_;
 };
 
 // Stages, for a save, a copy of every result file of the working folder beside the saved

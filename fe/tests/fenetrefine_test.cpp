@@ -80,11 +80,13 @@ protected:
             return out;
         std::istringstream in(text.substr(at + 8));
         int kind = 0;
-        while (in >> kind && kind == 2) {
+        // The singular points' records (kind 1) come first in the block.
+        while (in >> kind && (kind == 1 || kind == 2)) {
             int line;
             double size;
             in >> line >> size;
-            out.push_back({line, size});
+            if (kind == 2)
+                out.push_back({line, size});
         }
         return out;
     }
