@@ -154,8 +154,10 @@ void MainWindow::leaveWithoutSaving()
     // results standing (a cut line deleted, a view stored) clears only the saved bit 0x02.
     // With a working folder the files beside the data file are untouched: the folder goes with
     // the window (closeWorkingFiles).
+    // Without any working folder nothing was run: the files beside the data file are the saved
+    // ones.
     const int savedBit = 0x02;
-    if (!workingFilesActive()
+    if (!workingFilesActive() && !workingFolderMissing()
         && (runSinceSave || (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit)))
         deleteRunFiles();
 }
