@@ -17,6 +17,7 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "model/workingfiles.h"
+#include "platform/orvowin/pvlview.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/curob.h"
@@ -163,6 +164,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // changes before a save.
     openWorkingFiles();
     showWorkingFolderWarning();
+    // The print-list viewer names the saved files and keeps the user's PDF out of the folder.
+    Set_PVL_File_Names(savedFileName, workingFolder);
     readVersion = meba95_data.read_data();
     if (meba95_data.newProject) {
         readVersion = 0;

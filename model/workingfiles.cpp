@@ -242,6 +242,11 @@ QString savedFileName(const QString &name)
     return QFileInfo(absoluteBase(savedBase)).absolutePath() + name.mid(workFolder.size());
 }
 
+QByteArray savedFileName(const char *name)
+{
+    return QFile::encodeName(savedFileName(QFile::decodeName(name ? name : "")));
+}
+
 QStringList componentResultFiles(const QString &folder, const QString &baseName, int index)
 {
     const QRegularExpression pattern = resultPattern(baseName, index);

@@ -33,6 +33,8 @@ QString workingFolder();
 // The name of the saved file a working file stands in for (what messages name); any other name
 // as it is.
 QString savedFileName(const QString &name);
+// The same for a name in the file system's encoding, as messages print it.
+QByteArray savedFileName(const char *name);
 
 // Opens the working folder for the component set by setComponentFileNames: cleans what crashed
 // runs and interrupted saves left, copies the saved result files in and switches the names. The
