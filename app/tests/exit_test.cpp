@@ -58,6 +58,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -1516,6 +1517,37 @@ TEST_F(ExitTest, WithoutAnyWorkingFolderNothingSavedIsLost)
     EXPECT_EQ(KVTScriptPending(), 0);
     EXPECT_EQ(folderFiles(dir.path()), saved);
     dropExampleChecks();
+}
+
+// A saved result file that cannot be read (a link to nothing) is named by the opening's warning
+// and left out; the window works in its working folder, and the link stays as it is.
+TEST_F(ExitTest, AnUnreadableResultFileIsNamedAndLeftOut)
+{
+    writeProject();
+    const QString net = fem_base_name + QStringLiteral(".net");
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/fehlt"), net));
+    QStringList boxes;
+    keepTitledBox(&boxes, "unreadable_result_file.png");
+    w = open();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Warnung|Die Datei ") + net +
+                                 QStringLiteral(" kann nicht gelesen werden und wurde nicht in den Arbeitsordner "
+                                                "kopiert.\nDiese Sitzung arbeitet ohne sie; sie bleibt, wie sie ist.")});
+    EXPECT_TRUE(workingFilesActive());
+    EXPECT_FALSE(workingFolderMissing());
+    w.reset();
+    EXPECT_EQ(QFileInfo(net).symLinkTarget(), dir.path() + QStringLiteral("/fehlt"));
+}
+
+// A window opened outside the example run puts its working folder into the test binary's own
+// TEMP ("kolps-test-temp-<pid>-XXXXXX", removed after the last test), never into the user's.
+TEST_F(ExitTest, TheWorkingFolderLiesInTheTestsOwnTemp)
+{
+    writeProject();
+    w = open();
+    const QString temp = QFile::decodeName(qgetenv("TEMP"));
+    EXPECT_TRUE(QFileInfo(temp).fileName().startsWith(QStringLiteral("kolps-test-temp-%1-").arg(::getpid())))
+        << temp.toStdString();
+    EXPECT_TRUE(workingFolder().startsWith(temp + QStringLiteral("/kolps-"))) << workingFolder().toStdString();
 }
 
 // A print screen is input: the shipped example calculated with a print screen and saved, then

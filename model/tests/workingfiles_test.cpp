@@ -5,6 +5,7 @@
 
 #include "kvtlib/kvtfile.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 
@@ -206,6 +207,24 @@ TEST_F(WorkingFiles, AnOpeningRemovesOnlyItsUsersOwnFolders)
         EXPECT_TRUE(QFileInfo::exists(file("kolps-99999997-abcdef/owner")));
     }
     EXPECT_FALSE(QFileInfo::exists(file(".kolps-99999996-abcdef")));
+}
+
+// A save's message names the saved file a working file stands for, never the working copy: a
+// joint result file that cannot be written in the working folder (a folder of its name there).
+TEST_F(WorkingFiles, ASaveMessageNamesTheSavedFile)
+{
+    ASSERT_TRUE(openWorkingFiles());
+    meba95_data.joints << new KOLP_FUGE(0, 0, 1, 0, 1, nullptr);
+    ASSERT_TRUE(QDir().mkdir(jointResultFileName(0)));
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+    testing::internal::CaptureStdout();  // without a window the box goes to standard output
+    EXPECT_EQ(meba95_data.write_data(), 1);
+    const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_NE(text.find("Die Datei " + file("P95_fug01_000.erg").toStdString() + " konnte nicht geschrieben werden."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("kolps-"), std::string::npos) << text;
+    EXPECT_EQ(filesIn(dir.path()), saved);
 }
 
 // The maker of working folders that makes none whose path begins with blockedRoot.
