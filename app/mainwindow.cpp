@@ -18,6 +18,7 @@
 #include "model/programfolders.h"
 #include "model/workingfiles.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/curob.h"
@@ -164,8 +165,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // changes before a save.
     openWorkingFiles();
     showWorkingFolderWarning();
-    // The print-list viewer names the saved files and keeps the user's PDF out of the folder.
+    // The print-list viewer and the readers' lines name the saved files; the viewer keeps the
+    // user's PDF out of the working folder.
     Set_PVL_File_Names(savedFileName, workingFolder);
+    setReadFileNameHook([](const std::string &file) { return savedFileName(file.c_str()).toStdString(); });
     readVersion = meba95_data.read_data();
     if (meba95_data.newProject) {
         readVersion = 0;

@@ -21,6 +21,7 @@
 #include "model/kolprecords.h"
 #include "model/workingfiles.h"
 #include "platform/orvowin/pvlviewwindow.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "testdata/support/keptpictures.h"
 
@@ -1536,6 +1537,25 @@ TEST_F(ExitTest, AnUnreadableResultFileIsNamedAndLeftOut)
     EXPECT_FALSE(workingFolderMissing());
     w.reset();
     EXPECT_EQ(QFileInfo(net).symLinkTarget(), dir.path() + QStringLiteral("/fehlt"));
+}
+
+// The lines of the readers about a working file (a damaged result file read from the working
+// folder) name the saved file it stands for.
+TEST_F(ExitTest, ReaderLinesNameTheSavedFile)
+{
+    writeProject();
+    w = open();
+    ASSERT_TRUE(workingFilesActive());
+    const QString working = fem_base_name + QStringLiteral(".fem");
+    ASSERT_TRUE(working.startsWith(workingFolder()));
+    ReadReportCollector lines;
+    testing::internal::CaptureStdout();
+    readRefuseText(QFile::encodeName(working).toStdString(), 3, "Ergebnisse", "Datei besch\u00e4digt",
+                   readSkipsRecord);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lines.take(), std::vector<std::string>{"Datei " + QFile::encodeName(base).toStdString() +
+                                                     "95_00_fem.fem, Zeile 3, Ergebnisse: Datei besch\u00e4digt, "
+                                                     "der Satz wird \u00fcbergangen"});
 }
 
 // A window opened outside the example run puts its working folder into the test binary's own

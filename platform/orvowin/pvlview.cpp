@@ -167,7 +167,7 @@ int Quick_PVL_Print(const char *projectPath, const char *listFile)
         return 0;
     }
     const PvlLayout layout(document);
-    return kvt::printPvlLayout(layout, layout.title().isEmpty() ? QFileInfo(local(listFile)).fileName()
+    return kvt::printPvlLayout(layout, layout.title().isEmpty() ? QFileInfo(Pvl_Saved_Name(local(listFile))).fileName()
                                                                 : layout.title())
                ? 1
                : 0;
