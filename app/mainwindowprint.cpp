@@ -588,6 +588,9 @@ int MainWindow::writePrintScreenPng(DRUCKSCREEN_DATA *s, const char *fileName)
 {
     if (!s || !fileName || (s->kind != 0 && s->kind != 1) || !modeCombo)
         return 0;
+    // Without a working folder the picture's name is that of the saved picture: it stays.
+    if (workingFolderMissing())
+        return 0;
     if (bindScreenSource(s) != ScreenSourcePresent)
         return -1;
     const ResultSelection shown = currentResultSelection();

@@ -1510,6 +1510,11 @@ TEST_F(ExitTest, WithoutAnyWorkingFolderNothingSavedIsLost)
         start->trigger();
         EXPECT_EQ(boxes, QStringList{refusal});
     }
+    // A print screen's picture (the graphic dialog's preview) is not drawn over the saved one.
+    DRUCKSCREEN_DATA screen(false);
+    const QByteArray picture = druPictureNamePng(0, nullptr, screen.id, -1);
+    EXPECT_EQ(w->writePrintScreenPng(&screen, picture.constData()), 0);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(picture)));
     EXPECT_EQ(folderFiles(dir.path()), saved);
     clickInExitDialog(&ExitDialog::butExitNoSave);
     EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
