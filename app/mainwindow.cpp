@@ -11,6 +11,7 @@
 #include "editor/graphicsview.h"
 #include "editor/kolpitem.h"
 #include "Meba76qt/fastener/fastenercatalog.h"
+#include "model/componentlock.h"
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
@@ -139,12 +140,46 @@ void showWorkingFolderWarning()
     Draw_Message();
 }
 
+// The opening of a component another process holds: who holds it, and that this window only
+// reads it.
+void showComponentReadOnly()
+{
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 0, 0);
+    Fill_Message_Utf8(componentReadOnlyReason().toUtf8().constData());
+    Fill_Message_Utf8("Es wird nur zum Lesen ge\u00f6ffnet: Speichern ist in diesem Fenster nicht m\u00f6glich.");
+    Draw_Message();
+}
+
+// What the opening could not take back of an interrupted save; the title then says the window
+// is read-only.
+void showInterruptedSaveProblems(QWidget *window)
+{
+    const QStringList problems = interruptedSaveProblems();
+    if (problems.isEmpty())
+        return;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Set_Message_Symbol(2, 1, 0, 0);
+    for (const QString &line : problems)
+        Fill_Message_Utf8(line.toUtf8().constData());
+    if (!componentReadOnlyReason().isEmpty())
+        Fill_Message_Utf8(componentReadOnlyReason().toUtf8().constData());
+    Draw_Message();
+    window->setWindowTitle(mainWindowTitle());
+}
+
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
     registerWindowPictures();
     installTreeItemReleaseHooks();
+    // One process writes the component at a time: while another holds it, this window opens it
+    // read-only and says who holds it.
+    if (!takeComponentLock(this))
+        showComponentReadOnly();
     // The title carries the modified marker's placeholder before anything can mark the window.
     setWindowTitle(mainWindowTitle());
     sceneRect = QRectF();
@@ -165,6 +200,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     // changes before a save.
     openWorkingFiles();
     showWorkingFolderWarning();
+    showInterruptedSaveProblems(this);
     // The print-list viewer and the readers' lines name the saved files; the viewer keeps the
     // user's PDF out of the working folder.
     Set_PVL_File_Names(savedFileName, workingFolder);
@@ -268,11 +304,13 @@ MainWindow::~MainWindow()
     setTreeItemReleaseHooks(nullptr);
     // Whatever was not saved goes with the working folder; the saved files stay as they are.
     closeWorkingFiles();
+    releaseComponentLock(this);
 }
 
 QString mainWindowTitle()
 {
-    return QStringLiteral("7Q-KOLP, ") + basic_name + QStringLiteral(" [*]");
+    const QString title = QStringLiteral("7Q-KOLP, ") + basic_name + QStringLiteral(" [*]");
+    return componentReadOnlyReason().isEmpty() ? title : title + QStringLiteral(" \u2013 schreibgesch\u00fctzt");
 }
 
 int MainWindow::viewMode() const

@@ -318,6 +318,9 @@ public slots:
     void setCombosActivity(int calc);
     void set_calc_modus(int mode) override;
     void set_statusKosLabel(double x, double y) override;
+    // A note of a gesture (a drop, a key step, a toolbox move that did not end where it was
+    // asked to) in the status line; results an input change dropped stay said beside it.
+    void showStatusNote(const QString &text);
     // Shows the input origin of the data (inputOriginX/Y) in the view's origin cross and grid and
     // in the status line, after something other than the grid dialog has moved it.
     void showInputOrigin();
@@ -412,8 +415,12 @@ public slots:
     void addCutLine();
     void applyToolboxSelection(ToolBoxDATA &data);
     void execToolboxAction(QModelIndex index, ToolBoxDATA &data);
-    // The move, alignment or rotation of execToolboxAction, without marking the component.
-    void moveElement(const QModelIndex &index, ToolBoxDATA &data);
+    // The move, alignment or rotation of execToolboxAction, without marking the component; the
+    // status line's note when the element did not go where the toolbox asked (empty else).
+    QString moveElement(const QModelIndex &index, ToolBoxDATA &data);
+    // One row of the toolbox: moveElement, marking the component when its input changed; the
+    // note of moveElement.
+    QString toolboxStep(const QModelIndex &index, ToolBoxDATA &data);
 
 public:
     // The collision check before an analysis: the number of collisions listed in its message

@@ -140,6 +140,7 @@ KOLP_TreeItem *MainWindow::makeElementNode(ElementItemBase *item, void *record, 
         node->setIcon(QIcon(QString::fromLatin1(icon)));
     if (connect)
         QObject::connect(item, &ElementItemBase::dirty, this, &MainWindow::setDirty);
+    QObject::connect(item, &ElementItemBase::statusNote, this, &MainWindow::showStatusNote);
     return node;
 }
 

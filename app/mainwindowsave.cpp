@@ -7,6 +7,7 @@
 #include "app/exitdialog.h"
 #include "app/mainwindow.h"
 #include "editor/graphicsscene.h"
+#include "model/componentlock.h"
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
 #include "model/workingfiles.h"
@@ -18,7 +19,9 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -90,8 +93,14 @@ bool writeProjectFiles(MainWindow &w, bool ending)
                         QFile::encodeName(kvt_pvl_file_name).constData(), 0);
         }
     });
-    if (written != 0)
+    if (written != 0) {
+        // The box write_data showed goes; the status line keeps saying that nothing was saved.
+        if (w.statusLabel)
+            w.statusLabel->setText(QStringLiteral("Speichern fehlgeschlagen: die Eingabe ist nicht in %1 "
+                                                  "gespeichert, die gespeicherte Datei ist unver\u00e4ndert")
+                                       .arg(QDir::toNativeSeparators(savedFileName(data_file_name))));
         return false;
+    }
     if (w.printListCurrent && QFile::exists(pvl_file_name) && (w.printListUncopied || ending))
         w.printListUncopied = false;
     w.runSinceSave = false;
@@ -155,9 +164,10 @@ void MainWindow::leaveWithoutSaving()
     // With a working folder the files beside the data file are untouched: the folder goes with
     // the window (closeWorkingFiles).
     // Without any working folder nothing was run: the files beside the data file are the saved
-    // ones.
+    // ones. A window that only reads the component (another process writes it) removes nothing
+    // of it.
     const int savedBit = 0x02;
-    if (!workingFilesActive() && !workingFolderMissing()
+    if (!workingFilesActive() && !workingFolderMissing() && componentReadOnlyReason().isEmpty()
         && (runSinceSave || (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit)))
         deleteRunFiles();
 }

@@ -42,9 +42,10 @@ QTransform rotation(const ToolBoxDATA &d)
 
 // Moves an item by the toolbox's offset or brings it to the alignment line (the rotation is
 // done per type). size: an area item's bounding rectangle; s1, s2: a line's scene end points;
-// a line load shifts through its own end points.
-void moveOrAlign(QGraphicsItem *g, Kind kind, const ToolBoxDATA &d, const QSizeF &size,
-                 const QPointF &s1, const QPointF &s2, LineLoadItem *lineLoad)
+// a line load shifts through its own end points. Returns the way the toolbox asks the item's
+// anchor (its position; a line's start) to go, before any correction of the item's rules.
+QPointF moveOrAlign(QGraphicsItem *g, Kind kind, const ToolBoxDATA &d, const QSizeF &size,
+                    const QPointF &s1, const QPointF &s2, LineLoadItem *lineLoad)
 {
     auto shift = [g, lineLoad](double dx, double dy) {
         if (lineLoad) {
@@ -53,39 +54,41 @@ void moveOrAlign(QGraphicsItem *g, Kind kind, const ToolBoxDATA &d, const QSizeF
         } else {
             g->setPos(g->pos() + QPointF(dx, dy));
         }
+        return QPointF(dx, dy);
     };
+    const QPointF at = g->pos();
     if (!d.align) {
         g->setX(g->x() + d.dx);
         g->setY(g->y() + d.dy);
-        return;
+        return QPointF(d.dx, d.dy);
     }
     switch (d.alignMode) {
     case ALIGN_XL:
         if (kind == Kind::Line)
-            shift(d.alignX - s1.x(), 0);
-        else
-            g->setX(d.alignX);
-        break;
-    case ALIGN_XR:
+            return shift(d.alignX - s1.x(), 0);
+        g->setX(d.alignX);
+        return QPointF(d.alignX - at.x(), 0);
+    case ALIGN_XR: {
         if (kind == Kind::Line)
-            shift(d.alignX - s2.x(), 0);
-        else
-            g->setX(kind == Kind::Area ? d.alignX - size.width() : d.alignX);
-        break;
-    case ALIGN_YO:
+            return shift(d.alignX - s2.x(), 0);
+        const double x = kind == Kind::Area ? d.alignX - size.width() : d.alignX;
+        g->setX(x);
+        return QPointF(x - at.x(), 0);
+    }
+    case ALIGN_YO: {
         if (kind == Kind::Line)
-            shift(0, d.alignY - s2.y());
-        else
-            g->setY(kind == Kind::Area ? d.alignY - size.height() : d.alignY);
-        break;
+            return shift(0, d.alignY - s2.y());
+        const double y = kind == Kind::Area ? d.alignY - size.height() : d.alignY;
+        g->setY(y);
+        return QPointF(0, y - at.y());
+    }
     case ALIGN_YU:
         if (kind == Kind::Line)
-            shift(0, d.alignY - s1.y());
-        else
-            g->setY(d.alignY);
-        break;
+            return shift(0, d.alignY - s1.y());
+        g->setY(d.alignY);
+        return QPointF(0, d.alignY - at.y());
     default:
-        break;  // a damaged settings file: nothing
+        return QPointF();  // a damaged settings file: nothing
     }
 }
 
@@ -155,38 +158,72 @@ void MainWindow::applyToolboxSelection(ToolBoxDATA &data)
     for (QTreeView *tree : {treeSystem, treeEin})
         if (tree && tree->selectionModel())
             rows += tree->selectionModel()->selectedIndexes();
-    for (const QModelIndex &index : rows)
-        execToolboxAction(index, data);
+    QStringList notes;
+    for (const QModelIndex &index : rows) {
+        const QString note = toolboxStep(index, data);
+        if (!note.isEmpty())
+            notes << note;
+    }
+    if (!notes.isEmpty())
+        showStatusNote(notes.join(QStringLiteral("; ")));
 }
 
 void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
 {
-    const QByteArray before = meba95_data.comparedInput();
-    moveElement(index, data);
-    setDirtyIfChanged(before, 1, 1, 1);
+    const QString note = toolboxStep(index, data);
+    if (!note.isEmpty())
+        showStatusNote(note);
 }
 
-void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
+QString MainWindow::toolboxStep(const QModelIndex &index, ToolBoxDATA &data)
+{
+    const QByteArray before = meba95_data.comparedInput();
+    const QString note = moveElement(index, data);
+    setDirtyIfChanged(before, 1, 1, 1);
+    return note;
+}
+
+QString MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
 {
     auto *model = qobject_cast<const QStandardItemModel *>(index.model());
     QStandardItem *node = model ? model->itemFromIndex(index) : nullptr;
     if (!node)
-        return;
+        return QString();
     auto *base = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));
     auto *g = base ? qobject_cast<QGraphicsItem *>(base) : nullptr;
     const QTransform t = rotation(data);
     const bool rotate = !data.align && data.move == 0 && data.rotate != 0;
     const bool change = data.align || data.move != 0 || data.rotate != 0;
+    if (!g)
+        return QString();
+    // The anchor the note speaks of: a line's start, else the item's position.
+    auto *line = dynamic_cast<LineElementItem *>(base);
+    const auto anchor = [g, line] { return line ? QPointF(line->x1(), line->y1()) : g->pos(); };
+    const QPointF from = anchor();
+    QPointF asked = rotate ? t.map(from) : from;
+    QString fault;
     // A row of the nine kinds without a scene item is passed over (the results still go).
-    switch (g ? node->data(TypeRole).toInt() : 0) {
+    switch (node->data(TypeRole).toInt()) {
     case LochRectItemType: {
         auto *item = static_cast<LochRectItem *>(base);
         // The collision margin (announced to the scene), as the toolbox leaves it.
         item->setShapeMode(1);
-        if (rotate)
+        if (rotate) {
             rotateOpening(item, t);
-        else if (change)
-            moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
+        } else if (change) {
+            asked = from + moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
+            // A place the opening's rule refuses gives the allowed place nearest to it, as a
+            // drop does, or none.
+            QString partner;
+            int partnerType = 0;
+            const LochRectItem::PlaceFault f = item->placeFault(asked, nullptr, &partner, &partnerType);
+            QPointF place = asked;
+            if (f != LochRectItem::PlaceFault::None) {
+                fault = item->placeFaultText(asked, f, partner, partnerType);
+                item->nearestAllowedPlace(asked, &place);
+            }
+            item->setPos(place);
+        }
         item->moveTo(item->pos());
         break;
     }
@@ -195,7 +232,7 @@ void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
         if (rotate)
             rotatePartLoad(item, t);
         else if (change)
-            moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
+            asked = from + moveOrAlign(g, Kind::Area, data, item->boundingRect().size(), {}, {}, nullptr);
         item->storePosition();
         break;
     }
@@ -208,7 +245,7 @@ void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
                 item->angle = r->alpha;
             }
         } else if (change) {
-            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+            asked = from + moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
         }
         item->storePosition();
         break;
@@ -225,7 +262,7 @@ void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
                 r->fy = item->Fy = fy;
             }
         } else if (change) {
-            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+            asked = from + moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
         }
         item->storePosition();
         break;
@@ -235,7 +272,7 @@ void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
         if (rotate)
             item->setPos(t.map(item->pos()));
         else if (change)
-            moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
+            asked = from + moveOrAlign(g, Kind::Point, data, {}, {}, {}, nullptr);
         item->storePosition();
         break;
     }
@@ -250,12 +287,25 @@ void MainWindow::moveElement(const QModelIndex &index, ToolBoxDATA &data)
         if (rotate)
             rotateLine(item, t);
         else if (change)
-            moveOrAlign(g, Kind::Line, data, {}, QPointF(item->x1(), item->y1()),
-                        QPointF(item->x2(), item->y2()), load);
+            asked = from + moveOrAlign(g, Kind::Line, data, {}, QPointF(item->x1(), item->y1()),
+                                       QPointF(item->x2(), item->y2()), load);
         item->moveTo(item->pos());
         break;
     }
     default:
         break;
     }
+    // Where the element's rules did not let it go (the wall's edge or margin, a partner), the
+    // status line says where it is now and what was asked.
+    const QPointF placed = anchor();
+    const auto apart = [](const QPointF &a, const QPointF &b) {
+        return std::fabs(a.x() - b.x()) >= 0.5 || std::fabs(a.y() - b.y()) >= 0.5;
+    };
+    if (!change || !apart(placed, asked))
+        return QString();
+    QString why = (rotate ? QStringLiteral("Verdrehen nach ") : QStringLiteral("Verschieben nach ")) +
+                  placeText(asked) + QStringLiteral(" nicht zul\u00e4ssig");
+    if (!fault.isEmpty())
+        why += QStringLiteral(" (") + fault + QLatin1Char(')');
+    return placeNote(base->name, apart(placed, from) ? PlaceOutcome::Nearest : PlaceOutcome::Kept, placed, why);
 }

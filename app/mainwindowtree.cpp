@@ -263,6 +263,14 @@ void MainWindow::setSelectionStatus()
     statusLabel->setText(text);
 }
 
+void MainWindow::showStatusNote(const QString &text)
+{
+    if (!statusLabel)
+        return;
+    statusLabel->setText(resultsOutdated ? text + QStringLiteral(" \u2013 ") + resultsOutdatedText(isWindowModified())
+                                         : text);
+}
+
 void MainWindow::connectTreeSelections(bool on)
 {
     for (QTreeView *tree : {treeSystem, treeEin}) {

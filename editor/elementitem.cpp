@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QDataStream>
 
+#include <cmath>
+
 void ElementItemBase::setName(const QString &text)
 {
     name = text;
@@ -88,6 +90,49 @@ bool resizeByStep(double *width, double *height, const ArrowStep &step)
     *width = b;
     *height = h;
     return true;
+}
+
+namespace {
+
+// A length in mm as the status line shows it: whole millimetres, else to a tenth.
+QString millimetres(double v)
+{
+    const double tenths = std::round(v * 10.0) / 10.0;
+    const bool whole = std::fabs(tenths - std::round(tenths)) < 1e-9;
+    return QString::number(tenths, 'f', whole ? 0 : 1) + QStringLiteral("\u00a0mm");
+}
+
+} // namespace
+
+QString placeText(const QPointF &scenePoint)
+{
+    return QStringLiteral("x\u00a0=\u00a0") + millimetres(scenePoint.x() - meba95_data.inputOriginX) +
+           QStringLiteral(", y\u00a0=\u00a0") + millimetres(scenePoint.y() - meba95_data.inputOriginY);
+}
+
+QString placeNote(const QString &name, PlaceOutcome outcome, const QPointF &placed,
+                  const QString &why)
+{
+    const QString quoted = QLatin1Char('"') + name + QLatin1Char('"');
+    QString head;
+    switch (outcome) {
+    case PlaceOutcome::Nearest:
+        head = quoted + QStringLiteral(" auf die n\u00e4chste zul\u00e4ssige Lage ") + placeText(placed) +
+               QStringLiteral(" gelegt");
+        break;
+    case PlaceOutcome::Back:
+        head = quoted + QStringLiteral(" zur\u00fcck auf ") + placeText(placed) + QStringLiteral(" gelegt");
+        break;
+    case PlaceOutcome::Kept:
+        head = quoted + QStringLiteral(" bleibt auf ") + placeText(placed);
+        break;
+    }
+    return why.isEmpty() ? head : head + QStringLiteral(": ") + why;
+}
+
+void ElementItemBase::notePlace(PlaceOutcome outcome, const QPointF &placed, const QString &why)
+{
+    emit statusNote(placeNote(name, outcome, placed, why));
 }
 
 bool droppedOnWall(const QGraphicsItem &wall, const QGraphicsSceneMouseEvent &event)

@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QString>
 
+#include <cmath>
 #include <cstring>
 
 class KOLP_TreeItem;
@@ -53,6 +54,16 @@ bool resizeByStep(double *width, double *height, const ArrowStep &step);
 // scene into the wall item's coordinates, lies in the wall's bounding rectangle. Both are then
 // in one coordinate system, wherever on the element it was grabbed.
 bool droppedOnWall(const QGraphicsItem &wall, const QGraphicsSceneMouseEvent &event);
+
+// A scene point as the user enters it (from the input origin), in whole millimetres or to a
+// tenth: "x = -1980 mm, y = -400 mm" (no-break spaces keep each value with its unit).
+QString placeText(const QPointF &scenePoint);
+// What became of a gesture that asked for another place than the element took: it took the
+// nearest place the rule allows (Nearest), went back to where it was (Back) or did not move
+// (Kept). The line for the status line: the element's name, where it is now, then why.
+enum class PlaceOutcome { Nearest, Back, Kept };
+QString placeNote(const QString &name, PlaceOutcome outcome, const QPointF &placed,
+                  const QString &why);
 
 class ElementItemBase : public QObject {
     Q_OBJECT
@@ -102,6 +113,9 @@ public:
     void keepInputAtPress();
     void markIfInputChanged();
 
+    // Tells the status line what became of a gesture (placeNote), through statusNote.
+    void notePlace(PlaceOutcome outcome, const QPointF &placed, const QString &why);
+
 signals:
     void dirty(int lf = 1, int nw = 1, int save = 1);
     void doubleClicked(KOLP_TreeItem *item);
@@ -109,6 +123,9 @@ signals:
     void Selected();
     void deSelected();
     void NameChanged(QString text);
+    // A line for the window's status line: a drop, a key step or a move that did not end where
+    // it was asked to, and why.
+    void statusNote(const QString &text);
 
 protected:
     ElementItemBase() = default;
@@ -121,6 +138,15 @@ protected:
     int m_femRand = 0;
     int m_collisionRand = 0;
     int m_shapeMode = 0;
+
+    // The drag of the last press: the item's position at the press and the place the mouse
+    // put it at the release (before any correction), in the parent's coordinates.
+    QPointF m_posAtPress;
+    QPointF m_dropped;
+    // Why the last drop did not take the place the mouse put it at ("" when it did, or the kind
+    // does not tell): set by the kind's writeBack, said with the drop's note.
+    QString m_dropFault;
+    bool m_pressed = false;  // a left press of this item started a drag
 
 private:
     QByteArray m_inputAtPress;  // null: no press seen
@@ -221,6 +247,9 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override
     {
         keepInputAtPress();
+        m_posAtPress = G::pos();
+        // Only a left press without Shift starts a drag whose drop is judged.
+        m_pressed = event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier);
         emit Clicked();
         if (event->modifiers() & Qt::ShiftModifier) {
             G::setCursor(Qt::SizeAllCursor);
@@ -230,21 +259,60 @@ protected:
     }
     // Announces the selection state; dropped on the wall the position goes into the record,
     // elsewhere the item goes back to where its record has it, so that what is drawn is what
-    // the record holds either way. Only a record the drop changed marks the component.
+    // the record holds either way. Only a record the drop changed marks the component. A drop
+    // that does not end where the mouse put it says so in the status line.
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override
     {
         if (G::isSelected())
             emit Selected();
         else
             emit deSelected();
+        const bool pressed = m_pressed;
+        m_pressed = false;
         if (QGraphicsItem *wall = qobject_cast<QGraphicsItem *>(QObject::parent())) {
-            if (droppedOnWall(*wall, *event))
+            m_dropped = pressed ? droppedPlace(*event) : G::pos();
+            m_dropFault.clear();
+            const bool onWall = droppedOnWall(*wall, *event);
+            if (onWall)
                 writeBack();
             else
                 placeFromRecord();
+            markIfInputChanged();
+            noteDrop(onWall, G::pos());
+        } else {
+            markIfInputChanged();
         }
-        markIfInputChanged();
         G::mouseReleaseEvent(event);
+    }
+    // Where the mouse put the item: its position at the press moved by the mouse's way, as the
+    // drag moves it before the kind's correction.
+    QPointF droppedPlace(const QGraphicsSceneMouseEvent &event) const
+    {
+        const QPointF now = event.scenePos(), down = event.buttonDownScenePos(Qt::LeftButton);
+        if (const QGraphicsItem *parent = G::parentItem())
+            return m_posAtPress + parent->mapFromScene(now) - parent->mapFromScene(down);
+        return m_posAtPress + now - down;
+    }
+    // The drop's note when the item does not stand where the mouse put it (a whole millimetre
+    // or more off in x or y): back at its place or at the nearest allowed one. The places are
+    // said of the item's position moved by anchor (a line's start).
+    void noteDrop(bool onWall, const QPointF &placed, const QPointF &anchor = QPointF())
+    {
+        if (std::fabs(placed.x() - m_dropped.x()) < 0.5 && std::fabs(placed.y() - m_dropped.y()) < 0.5)
+            return;
+        const bool back = std::fabs(placed.x() - m_posAtPress.x()) < 0.5 &&
+                          std::fabs(placed.y() - m_posAtPress.y()) < 0.5;
+        const QString at = QStringLiteral("Ablage bei ") + placeText(m_dropped + anchor);
+        QString why;
+        if (!onWall)
+            why = at + QStringLiteral(" au\u00dferhalb der Wand");
+        else if (m_dropFault.isEmpty())
+            why = at + QStringLiteral(" nicht zul\u00e4ssig");
+        else
+            why = at + QStringLiteral(" nicht zul\u00e4ssig (") + m_dropFault + QLatin1Char(')');
+        if (back && onWall)
+            why += QStringLiteral(", keine andere zul\u00e4ssige Lage liegt n\u00e4her");
+        notePlace(back ? PlaceOutcome::Back : PlaceOutcome::Nearest, placed + anchor, why);
     }
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override
     {

@@ -235,12 +235,18 @@ void LineElementItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         emit Selected();
     else
         emit deSelected();
+    const bool pressed = m_pressed;
+    m_pressed = false;
+    m_dropped = pressed ? droppedPlace(*event) : pos();
     auto *wallItem = qobject_cast<QGraphicsItem *>(wall);
-    if (metaLine || (wallItem && droppedOnWall(*wallItem, *event)))
+    const bool onWall = wallItem && droppedOnWall(*wallItem, *event);
+    if (metaLine || onWall)
         moveTo(pos());
     else if (wallItem)
         placeFromRecord();
     markIfInputChanged();
+    if (wallItem && !metaLine)
+        noteDrop(onWall, pos(), line.p1());
     update();
     QGraphicsItem::mouseReleaseEvent(event);
 }

@@ -15,6 +15,7 @@
 #include "model/kolptreeitem.h"
 
 #include <QDataStream>
+#include <QVector>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -263,13 +264,118 @@ LochRectItem::PlaceFault LochRectItem::placeFault(QPointF p, QPointF *corrected,
 
 void LochRectItem::writeBack()
 {
-    // A drop takes only a place the dialog and the keys would take too; else the opening goes
-    // back to its record.
-    if (placeFault(pos(), nullptr, nullptr, nullptr) != PlaceFault::None) {
+    // A click without a move leaves the opening where its record has it, even on a place a
+    // file brought that the rule refuses.
+    if (m_dropped == m_posAtPress) {
         placeFromRecord();
         return;
     }
+    // A drop takes only a place the dialog and the keys would take too: where the mouse put the
+    // opening, else the allowed place nearest to it, else its record's place.
+    QString partner;
+    int partnerType = 0;
+    const PlaceFault fault = placeFault(m_dropped, nullptr, &partner, &partnerType);
+    QPointF place = m_dropped;
+    if (fault != PlaceFault::None) {
+        m_dropFault = placeFaultText(m_dropped, fault, partner, partnerType);
+        if (!nearestAllowedPlace(m_dropped, &place)) {
+            placeFromRecord();
+            return;
+        }
+    }
+    setPosUnfiltered(place);
     moveTo(pos());
+}
+
+QString LochRectItem::placeFaultText(QPointF p, PlaceFault fault, const QString &partnerName,
+                                     int partnerType) const
+{
+    if (fault == PlaceFault::Partner)
+        return QStringLiteral("Kollision mit \"") + partnerName + QStringLiteral("\" (") +
+               elementTypeName(partnerType) + QLatin1Char(')');
+    if (fault != PlaceFault::WallMargin)
+        return QString();
+    const auto *wallItem = qobject_cast<const KOLPItem *>(wall);
+    if (!wallItem)
+        return QString();
+    const QRectF R = wallItem->polygon().boundingRect();
+    if (!QRectF(p, rect.size()).intersects(R))
+        return QStringLiteral("au\u00dferhalb der Wand");
+    return QStringLiteral("zu nah am Wandrand, minimaler Objektabstand %1\u00a0mm")
+        .arg(QString::number(wallItem->FemRand.left(), 'f', 0));
+}
+
+bool LochRectItem::nearestAllowedPlace(QPointF p, QPointF *place)
+{
+    const KOLP_LOCH *loch = record();
+    if (!loch)
+        return false;
+    // The record's place: the answer unless an allowed place lies nearer to p.
+    const QPointF back(loch->x, loch->y);
+    const double w = rect.width(), h = rect.height();
+    QVector<double> xs{p.x()}, ys{p.y()};
+    if (keptInRectangularWall()) {
+        // The wall's margin lines and edges: flush with the margin inside, or touching the
+        // wall from outside.
+        const auto *wallItem = qobject_cast<const KOLPItem *>(wall);
+        const QRectF R = wallItem->polygon().boundingRect();
+        const QMarginsF &M = wallItem->FemRand;
+        const double hb = loch->edgeBeamFlag[LOCH_OWNED_EDGE] != 0 ? h : 0.0;
+        xs << R.left() + M.left() << R.right() - M.right() - w << R.left() - w << R.right();
+        ys << R.top() + M.top() << R.bottom() - M.bottom() - h << R.top() - h << R.bottom() - hb;
+    }
+    if (loch->shape == 0) {
+        // The partners' sides: 2 mm clear of a point, flush with or 2 mm clear of a line.
+        for (QGraphicsItem *other : scene() ? scene()->items() : QList<QGraphicsItem *>()) {
+            if (other == this)
+                continue;
+            QRectF extent;
+            double clear = 2.0;
+            switch (other->type()) {
+            case PointSupportItemType:
+            case SingleLoadItemType:
+            case DetailPointAreaItemType:
+            case DetailPointVerfItemType:
+                extent = QRectF(other->pos(), QSizeF(0, 0));
+                break;
+            case LineSupportItemType:
+            case LineLoadItemType:
+            case BeamItemType:
+                if (const auto *line = dynamic_cast<const LineElementItem *>(other)) {
+                    const LinePartnerGeometry g = line->partnerGeometry();
+                    extent = QRectF(g.p1, g.p2).normalized();
+                    clear = 0.0;
+                }
+                break;
+            default:
+                continue;
+            }
+            for (double c : {clear, 2.0}) {
+                xs << extent.right() + c << extent.left() - w - c;
+                ys << extent.bottom() + c << extent.top() - h - c;
+            }
+        }
+    }
+    // The candidates nearest first; the first one the rule takes, unless the record's place is
+    // nearer (a tie goes to the record's place).
+    QVector<QPointF> candidates;
+    for (double x : xs)
+        for (double y : ys)
+            candidates << QPointF(x, y);
+    const auto distance = [p](const QPointF &q) { return std::hypot(q.x() - p.x(), q.y() - p.y()); };
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [&distance](const QPointF &a, const QPointF &b) { return distance(a) < distance(b); });
+    const double backDistance = distance(back);
+    *place = back;
+    for (const QPointF &q : candidates) {
+        if (distance(q) >= backDistance)
+            break;
+        if (placeFault(q, nullptr, nullptr, nullptr) == PlaceFault::None) {
+            *place = q;
+            break;
+        }
+    }
+    return true;
 }
 
 bool LochRectItem::pointContact(QPointF *p, const QPointF &P) const
@@ -480,8 +586,16 @@ bool LochRectItem::arrowAction(int key, Qt::KeyboardModifiers modifiers)
         // would take it (in the wall, off its margin, clear of its partners), and the record
         // follows; any other step changes nothing, neither the drawing nor the record.
         const QPointF target = pos() + step.delta;
-        if (placeFault(target, nullptr, nullptr, nullptr) != PlaceFault::None)
+        QString partner;
+        int partnerType = 0;
+        const PlaceFault fault = placeFault(target, nullptr, &partner, &partnerType);
+        if (fault != PlaceFault::None) {
+            notePlace(PlaceOutcome::Kept, pos(),
+                      QStringLiteral("Schritt nach ") + placeText(target) +
+                          QStringLiteral(" nicht zul\u00e4ssig (") +
+                          placeFaultText(target, fault, partner, partnerType) + QLatin1Char(')'));
             return false;
+        }
         setPosUnfiltered(target);
         moveTo(pos());
         return true;

@@ -70,6 +70,15 @@ public:
     // (name and type when asked for). *corrected: the place the drag's correction would give.
     enum class PlaceFault { None, WallMargin, Partner };
     PlaceFault placeFault(QPointF p, QPointF *corrected, QString *partnerName, int *partnerType);
+    // Why p is refused, for a message: the partner run over, the wall's margin, or a place off
+    // the wall; empty for PlaceFault::None.
+    QString placeFaultText(QPointF p, PlaceFault fault, const QString &partnerName,
+                           int partnerType) const;
+    // The place a refused p goes to: the allowed place nearest to p among those the wall's
+    // edges and margin lines (a rectangular wall) and the partners' sides (a rectangular
+    // opening) give in x and in y, with p's own x and y; the record's place when none is nearer
+    // than that. False without a record.
+    bool nearestAllowedPlace(QPointF p, QPointF *place);
     // The wall's part of the rule: p kept in the wall and off its margin (a rectangular opening
     // in a rectangular wall; any other proposal comes back unchanged).
     QPointF wallPosition(QPointF p) const;
@@ -96,13 +105,15 @@ public slots:
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
-    // The drop: a place placeFault takes goes into the record, any other puts the opening back
-    // where its record has it.
+    // The drop: the place the mouse put the opening at goes into the record when placeFault
+    // takes it, else the nearest allowed place (nearestAllowedPlace); a click without a move
+    // leaves the record.
     void writeBack() override;
     void placeFromRecord() override;
     // Control: the opening moves by one unit (the record's anchor follows); Shift alone: a
     // rectangle without edge beams changes its width or height by one unit, down to 1. A step
-    // to a place or size placeFault refuses changes nothing.
+    // to a place or size placeFault refuses changes nothing; a refused move says so in the
+    // status line.
     bool arrowAction(int key, Qt::KeyboardModifiers modifiers) override;
 
 private:

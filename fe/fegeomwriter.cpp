@@ -10,6 +10,7 @@
 #include "fe/femodel.h"
 
 #include "fe/feinpformat.h"
+#include "fe/fesingular.h"
 #include "fe/kolpnet.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
@@ -412,6 +413,7 @@ int FeModel::writeFeGeometry(FILE *file, QList<int> &singleLoadPoints, int mode)
         fprintf(file, "\n");
     }
     fprintf(file, "\n");
+    writeSingularPointClusters(file, *this, d, f.length);
 
     if (mode == MODE_NET)
         return 0;

@@ -18,6 +18,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
+#include "model/componentlock.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
@@ -92,6 +93,18 @@ std::string dosFileName(const QString &name)
     std::string s = dos ? dos : "";
     std::free(dos);
     return s;
+}
+
+// The box of a save refused because the component is open read-only: the data file and why.
+void showReadOnlyRefusal(const QString &fileName, const QString &reason)
+{
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Set_Message_Symbol(5, 1, 0, 0);
+    Fill_Message_Utf8(("Die Datei " + fileName + " wurde nicht gespeichert: das Bauteil ist nur zum Lesen "
+                       "ge\u00f6ffnet.").toUtf8().constData());
+    Fill_Message_Utf8(reason.toUtf8().constData());
+    Draw_Message();
 }
 
 void showWriteError(const QString &fileName)
@@ -994,6 +1007,12 @@ int MEBA95_DATA::write_data(const std::function<void()> &resultsWritten)
 {
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
+    // Another process writes the component (or an interrupted save of it still stands): this
+    // window writes nothing of it.
+    if (!componentReadOnlyReason().isEmpty()) {
+        showReadOnlyRefusal(data_file_name, componentReadOnlyReason());
+        return 1;
+    }
     // A file that was refused unread is replaced only on the user's word (its copy stays), also
     // when it was moved away meanwhile: the results and pictures beside it are still its own.
     if (holdsRefusedFile() && !askReplaceRefusedFile(*this))

@@ -18,7 +18,8 @@ namespace {
 // Unit changes of the automatic springs into the units of the value fields.
 constexpr double kTranslationToFieldUnits = 1000.0;  // N/mm2 -> kN/m2
 constexpr double kRotationToFieldUnits = 0.001;      // Nmm/mm -> kNm/m
-// A spring about the normal within this factor of "starr" counts as nearly rigid.
+// A spring about the normal within this factor of "starr", or this many times the connection's
+// own stiffness, counts as nearly rigid.
 constexpr double kNearlyRigidFactor = 100.0;
 
 bool isTranslation(int axis)
@@ -454,21 +455,36 @@ void KOLP_FUGE::setDesigned(bool designed)
     bemessen = designed ? 1 : 0;
 }
 
+double KOLP_FUGE::cmnOverConnection() const
+{
+    const double own = automaticSpring(FUGE_AXIS_MN);
+    return own > 0.0 ? spring(FUGE_AXIS_MN) / own : 0.0;
+}
+
 bool KOLP_FUGE::nearlyRigidCmn() const
 {
-    return spring(FUGE_AXIS_MN) >= FUGE_RIGID_ROTATION / kNearlyRigidFactor;
+    return spring(FUGE_AXIS_MN) >= FUGE_RIGID_ROTATION / kNearlyRigidFactor ||
+           cmnOverConnection() >= kNearlyRigidFactor;
 }
 
 std::string KOLP_FUGE::rigidCmnNotice() const
 {
     if (!bemessen || !nearlyRigidCmn())
         return std::string();
+    // A spring many times the connection's own stiffness says how many.
+    const double times = cmnOverConnection();
+    const std::string over = times >= kNearlyRigidFactor
+                                 ? "; das " + springValueDigits(times) + "fache der Steifigkeit der Verbindung"
+                                 : std::string();
     const std::string spring = modeCmn == FUGE_FEDER_STARR
                                    ? std::string("\"starr\"")
-                                   : "nahezu starr (" + springText(FUGE_AXIS_MN) + ")";
+                                   : "nahezu starr (" + springText(FUGE_AXIS_MN) + over + ")";
+    // The splice boards' check takes that moment as the couple of their rows: its result follows
+    // it (the connectors and the crossed screws are rated without it).
     const std::string text = "Drehfeder um n-Richtung " + spring +
                              ": das Moment um die Plattennormale an den Fugenenden folgt dann dem "
-                             "FE-Netz, nicht der Verbindung";
+                             "FE-Netz, nicht der Verbindung" +
+                             (isBoardConnection(connectionType) ? ", und mit ihm das Ergebnis des Nachweises" : "");
     if (modeCmn == FUGE_FEDER_AUTO)
         return text + ".";
     return text + "; \"auto\" nimmt die Steifigkeit der Verbindung (" +

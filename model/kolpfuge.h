@@ -493,8 +493,14 @@ struct KOLP_FUGE {
     // ends a moment m_n that follows the net, not the connection: no screwed or nailed
     // connection carries it), any other mode as it is.
     static int modeCmnWhenDesigned(int mode);
-    // Whether the spring about the panel normal, by its mode, comes within a factor of 100 of
-    // "starr" (FUGE_RIGID_ROTATION): "starr" itself, or a value of 13000 kNm/m or more.
+    // The spring about the panel normal over the connection's own (automaticSpring): how many
+    // times stiffer the analysis takes the joint than its fasteners are; 0.0 where the
+    // connection has no stiffness about the normal (connectors and crossed screws on the joint
+    // line, no spacing).
+    double cmnOverConnection() const;
+    // Whether the spring about the panel normal, by its mode, is nearly rigid: within a factor of
+    // 100 of "starr" (FUGE_RIGID_ROTATION; "starr" itself, or a value of 13000 kNm/m or more), or
+    // 100 times the connection's own stiffness or more (cmnOverConnection), whatever its mode.
     bool nearlyRigidCmn() const;
     // The notice of a designed joint whose spring about the panel normal is nearly rigid
     // (nearlyRigidCmn), in the print list's code page without markup (the dialog, the check's

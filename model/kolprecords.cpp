@@ -84,23 +84,21 @@ void KOLP_BEAM::calcSectionValues()
     if (materialType == MAT_STAHLBLECH || materialType == MAT_ALUBLECH) {
         // The row holds cm units: lengths x 10, area x 100, second moments x 10000. Upright
         // (not turned) the profile's web lies in the wall plane: b is the flange width, h the
-        // profile height and Iy, the in-plane moment, the strong-axis one; turned, the two
-        // dimensions and moments exchange (as the beam dialog shows them).
+        // profile height and Iy, the in-plane moment, the one about the profile's y axis;
+        // turned, the two dimensions and moments exchange (as the beam dialog shows them).
+        // Fastened along its length to the panel, the beam cannot move sideways out of it and
+        // bends about the profile's own axes, not about its principal axes where these are
+        // turned (an angle, a Z section): the second moments about the profile's axes, the
+        // product moment taken by the panel's hold (equal to the principal ones otherwise).
+        double inPlane = 0.0;
+        double outOfPlane = 0.0;
+        steelBeamMoments(profile, notRotated == 0, &inPlane, &outOfPlane);
         const double d1 = profile.values[STEEL_PROFILE_B] * 10.0;
         const double d2 = profile.values[STEEL_PROFILE_H] * 10.0;
-        const double i1 = profile.values[STEEL_PROFILE_IZ] * 10000.0;
-        const double i2 = profile.values[STEEL_PROFILE_IY] * 10000.0;
-        if (notRotated == 0) {
-            b = d2;
-            h = d1;
-            Iy = i1;
-            Iz = i2;
-        } else {
-            b = d1;
-            h = d2;
-            Iy = i2;
-            Iz = i1;
-        }
+        b = notRotated == 0 ? d2 : d1;
+        h = notRotated == 0 ? d1 : d2;
+        Iy = inPlane * 10000.0;
+        Iz = outOfPlane * 10000.0;
         A = profile.values[STEEL_PROFILE_A] * 100.0;
         // The torsion stiffness G I_t of the plate analysis: the profile's St. Venant constant
         // and the grade's shear modulus, never the values of a timber rectangle left over from
@@ -159,6 +157,13 @@ void torsionConstant(double a, double b, double &It, double &Wt)
     }
     It = k1 * d * t * t * t;
     Wt = k2 * d * t * t;
+}
+
+void steelBeamMoments(const STEEL_PROFILE &profile, bool turned, double *inPlane, double *outOfPlane)
+{
+    const STEEL_PROFILE_AXES a = Steel_Profile_Axes(&profile);
+    *inPlane = turned ? a.Iz : a.Iy;
+    *outOfPlane = turned ? a.Iy : a.Iz;
 }
 
 STEEL_PROFILE steelProfileRow(const char *name)

@@ -106,7 +106,8 @@ struct KOLP_BEAM {
               IdGroup *feGroup);
 
     // Recomputes E, G, A, Iy, Iz, It, Wt, kShape (metal sections also b and h from the profile:
-    // A, I and I_t of the profile row, E and G of the steel or aluminium grade, Wt and kShape 0).
+    // A and I_t of the profile row, Iy in the plane and Iz out of it by steelBeamMoments, E and G
+    // of the steel or aluminium grade, Wt and kShape 0).
     void calcSectionValues();
     // Stores the profile name (cut to 39 characters) and copies its catalogue row; a name the
     // catalogue does not know gets the "HE100B" row (zeros when that is missing too).
@@ -164,6 +165,13 @@ double annexTorsionShapeFactor(double b, double h);
 // Torsion constant It and torsion section modulus Wt of a rectangle a x b (either order). A side
 // of zero or less gives 0 for both.
 void torsionConstant(double a, double b, double &It, double &Wt);
+
+// The second moments [cm4] a steel beam of this catalogue row is analysed with, lying in the
+// panel that holds it along its length: about the profile's own axes through the centroid
+// (Steel_Profile_Axes), for a section whose principal axes are turned (an angle) the geometric
+// ones, the product moment taken by the panel's hold. Upright (web in the panel's plane) it bends
+// in the plane about the profile's y axis and out of it about z; turned the other way round.
+void steelBeamMoments(const STEEL_PROFILE &profile, bool turned, double *inPlane, double *outOfPlane);
 
 // The catalogue row of a steel profile name, the "HE100B" row for an unknown name, zeros when
 // neither is in the catalogue.

@@ -3,6 +3,7 @@
 #include "model/workingfiles.h"
 
 #include "kvtlib/kvtfile.h"
+#include "model/componentlock.h"
 #include "model/kolpdata.h"
 #include "platform/os/files.h"
 
@@ -38,8 +39,7 @@ MakeFolderFunction makeFolder = ::mkdtemp;
 QStringList leftOut;   // the saved result files the opening could not copy (file names)
 bool folderMissing = false;  // the last opening found no working folder for its component
 
-const char kOldSuffix[] = ".kolps-old";
-const char kNewSuffix[] = ".kolps-new";
+QStringList recoveryProblems;  // what the last opening's recovery could not do
 
 // The suffixes, after the prefix's name part, of the files that hold the component's results
 // and window state; "II" stands for the two-digit variant index. The files with running numbers
@@ -107,49 +107,39 @@ void nameComponentFiles(const QString &prefix)
     KVTSetComponentPath(QFile::encodeName(prefix).constData());
 }
 
-// Takes back or finishes what a save interrupted (a crash, a kill) left beside the component:
-// a save stopped before its data file went in place (its temporary is still there) gets every
-// file it had replaced back and loses the files it had added; one stopped after it only leaves
-// its backups. Every temporary of a save or a copy goes.
+// Takes back or finishes the saves a crash or a kill interrupted, each through its own journal
+// (savejournal.h): only files a journal names are renamed or removed. A save that could not be
+// taken back makes the opened component read-only (its new results stand beside the old data
+// file until an opening takes them back). The temporaries of the component's copies (runs
+// without a working folder) go.
 void recoverInterruptedSave(const QString &folder, const QString &baseName, int index)
 {
     const QString idx = QString::asprintf("%02d", index);
     const QString dataName = baseName + QLatin1Char('_') + idx + QLatin1String(".inp");
     const QString annexName = baseName + QLatin1Char('_') + idx + QLatin1String(".nad");
     const QRegularExpression result = resultPattern(baseName, index);
-    const QRegularExpression temporary(QStringLiteral("^(.*)\\.(?:tmp|kvtcopy-|kvtsave-)[A-Za-z0-9]{6}$"));
+    const QRegularExpression temporary(QStringLiteral("^(.*)\\.(?:kvtcopy-|kvtsave-)[A-Za-z0-9]{6}$"));
     auto own = [&](const QString &name) {
         return name == dataName || name == annexName || result.match(name).hasMatch();
     };
-    const QStringList names = filesOf(folder);
-    bool stopped = false;
-    for (const QString &name : names) {
-        const QRegularExpressionMatch m = temporary.match(name);
-        stopped = stopped || (m.hasMatch() && m.captured(1) == dataName);
-    }
     const QDir dir(folder);
-    for (const QString &name : names) {
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
+    for (const QString &name : filesOf(folder)) {
         const QRegularExpressionMatch m = temporary.match(name);
-        if (m.hasMatch()) {
-            if (own(m.captured(1)))
-                std::remove(path.constData());
-            continue;
-        }
-        for (const char *suffix : {kOldSuffix, kNewSuffix}) {
-            if (!name.endsWith(QLatin1String(suffix)))
-                continue;
-            const QString target = name.left(name.size() - int(std::strlen(suffix)));
-            if (!own(target))
-                break;
-            const QByteArray targetPath = QFile::encodeName(dir.filePath(target));
-            if (stopped && suffix == kOldSuffix)
-                std::rename(path.constData(), targetPath.constData());
-            else if (stopped)
-                std::remove(targetPath.constData());
-            std::remove(path.constData());
-        }
+        if (m.hasMatch() && own(m.captured(1)))
+            std::remove(QFile::encodeName(dir.filePath(name)).constData());
     }
+    bool failed = false;
+    recoveryProblems = recoverSaveJournals(
+        folder, baseName,
+        [&baseName](const QString &name, int variant) {
+            return name == baseName + QString::asprintf("_%02d.nad", variant)
+                   || resultPattern(baseName, variant).match(name).hasMatch();
+        },
+        saveRename, &failed);
+    if (failed)
+        setComponentReadOnly(QStringLiteral("Eine unterbrochene Speicherung des Bauteils lie\u00df sich nicht "
+                                            "zur\u00fccknehmen; gespeichert werden kann erst nach einer \u00d6ffnung, "
+                                            "die sie zur\u00fccknimmt."));
 }
 
 // The root the working folders lie in.
@@ -219,6 +209,11 @@ bool copyIn(const QString &source, const QString &target, const QByteArray &save
 }
 
 }  // namespace
+
+QStringList interruptedSaveProblems()
+{
+    return recoveryProblems;
+}
 
 bool workingFilesActive()
 {
@@ -290,7 +285,9 @@ bool openWorkingFiles()
     const QFileInfo info(base);
     const QString folder = info.absolutePath();
     const QString baseName = info.fileName();
-    recoverInterruptedSave(folder, baseName, component_index);
+    recoveryProblems.clear();
+    if (componentReadOnlyReason().isEmpty())
+        recoverInterruptedSave(folder, baseName, component_index);
     const QString root = workingRoot();
     removeStaleWorkingFolders(root, base, QStringLiteral("kolps-"));
     removeStaleWorkingFolders(folder, base, QStringLiteral(".kolps-"));
@@ -373,18 +370,34 @@ bool workingFolderMissing()
 
 StagedFiles::~StagedFiles()
 {
+    if (journal_.kept())
+        return;  // a save that could not be taken back: its files stay for the next opening
     for (const Staged &s : staged_)
         if (!s.temporary.isEmpty())
             std::remove(s.temporary.constData());
+    journal_.finish();
 }
 
 FILE *StagedFiles::open(const QByteArray &path, const char *mode, bool last)
 {
+    if (last && !journal_.started()) {
+        // The journal before the data file's temporary, naming the temporaries made before.
+        std::vector<QByteArray> made;
+        for (const Staged &s : staged_)
+            if (!s.temporary.isEmpty())
+                made.push_back(s.temporary);
+        if (!journal_.start(path, made))
+            return nullptr;
+    }
     QByteArray pattern = path + ".tmpXXXXXX";
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return nullptr;
     staged_.push_back({pattern, path, last});
+    if (!journal_.addTemporary(pattern, fd)) {
+        ::close(fd);
+        return nullptr;
+    }
     ::fchmod(fd, newFileMode(path.constData()));
     FILE *f = ::fdopen(fd, mode);
     if (f == nullptr)
@@ -438,29 +451,35 @@ bool StagedFiles::commit(QByteArray *failed)
         for (const Staged &s : staged_)
             if (s.last == (pass == 1))
                 order.push_back(s);
+    // The journal names every step before the first rename.
+    std::vector<SaveJournal::Step> steps;
+    QByteArray dataTemporary;
+    for (const Staged &s : order) {
+        if (s.last)
+            dataTemporary = s.temporary;
+        else
+            steps.push_back({s.target, s.temporary, exists(s.target)});
+    }
+    if (!journal_.commit(steps, dataTemporary)) {
+        if (failed)
+            *failed = journal_.path();
+        return false;
+    }
     struct Done {
         QByteArray target;
-        bool backup = false;  // the old file is kept as target + kOldSuffix
-        bool marker = false;  // target is new: target + kNewSuffix marks it
+        bool backup = false;  // the old file is kept under its backup name
         bool placed = false;  // the new file stands at target
     };
     std::vector<Done> done;
     bool ok = true;
+    size_t step = 0;
     for (const Staged &s : order) {
         Done d;
         d.target = s.target;
-        const QByteArray old = s.target + kOldSuffix;
-        const QByteArray marker = s.target + kNewSuffix;
-        const bool present = exists(s.target);
-        if (!s.last) {
-            if (present) {
-                d.backup = saveRename(s.target.constData(), old.constData()) == 0;
-                ok = d.backup;
-            } else if (!s.temporary.isEmpty()) {
-                FILE *m = std::fopen(marker.constData(), "w");
-                d.marker = m != nullptr && std::fclose(m) == 0;
-                ok = d.marker;
-            }
+        const QByteArray old = journal_.backupName(s.target);
+        if (!s.last && steps[step++].present) {
+            d.backup = saveRename(s.target.constData(), old.constData()) == 0;
+            ok = d.backup;
         }
         if (ok && !s.temporary.isEmpty())
             ok = d.placed = saveRename(s.temporary.constData(), s.target.constData()) == 0;
@@ -471,23 +490,25 @@ bool StagedFiles::commit(QByteArray *failed)
             break;
         }
     }
+    bool back = true;
     for (auto it = done.rbegin(); it != done.rend(); ++it) {
-        const QByteArray old = it->target + kOldSuffix;
-        const QByteArray marker = it->target + kNewSuffix;
+        const QByteArray old = journal_.backupName(it->target);
         if (!ok) {
             // Back to the old file: the new one goes, the kept one returns.
             if (it->placed && !it->backup)
-                std::remove(it->target.constData());
+                back = std::remove(it->target.constData()) == 0 && back;
             if (it->backup)
-                std::rename(old.constData(), it->target.constData());
+                back = std::rename(old.constData(), it->target.constData()) == 0 && back;
         } else if (it->backup) {
             std::remove(old.constData());
         }
-        if (it->marker)
-            std::remove(marker.constData());
     }
-    if (ok)
+    if (!back)
+        journal_.keep();  // the next opening takes back what is left
+    if (ok) {
         staged_.clear();
+        journal_.finish();
+    }
     return ok;
 }
 

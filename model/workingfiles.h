@@ -17,6 +17,8 @@
 // before it was interrupted ahead of the data file.
 #pragma once
 
+#include "model/savejournal.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -49,6 +51,10 @@ QStringList workingFilesLeftOut();
 // True when the last opening of a component found no working folder: its runs would write
 // beside the saved files, so the window refuses them.
 bool workingFolderMissing();
+// What the last opening could not take back of an interrupted save (German lines for a message;
+// empty when nothing was left). The opening of a component that is open read-only elsewhere
+// leaves everything beside it as it stands.
+QStringList interruptedSaveProblems();
 // Removes the working folder and names the saved component's files again; nothing without a
 // working folder.
 void closeWorkingFiles();
@@ -82,11 +88,12 @@ using MakeFolderFunction = char *(*)(char *pattern);
 void setMakeWorkingFolder(MakeFolderFunction make);
 
 // The files of one save: each written completely to a temporary file beside its target first,
-// then all put in place, the file marked last after every other; a rename that fails puts every
-// file already replaced back (each replaced file is kept as "<name>.kolps-old" until the last
-// rename stands, a new one is marked by an empty "<name>.kolps-new"), so the folder holds the old
-// files or the new ones. Temporaries left when the object goes (a failed write, no commit) are
-// removed.
+// then all put in place, the file marked last (the data file) after every other; a rename that
+// fails puts every file already replaced back (each replaced file is kept as
+// "<name>.<id>.kolps-old" until the last rename stands), so the folder holds the old files or the
+// new ones. The save's journal (savejournal.h), beside the data file from its first temporary to
+// the end, lets an opening do the same after a crash. Temporaries left when the object goes (a
+// failed write, no commit) are removed; a failed taking back keeps them with the journal.
 class StagedFiles {
 public:
     StagedFiles() = default;
@@ -126,6 +133,7 @@ private:
         bool last = false;
     };
     std::vector<Staged> staged_;
+    SaveJournal journal_;
 };
 
 // Stages, for a save, a copy of every result file of the working folder beside the saved

@@ -27,6 +27,7 @@
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "tqvsbnw/resultindex.h"
 
 #include <QApplication>
@@ -139,6 +140,18 @@ void printGoverning(FILE *fp, const DRUCKEIN_DATA &o, const OverallGoverning &g)
         print02::wrappedText(fp, "In dieser Druckliste nicht ausgegeben (" + setting + ")", "   ", "   ");
 }
 
+// How the run rated the regions around singular points (point supports, opening corners): the
+// checks read the field at a named distance there, not the singular node's own value.
+void printSingularRegions(FILE *fp)
+{
+    const std::vector<std::string> notes = singularRegionNotes();
+    if (notes.empty())
+        return;
+    Print_Pvl_Text(fp, "Singul\204re Stellen, im Abstand bewertet:");
+    for (const std::string &note : notes)
+        print02::wrappedText(fp, note, "   ", "      ");
+}
+
 // The legend picture of the load types.
 void printLoadTypeLegend(FILE *fp)
 {
@@ -237,6 +250,8 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     const OverallGoverning &governing = overallGoverning();
     if (results && !noneMade && !governing.check.empty() && governing.U == checkValue)
         printGoverning(fp, druckEinData, governing);
+    if (results && !noneMade)
+        printSingularRegions(fp);
     if (!left.empty()) {
         Print_Pvl_Text(fp, noneMade ? "Nicht nachgewiesen:"
                                     : "Nicht nachgewiesen und nicht in u\316\\max,Ges\316r enthalten:");

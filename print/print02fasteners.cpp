@@ -61,10 +61,19 @@ double governingFastenerPosition(const KOLP_FUGE *joint)
     return joint->relativePosition(joint->fastenerResult.governingPoint) * joint->length();
 }
 
-// "Bei einem Verbindungsmittelabstand ..." with the spacing a (mm); nothing for a spacing that
-// gives no count.
-void countText(FILE *fp, double a, bool pairs)
+// The spacing e_x the check took the governing fastener's forces with (the input it stored);
+// the joint's own where none is stored.
+double checkedSpacing(const KOLP_FUGE *joint)
 {
+    const double e = joint->governingInput.spacing;
+    return e > 0.0 ? e : joint->spacing;
+}
+
+// "Bei einem Verbindungsmittelabstand ..." with the spacing the check took; nothing for a
+// spacing that gives no count.
+void countText(FILE *fp, const KOLP_FUGE *joint, bool pairs)
+{
+    const double a = checkedSpacing(joint);
     if (!(a > 0.0))
         return;
     Print_Pvl_Text(fp, "Bei einem Verbindungsmittelabstand von %.0lf mm ergeben sich %.3lf Verbindungsmittel%s pro Meter",
@@ -318,17 +327,34 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "\316bNachweis der Kr\204fte im Schraubenkreuz");
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
-    countText(fp, joint->spacing, true);
+    countText(fp, joint, true);
+    Print_Pvl_Text(fp, "F\316\\xy,d\316r = |N\316\\l,d\316r| e\316\\x\316r, F\316\\y,d\316r = |V\316\\m,d\316r| "
+                       "e\316\\x\316r, F\316\\z,d\316r = |V\316\\n,d\316r| e\316\\x\316r");
+    const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
+    // The one factor of the screws' axial force that U_Fax and U_kom take, with where it comes
+    // from: the screws' axis or the larger constant of the check.
+    const double kAx = crossedScrewAxialFactor(), kAxis = crossedScrewAxisFactor();
+    Print_Pvl_Text(fp, "F\316\\ax,d\316r = k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r): Axialkraft der "
+                       "h\224her belasteten Schraube");
+    Print_Pvl_Text(fp, "k\316\\ax\316r = max(1 / (2 cos %.0lf\370); sqrt(5)) = max(%.3lf; %.3lf) = %.3lf",
+                   JOINT_CROSSED_SCREW_ANGLE, kAxis, JOINT_CROSSED_SCREW_SAFE_FACTOR, kAx);
+    if (kAx > kAxis)
+        Print_Pvl_Text(fp, "angesetzt sqrt(5) statt 1 / (2 cos %.0lf\370) der Schraubenachse (auf der sicheren Seite)",
+                       JOINT_CROSSED_SCREW_ANGLE);
     Print_Pvl_Text(fp, "U\316\\Fv\316r  = F\316\\xy,d\316r / (2 F\316\\v,Rd\316r)");
-    Print_Pvl_Text(fp, "U\316\\Fax\316r = (F\316\\y,d\316r + F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r)");
-    Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + ((F\316\\y,d\316r + "
-                       "F\316\\z,d\316r) / (sqrt(2) F\316\\ax,Rd\316r))\316/2\316r");
+    Print_Pvl_Text(fp, "U\316\\Fax\316r = k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\kom\316r = (F\316\\xy,d\316r / (2 F\316\\v,Rd\316r))\316/2\316r + (k\316\\ax\316r "
+                       "(F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r)\316/2\316r");
+    if (moment)
+        Print_Pvl_Text(fp, "U\316\\My\316r = M\316\\y,d\316r / M\316\\yR,d\316r mit M\316\\y,d\316r = "
+                           "|M\316\\l,d\316r| e\316\\x\316r");
+    Print_Pvl_Text(fp, "U = max(%sU\316\\Fv\316r; U\316\\Fax\316r; U\316\\kom\316r)",
+                   moment ? "U\316\\My\316r; " : "");
     interactionText(fp);
     springSourceLines(fp, joint);
     picture(fp, "trsv_wirkg_fgkr", 5.75, 2.85);
     combinationText(fp, r);
     printJointDesignForces(fp, joint->governingForces);
-    const bool moment = std::fabs(r.momentUtilisation) > 1e-6;
     std::vector<Cell> cells{{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod}};
     if (moment)
         cells.insert(cells.end(), {{"M\316\\y,d\316r", "Nm", 5, 2, 0, r.moment},
@@ -362,7 +388,7 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
         Print_Pvl_Text(fp, "%s Momente werden in ein Kr\204ftepaar mit Zugkraft im Sto\341brett und Druckzone in der "
                            "Platte zerlegt.",
                        joint->connectionType == FUGE_STOSSBRETT_OBEN ? "Negative" : "Positive");
-    countText(fp, joint->spacing, false);
+    countText(fp, joint, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm", in.leverBoard, in.edgeDistanceCopy);
     if (opens)
         Print_Pvl_Text(fp, "|n\316\\m,d\316r| = |V\316\\m,d\316r| + |M\316\\l,d\316r| / e\316\\M\316r mit "
@@ -392,7 +418,7 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
-    countText(fp, joint->governingInput.spacing, false);
+    countText(fp, joint, false);
     Print_Pvl_Text(fp, "e\316\\D\316r = %.0lf mm, e\316\\Z\316r = %.0lf mm, e\316\\M\316r = %.0lf mm", in.leverBoard,
                    in.edgeDistanceCopy, in.restThickness + joint->governingInput.boardThickness);
     // The forces as the check takes them (and the table below lists them): per board half the
@@ -419,9 +445,12 @@ void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Heading(fp, 3, "Nachweis der Rothoblaas SLOT90 - Verbinder mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf eine Fuge von 1 m L\204nge");
-    countText(fp, joint->spacing, false);
+    countText(fp, joint, false);
     springSourceLines(fp, joint);
-    Print_Pvl_Text(fp, "U  = F\316\\xy,d\316r / F\316\\v,Rd\316r");
+    // The connector takes the force across the joint: F_x,d = V_m,d e_x with its sign.
+    Print_Pvl_Text(fp, "F\316\\x,d\316r = V\316\\m,d\316r e\316\\x\316r = %.3lf kN/m \236 %.0lf mm = %.0lf N",
+                   joint->governingForces.pm, checkedSpacing(joint), r.connectorForce1);
+    Print_Pvl_Text(fp, "U  = |F\316\\x,d\316r| / F\316\\x,Rd\316r");
     writeCells(fp, {{"k\316\\mod\316r", "-", 5, 2, 0, r.kmod},
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
                     {"F\316\\x,Rd\316r", "N", 5, 0, 0, r.connectorCapacity1},
@@ -436,9 +465,13 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
     const JointDesignResult &r = joint->fastenerResult;
     Print_Pvl_Heading(fp, 3, "Nachweis der X-fix C%s - Verbinder mit maximaler Ausnutzung bei s = %.0lf mm",
                       joint->connectionType == FUGE_XFIX_C45 ? "45" : "90", governingFastenerPosition(joint));
-    Print_Pvl_Text(fp, "U\316\\x\316r  = F\316\\x,d\316r / F\316\\x,Rd\316r");
-    Print_Pvl_Text(fp, "U\316\\y\316r  = F\316\\y,d\316r / F\316\\y,Rd\316r");
+    Print_Pvl_Text(fp, "F\316\\x,d\316r = N\316\\l,d\316r e\316\\x\316r, F\316\\y,d\316r = V\316\\m,d\316r "
+                       "e\316\\x\316r mit e\316\\x\316r = %.0lf mm",
+                   checkedSpacing(joint));
+    Print_Pvl_Text(fp, "U\316\\x\316r  = |F\316\\x,d\316r| / F\316\\x,Rd\316r");
+    Print_Pvl_Text(fp, "U\316\\y\316r  = |F\316\\y,d\316r| / F\316\\y,Rd\316r");
     Print_Pvl_Text(fp, "U\316\\kom\316r  = U\316\\x\316r\375 + U\316\\y\316r\375");
+    Print_Pvl_Text(fp, "U = max(U\316\\x\316r; U\316\\y\316r; U\316\\kom\316r)");
     interactionText(fp);
     springSourceLines(fp, joint);
     printJointDesignForces(fp, joint->governingForces);
@@ -553,6 +586,30 @@ void metalShearLines(FILE *fp, const KOLP_FUGE *joint, double A, bool bothFaces)
                    bothFaces ? "" : "l-", A);
 }
 
+// How a steel or aluminium board's stresses and utilisations follow from its forces, section and
+// strengths: the one-sided board's section along the joint line ("l-") beside its half boards
+// ("m-", their largest); on both faces the one section of each board.
+void metalStressFormulas(FILE *fp, bool oneSided)
+{
+    if (oneSided) {
+        Print_Pvl_Text(fp, "\314\316\\l-y,d\316r = 1000 N\316\\b,d\316r / A\316\\n\316r \361 10\316/6\316r "
+                           "|M\316\\b,d\316r| / W\316\\n\316r, am Rand, an dem sich beide addieren");
+        Print_Pvl_Text(fp, "\314\316\\sv,d\316r = sqrt(\314\316\\y,d\316r\316/2\316r + 3 \326\316\\v,d\316r\316/2\316r) "
+                           "je Schnitt, f\316\\v,d\316r = f\316\\y,d\316r / sqrt(3)");
+        Print_Pvl_Text(fp, "U\316\\l-\314sv\316r = \314\316\\l-sv,d\316r / f\316\\y,d\316r, U\316\\m-\314sv\316r = "
+                           "\314\316\\m-sv,d\316r / f\316\\y,d\316r, U\316\\\314\316r = |\314\316\\l-y,d\316r| / "
+                           "f\316\\y,d\316r, U\316\\\326\316r = max(\326\316\\l-v,d\316r; \326\316\\m-v,d\316r) / "
+                           "f\316\\v,d\316r");
+        return;
+    }
+    Print_Pvl_Text(fp, "\314\316\\y,d\316r = 1000 N\316\\b,d\316r / A\316\\n\316r \361 10\316/6\316r |M\316\\b,d\316r| / "
+                       "W\316\\n\316r, am Rand, an dem sich beide addieren");
+    Print_Pvl_Text(fp, "\314\316\\sv,d\316r = sqrt(\314\316\\y,d\316r\316/2\316r + 3 \326\316\\v,d\316r\316/2\316r), "
+                       "f\316\\v,d\316r = f\316\\y,d\316r / sqrt(3)");
+    Print_Pvl_Text(fp, "U\316\\\314sv\316r = \314\316\\sv,d\316r / f\316\\y,d\316r, U\316\\\314\316r = "
+                       "|\314\316\\y,d\316r| / f\316\\y,d\316r, U\316\\\326\316r = \326\316\\v,d\316r / f\316\\v,d\316r");
+}
+
 // The board's own force is named N_b,d (tension positive), apart from the force across the joint
 // V_m,d of the design-force table (the analysis's sign, < 0 pulling the joint apart): said where
 // both stand.
@@ -589,6 +646,29 @@ void timberAlongTable(FILE *fp, const JointDesignResult &r)
                                {"U\316\\\314\316r", "-", 5, 2, 1, r.sigmaUtilisation1},
                                {"U\316\\\326\316r", "-", 5, 2, 1, r.tauUtilisation}});
     writeCells(fp, cells);
+}
+
+// How the l table's stresses and utilisations follow from its forces, section and strengths:
+// the board's normal stress under the name of the strength it is rated against, the bending
+// stress, their interaction (compression squared, EN 1995-1-1 6.2.4; without a moment the
+// normal stress alone) and the larger of the two shear ratios.
+void timberAlongFormulas(FILE *fp, const JointDesignResult &r)
+{
+    const bool compression = r.boardNormalForce < 0.0;
+    const bool bending = std::fabs(r.boardMoment) > 1e-4;
+    const char *sigma = compression ? "\314\316\\c,d\316r" : "\314\316\\t,d\316r";
+    const char *strength = compression ? "f\316\\c,d\316r" : "f\316\\t,d\316r";
+    Print_Pvl_Text(fp, "%s = 1000 N\316\\b,d\316r / A\316\\n\316r, \314\316\\m,d\316r = 10\316/6\316r |M\316\\b,d\316r| / "
+                       "W\316\\n\316r",
+                   sigma);
+    if (!bending)
+        Print_Pvl_Text(fp, "U\316\\\314\316r = |%s| / %s (ohne Moment)", sigma, strength);
+    else if (compression)
+        Print_Pvl_Text(fp, "U\316\\\314\316r = (%s / %s)\316/2\316r + \314\316\\m,d\316r / f\316\\m,d\316r", sigma, strength);
+    else
+        Print_Pvl_Text(fp, "U\316\\\314\316r = %s / %s + \314\316\\m,d\316r / f\316\\m,d\316r", sigma, strength);
+    Print_Pvl_Text(fp, "U\316\\\326\316r = max(\326\316\\\207,d\316r / f\316\\v\207,d\316r; \326\316\\\206,d\316r / "
+                       "f\316\\v\206,d\316r)");
 }
 
 // The normal stress of the m check as the joint check computed and rated it. The check takes the
@@ -647,6 +727,7 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     strengthDirectionLine(fp, joint, true);
     boardGammaLine(fp, joint);
     boardForceNote(fp, bothFaces);
+    timberAlongFormulas(fp, r);
     timberAlongTable(fp, r);
     boardShearLines(fp, joint, b.A1, bothFaces);
     const double nm = acrossNormalForce(joint);
@@ -660,6 +741,8 @@ void timberSections(FILE *fp, const KOLP_FUGE *joint, bool bothFaces)
     Print_Pvl_Text(fp, "\314\316\\t,d\316r = 1000 |N\316\\l,d\316r%s| / A\316\\n\316r: Zug im Brett bei jeder Richtung der "
                        "Kraft l\204ngs der Fuge",
                    bothFaces ? "/2" : "");
+    Print_Pvl_Text(fp, "U\316\\\314\316r = \314\316\\t,d\316r / f\316\\t,d\316r, U\316\\Deckbrett\316r = "
+                       "max(U\316\\\314\316r, U\316\\\326\316r der l-Richtung; U\316\\\314\316r der m-Richtung)");
     timberAcrossTable(fp, r, nm, bothFaces);
 }
 
@@ -698,6 +781,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
         Print_Pvl_Text(fp, "\326\316\\m-v,d\316r = 1500 max(|M\316\\m,d\316r| / e\316\\M\316r; |M\316\\n,d\316r| / z) / "
                        "(A\316\\n\316r/2)");
         boardForceNote(fp, false);
+        metalStressFormulas(fp, true);
         writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 6, 2, 0, r.boardNormalForce},
                         {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},
@@ -738,6 +822,7 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     if (isMetalPlate(joint->boardMaterial)) {
         metalShearLines(fp, joint, b.A1, true);
         boardForceNote(fp, true);
+        metalStressFormulas(fp, false);
         writeCells(fp, {{"N\316\\b,d\316r", "kN/m", 7, 3, 0, r.boardNormalForce},
                         {"M\316\\b,d\316r", "kNm/m", 7, 3, 0, r.boardMoment},
                         {"f\316\\y,d\316r", kStress, 6, 2, 0, r.fyd},

@@ -17,6 +17,7 @@
 #include "editor/kolpitemdialogform.h"
 #include "editor/graphicsscene.h"
 #include "editor/graphicsview.h"
+#include "model/componentlock.h"
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
 #include "model/workingfiles.h"
@@ -288,10 +289,16 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     meba95_data.wall.width = 4321.0;
     w->setDirty(0, 0, 1);
     dataFileFailWriteAtLine = 3;
+    // What the status line said before (the end of a calculation) must not stay; the window's
+    // own start-up notes are out of the way first.
+    QCoreApplication::processEvents();
+    w->statusLabel->setText(QStringLiteral("Berechnung der Nachweise abgeschlossen"));
+    const QString failed = QStringLiteral("Speichern fehlgeschlagen: die Eingabe ist nicht in %1 gespeichert, "
+                                          "die gespeicherte Datei ist unver\u00e4ndert");
 
     // "Ende mit Speichern": one box, the window stays with its input and selection links.
-    recordBoxes();
     clickInExitDialog(&ExitDialog::butExitSave);
+    recordBoxes();
     EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
@@ -300,13 +307,18 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     EXPECT_FALSE(QFile::exists(kvt_pvl_file_name));
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_DOUBLE_EQ(meba95_data.wall.width, 4321.0);
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
     EXPECT_TRUE(sceneSelectsTree(*w));
 
     // "Eingabedaten speichern": one box, false, the mark stays.
+    w->statusLabel->setText(QStringLiteral("Berechnung der Nachweise abgeschlossen"));
     recordBoxes(2);
     EXPECT_FALSE(w->fileSave());
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
+    w->resize(1100, 700);
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("save_failed_status.png")));
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_TRUE(w->saveAct->isEnabled());
     EXPECT_EQ(fileBytes(data_file_name), savedProject);
@@ -320,6 +332,9 @@ TEST_F(ExitTest, FailedDataWriteKeepsTheWindowAndTheFiles)
     EXPECT_EQ(boxes.size(), 1u);
     clearBoxes();
     EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(w->statusLabel->text(), failed.arg(QDir::toNativeSeparators(data_file_name)));
+    EXPECT_TRUE(w->statusLabel->text().endsWith(QStringLiteral("C9_00.inp gespeichert, die gespeicherte Datei ist unver\u00e4ndert")))
+        << w->statusLabel->text().toStdString();
 }
 
 TEST_F(ExitTest, SavingClearsTheModifiedMark)
@@ -1267,6 +1282,66 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
         w.reset();
     }
     dropExampleChecks();
+}
+
+// A component another opening writes (its lock held, naming a process of another user on another
+// host): the window says at its opening who holds it and that it only reads it, its title says
+// "schreibgesch\u00fctzt"; "Eingabedaten speichern" and "Ende mit Speichern" are refused with
+// that reason, the window stays with its mark, and "Ende ohne zu speichern" leaves every file of
+// the component as it was. Once the holder has let go, the next opening saves.
+TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
+{
+    openProject();
+    w.reset();
+    auto holder = std::make_unique<ComponentLock>(base);
+    ASSERT_TRUE(holder->held());
+    writeFile(holder->path(), "4242\nanderswo\nkollege\n2026-12-16T08:05:00\n");
+    const QMap<QString, QByteArray> before = folderFiles(dir.path());
+    const QString reason = QStringLiteral("Das Bauteil wird bereits bearbeitet von Benutzer kollege auf Rechner "
+                                          "anderswo (Prozess 4242, seit 16.12.2026 08:05 Uhr).");
+    QStringList shown;
+    keepTitledBox(&shown, "readonly-opening.png");
+    w = open();
+    EXPECT_EQ(shown, QStringList{"Warnung|" + reason + "\nEs wird nur zum Lesen ge\u00f6ffnet: Speichern ist in "
+                                                        "diesem Fenster nicht m\u00f6glich."});
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*] \u2013 schreibgesch\u00fctzt"));
+
+    meba95_data.wall.width = 4321.0;
+    w->setDirty(0, 0, 1);
+    const QString refusal = "Fehler|Die Datei " + data_file_name
+                            + " wurde nicht gespeichert: das Bauteil ist nur zum Lesen ge\u00f6ffnet.\n" + reason;
+    shown.clear();
+    keepTitledBox(&shown, "readonly-save.png");
+    EXPECT_FALSE(w->fileSave());
+    clickInExitDialog(&ExitDialog::butExitSave);
+    keepTitledBox(&shown);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
+    EXPECT_EQ(shown, (QStringList{refusal, refusal}));
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(folderFiles(dir.path()), before);
+    clickInExitDialog(&ExitDialog::butExitNoSave);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+    w.reset();
+    EXPECT_EQ(folderFiles(dir.path()), before);
+    EXPECT_EQ(KVTScriptPending(), 0);
+
+    // The holder has let go; a journal beside the component that cannot be read is named at the
+    // opening and stays.
+    holder.reset();
+    const QString journal = data_file_name + QStringLiteral(".0badc0de.kolps-journal");
+    writeFile(journal, "kein Protokoll\n");
+    shown.clear();
+    keepTitledBox(&shown, "journal-unreadable.png");
+    w = open();
+    EXPECT_EQ(shown, QStringList{"Warnung|Das Protokoll " + journal
+                                 + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt stehen, und keine "
+                                   "Datei wurde nach ihm ge\u00e4ndert."});
+    EXPECT_TRUE(QFile::exists(journal));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*]"));
+    meba95_data.wall.width = 4321.0;
+    w->setDirty(0, 0, 1);
+    EXPECT_TRUE(w->fileSave());
+    EXPECT_NE(fileBytes(data_file_name), savedProject);
 }
 
 // The working folders in folder (TEMP of the example run).

@@ -841,6 +841,17 @@ TEST_F(GestureTest, RefusedDropsAndClicksChangeNothing)
         showDrawing(c.grab);
         drag(c.grab, c.grab + c.by);
         EXPECT_EQ(meba95_data.comparedInput(), input);
+        // A drop off the wall is said (the element back at its place, the drop beyond the
+        // wall); a click says nothing of a place.
+        const QString status = w->statusLabel->text();
+        const QString name = dynamic_cast<ElementItemBase *>(item)->name;
+        if (c.by != QPointF(0, 0)) {
+            EXPECT_TRUE(status.startsWith(QLatin1Char('"') + name + QStringLiteral("\" zur\u00fcck auf ")))
+                << status.toStdString();
+            EXPECT_TRUE(status.endsWith(QStringLiteral("au\u00dferhalb der Wand"))) << status.toStdString();
+        } else {
+            EXPECT_FALSE(status.contains(QStringLiteral("zur\u00fcck"))) << status.toStdString();
+        }
         EXPECT_FALSE(w->isWindowModified());
         EXPECT_FALSE(w->saveAct->isEnabled());
         EXPECT_EQ(meba95_data.calc_state, state);  // the results stay
@@ -1179,4 +1190,204 @@ TEST_F(GestureTest, OpeningOnTheWallEdgeIsRefusedByEveryGesture)
                              "über den Rand hinaus legen (nächste zulässige Lage: x = -1980 mm, "
                              "y = -400 mm)."));
     EXPECT_EQ(meba95_data.calc_state & 0x1c, 0);
+}
+
+// A drop the opening's rule refuses lands at the allowed place nearest to where the mouse put it,
+// or goes back to where it was when that is nearer, and the status line says which, with the
+// coordinates in mm. The shipped example: the wall -2000 ... 2000 x -1400 ... 1400 mm (margin
+// 20 mm), the opening 1200 x 1200 at y = -400, the line load "Linienlast 2" along the wall's left
+// edge x = -2000. The drawing at 1/5: 90 px are 450 mm, 100 px 500 mm.
+// - From -1980 (on the margin line), 450 mm to the left: dropped at -2430 the opening would cross
+//   the line load. Allowed are x >= -1980 (clear of the line load and the margin) or
+//   x <= -2000 - 1200 = -3200 (left of the line load, touching the wall); -1980 is 450 away, as
+//   far as its own place: it goes back, the record stays and nothing is marked. (It was stored
+//   at -1570, 410 mm to the right, by the drag's line-load correction, and marked.)
+// - From -1765.9, 500 mm to the left: dropped at -2265.9, the nearest allowed place is -1980
+//   (285.9 away; its own place is 500 away): it lands there and the component is marked.
+TEST_F(GestureTest, ADropPastTheWallEdgeTakesTheNearestAllowedPlace)
+{
+    ShippedExampleRun run(dir.path());
+    w = open();
+    KOLP_LOCH *loch = meba95_data.openings.at(0);
+    auto *item = dynamic_cast<LochRectItem *>(sceneItemOf(w->lochGroup->child(0)));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ((QList<double>{loch->y, loch->b, loch->h}), (QList<double>{-400, 1200, 1200}));
+    const struct {
+        const char *what;
+        double from;     // the opening's x before
+        int pixels;      // the mouse's way to the left at 1/5
+        double x;        // the record's x after
+        bool marked;
+        const char *status;
+        const char *picture;
+    } cases[] = {
+        {"450 mm vom Rand nach links", -1980, 90, -1980, false,
+         "\"\u00d6ffnung 1\" zur\u00fcck auf x = -1980 mm, y = -400 mm gelegt: Ablage bei x = -2430 mm, "
+         "y = -400 mm nicht zul\u00e4ssig (Kollision mit \"Linienlast 2\" (Linienlast)), keine andere "
+         "zul\u00e4ssige Lage liegt n\u00e4her",
+         "gesture_opening_drop_back.png"},
+        {"100 px nach links", -1765.9, 100, -1980, true,
+         "\"\u00d6ffnung 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = -1980 mm, y = -400 mm gelegt: "
+         "Ablage bei x = -2265.9 mm, y = -400 mm nicht zul\u00e4ssig (Kollision mit \"Linienlast 2\" "
+         "(Linienlast))",
+         "gesture_opening_drop_nearest.png"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        loch->x = c.from;
+        item->setPos(c.from, -400);
+        item->moveTo(item->pos());
+        ASSERT_EQ(item->pos(), QPointF(c.from, -400));
+        ASSERT_TRUE(w->fileSave());
+        saved = fileBytes(data_file_name);
+        w->resize(1100, 700);
+        w->grab();
+        w->view->setTransform(QTransform::fromScale(0.2, 0.2));
+        const QPointF grab(c.from + 600, 200);  // the opening's middle
+        w->view->centerOn(grab);
+        const QPoint at = w->view->mapFromScene(grab);
+        drag(grab, w->view->mapToScene(at - QPoint(c.pixels, 0)));
+        EXPECT_EQ(loch->x, c.x);
+        EXPECT_EQ(loch->y, -400.0);
+        EXPECT_EQ(item->pos(), QPointF(c.x, -400));
+        EXPECT_EQ(w->isWindowModified(), c.marked);
+        QString status = w->statusLabel->text();
+        EXPECT_EQ(status.replace(QChar(0xa0), QLatin1Char(' ')), QString::fromUtf8(c.status));
+        EXPECT_EQ(fileBytes(data_file_name), saved);
+        EXPECT_TRUE(keepPicture(w->grab(), QLatin1String(c.picture)));
+    }
+}
+
+// The same rule on a rectangular wall -2000 ... 2000 x -1400 ... 1400 mm with margins of 20 mm,
+// at 1/8 (whole pixels, whole millimetres):
+// - an opening 800 x 1200 from -1000/-600 dropped 2192 mm to the right, at 1192 (its right edge
+//   8 mm from the wall's): the margin refuses it; the nearest allowed x is 2000 - 20 - 800 = 1180;
+// - the same opening dropped on the point support at 0/0, at -304/-248 (the support 304 from its
+//   left, 496 from its right, 248 from its top, 952 from its bottom edge): the nearest allowed
+//   place has its top edge 2 mm below the support, y = 2 (250 away; x = 2 is 306, x = -802 498,
+//   y = -1202 954 away);
+// - a point support dragged from 0/0 to 1992/0, into the margin band: it goes onto the margin
+//   line, 1980;
+// - a drop that the rules take says nothing.
+// The status line says where it went and why; with results on screen their outdated note stays.
+TEST_F(GestureTest, CorrectedDropsAreSaidInTheStatusLine)
+{
+    struct Case {
+        const char *what;
+        int type;
+        bool withSupport;
+        QPointF grab, by, expected;
+        const char *status;  // empty: the status line says nothing of the drop
+    };
+    const Case cases[] = {
+        {"\u00d6ffnung in den Rand", LochRectItemType, false, QPointF(-600, 0), QPointF(2192, 0),
+         QPointF(1180, -600),
+         "\"\u00d6ffnung 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = 1180 mm, y = -600 mm gelegt: Ablage "
+         "bei x = 1192 mm, y = -600 mm nicht zul\u00e4ssig (zu nah am Wandrand, minimaler Objektabstand "
+         "20 mm)"},
+        {"\u00d6ffnung auf ein Lager", LochRectItemType, true, QPointF(-600, 0), QPointF(696, 352),
+         QPointF(-304, 2),
+         "\"\u00d6ffnung 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = -304 mm, y = 2 mm gelegt: Ablage "
+         "bei x = -304 mm, y = -248 mm nicht zul\u00e4ssig (Kollision mit \"Lagerpunkt 1\" (Punktlager))"},
+        {"Lager in den Rand", PointSupportItemType, true, QPointF(0, 0), QPointF(1992, 0),
+         QPointF(1980, 0),
+         "\"Lagerpunkt 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = 1980 mm, y = 0 mm gelegt: Ablage "
+         "bei x = 1992 mm, y = 0 mm nicht zul\u00e4ssig"},
+        {"\u00d6ffnung frei verschoben", LochRectItemType, false, QPointF(-600, 0), QPointF(400, 200),
+         QPointF(-600, -400), ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openProject([&c] {
+            rectangularWall();
+            meba95_data.openings << new KOLP_LOCH(-1000, -600, 800, 1200, 1);
+            if (c.withSupport)
+                meba95_data.pointSupports << new KOLP_POINTSUPPORT(0.0, 0.0, 1);
+        });
+        saveWithResults();
+        QGraphicsItem *item = itemOfType(c.type);
+        ASSERT_NE(item, nullptr);
+        showDrawing(c.grab);
+        const QString before = w->statusLabel->text();
+        drag(c.grab, c.grab + c.by);
+        EXPECT_EQ(item->pos(), c.expected);
+        const QPointF recorded = c.type == LochRectItemType
+                                     ? QPointF(meba95_data.openings[0]->x, meba95_data.openings[0]->y)
+                                     : QPointF(meba95_data.pointSupports[0]->x, meba95_data.pointSupports[0]->y);
+        EXPECT_EQ(recorded, c.expected);
+        EXPECT_TRUE(w->isWindowModified());
+        QString status = w->statusLabel->text();
+        status.replace(QChar(0xa0), QLatin1Char(' '));
+        if (*c.status) {
+            // The results on screen are outdated by the move, and the line keeps saying so.
+            EXPECT_EQ(status.toStdString(),
+                      (QString::fromUtf8(c.status) + QStringLiteral(" \u2013 ") + resultsOutdatedText()).toStdString());
+        } else {
+            EXPECT_FALSE(status.contains(QStringLiteral("zul\u00e4ssig"))) << status.toStdString();
+        }
+        if (c.type == PointSupportItemType) {
+            EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_support_into_margin.png")));
+        }
+        closeWindow();
+    }
+}
+
+// The toolbox says where its move could not go: an opening 800 x 1200 at -1500/-600 moved by
+// -490 would stand 10 mm from the wall's left edge (-1990); it goes to the margin line, -1980, and
+// the status line names both places. A point support at 1900/0 moved by 200 (to 2100, beyond
+// the edge) stays on the wall's edge, 2000. A move the rules take says nothing. A refused
+// Ctrl+Left step of an opening on the margin line says that it stays.
+TEST_F(GestureTest, ToolboxClampsAndRefusedStepsAreSaid)
+{
+    openProject([] {
+        rectangularWall();
+        meba95_data.openings << new KOLP_LOCH(-1500, -600, 800, 1200, 1);
+        meba95_data.pointSupports << new KOLP_POINTSUPPORT(1900.0, 0.0, 1);
+    });
+    saveWithResults();
+    auto *opening = dynamic_cast<LochRectItem *>(itemOfType(LochRectItemType));
+    auto *support = dynamic_cast<ElementItemBase *>(itemOfType(PointSupportItemType));
+    ASSERT_TRUE(opening && opening->treeItem && support && support->treeItem);
+    const auto moveBy = [this](ElementItemBase *item, double dx) {
+        QModelIndex index = item->treeItem->index();
+        ToolBoxDATA d;
+        d.move = 1;
+        d.dx = dx;
+        d.dy = 0.0;
+        d.index = &index;
+        w->applyToolboxSelection(d);
+        QString status = w->statusLabel->text();
+        return status.replace(QChar(0xa0), QLatin1Char(' '));
+    };
+    const QString outdated = QStringLiteral(" \u2013 ") + resultsOutdatedText();
+
+    EXPECT_EQ(moveBy(opening, -490.0),
+              QStringLiteral("\"\u00d6ffnung 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = -1980 mm, y = -600 mm "
+                             "gelegt: Verschieben nach x = -1990 mm, y = -600 mm nicht zul\u00e4ssig (zu nah am "
+                             "Wandrand, minimaler Objektabstand 20 mm)") + outdated);
+    EXPECT_EQ(QPointF(meba95_data.openings[0]->x, meba95_data.openings[0]->y), QPointF(-1980, -600));
+    w->resize(1100, 700);
+    w->view->fitview();
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_toolbox_clamp.png")));
+
+    EXPECT_EQ(moveBy(support, 200.0),
+              QStringLiteral("\"Lagerpunkt 1\" auf die n\u00e4chste zul\u00e4ssige Lage x = 2000 mm, y = 0 mm gelegt: "
+                             "Verschieben nach x = 2100 mm, y = 0 mm nicht zul\u00e4ssig") + outdated);
+    EXPECT_EQ(QPointF(meba95_data.pointSupports[0]->x, meba95_data.pointSupports[0]->y), QPointF(2000, 0));
+
+    w->statusLabel->setText(QStringLiteral("Ein Objekt ausgew\u00e4hlt."));
+    moveBy(opening, 100.0);
+    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ein Objekt ausgew\u00e4hlt."));
+    EXPECT_EQ(meba95_data.openings[0]->x, -1880.0);
+
+    // Back onto the margin line, then a step into the margin: refused and said.
+    moveBy(opening, -100.0);
+    ASSERT_EQ(opening->pos(), QPointF(-1980, -600));
+    arrowKey(opening, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(opening->pos(), QPointF(-1980, -600));
+    QString status = w->statusLabel->text();
+    EXPECT_EQ(status.replace(QChar(0xa0), QLatin1Char(' ')),
+              QStringLiteral("\"\u00d6ffnung 1\" bleibt auf x = -1980 mm, y = -600 mm: Schritt nach x = -1981 mm, "
+                             "y = -600 mm nicht zul\u00e4ssig (zu nah am Wandrand, minimaler Objektabstand 20 mm)") +
+                  outdated);
 }

@@ -8,6 +8,7 @@
 #include "model/kolprecords.h"
 #include "platform/orvowin/pvlview.h"
 #include "tqvsbnw/designrun.h"
+#include "fe/fesingular.h"
 #include "tqvsbnw/calc/resultsources.h"
 #include "windowfixture.h"
 #include "testdata/support/keptpictures.h"
@@ -20,6 +21,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -298,4 +303,69 @@ TEST_F(WindowTest, ReopenedSummaryKeepsItsGoverningPlace)
     EXPECT_EQ(reopened, calculated);
     EXPECT_NE(reopened.find("Maßgebend: Nachweis "), std::string::npos) << reopened;
     w.reset();
+}
+
+// The shipped example calculated as a plate (5 kN/m2 on it in its first load case, a point support "P"
+// holding z at the middle of its top edge): the summary names how the checks rated the regions
+// around P and the window's four corners, at the layup's thickness from each, and the governing
+// place says when it stands in such a region. The reopened summary names them alike.
+TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "needs pdftotext";
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    MEBA95_DATA &d = meba95_data;
+    calc_mode = CALC_PLATTE;
+    auto *P = new KOLP_POINTSUPPORT(0.0, -1400.0, 1);
+    std::snprintf(P->name, sizeof P->name, "P");
+    d.pointSupports << P;
+    auto *load = new KOLP_AREALOAD(1, 0);
+    load->qz = 5.0;
+    load->gamma = 0.0;
+    load->weightDirection = 1;
+    load->loadCase = d.lineLoads.value(0) ? d.lineLoads[0]->loadCase : 1;
+    d.areaLoads << load;
+    w->saveAct->trigger();
+    w.reset();
+    resetWindowProject();
+    w = open();
+    ASSERT_EQ(calc_mode, CALC_PLATTE);
+    ASSERT_EQ(meba95_data.pointSupports.size(), 1);
+    auto summaryTail = [&](MainWindow &window, const char *name) {
+        tickEveryPrintChapter(window);
+        window.startPrint();
+        std::string text, outside;
+        printedText(dir.path(), QString::fromLatin1(name), &text, &outside);
+        EXPECT_EQ(outside, "");
+        const size_t at = text.rfind("Zusammenfassung");
+        return at == std::string::npos ? std::string() : text.substr(at);
+    };
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    const std::string calculated = summaryTail(*w, "singulaer-run.pdf");
+    const double t = panelThickness(meba95_data);
+    const std::string distance = "bewertet im Abstand r = " + std::to_string(int(std::lround(t))) + " mm";
+    EXPECT_NE(calculated.find("Singuläre Stellen, im Abstand bewertet:"), std::string::npos) << calculated;
+    EXPECT_NE(calculated.find("Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + " (Dicke des Aufbaus) vom Mittelpunkt"),
+              std::string::npos)
+        << calculated;
+    // The plate hangs on P: P's region governs, and the governing place says how it was rated.
+    EXPECT_NE(calculated.find("(Bereich um Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + ")"),
+              std::string::npos)
+        << calculated;
+    size_t corners = 0;
+    for (size_t at = calculated.find("Ecke von Öffnung"); at != std::string::npos;
+         at = calculated.find("Ecke von Öffnung", at + 1))
+        ++corners;
+    EXPECT_EQ(corners, 4u) << calculated;
+    w->saveAct->trigger();
+    w.reset();
+    resetOverallUtilisation();
+    resetWindowProject();
+    w = open();
+    const std::string reopened = summaryTail(*w, "singulaer-reopened.pdf");
+    EXPECT_EQ(reopened, calculated);
+    w.reset();
+    calc_mode = CALC_SCHEIBE;
 }

@@ -377,6 +377,25 @@ TEST_F(WholeList, TheJointsVerdictDoesNotFollowTheNet)
     EXPECT_NE(shown.find("Fehlermeldungen und Warnungen"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Fuge rechts: " + joint->rigidCmnNotice()), std::string::npos) << shown;
     EXPECT_NE(shown.find("folgt dann dem FE-Netz"), std::string::npos) << shown;
+    // "frei" 1200 kNm/m, far below "starr" but 1200 / 9.31 = 129 times the connection's own:
+    // named in the same window, with how many times and that the verdict follows the net.
+    joint->modeCmn = FUGE_FEDER_FREI;
+    joint->userCmn = 1200.0;
+    EXPECT_NEAR(joint->cmnOverConnection(), 1200.0 / 9.31, 0.2);
+    Set_NWER_Table_Viewer([](const char *path, const char *title) {
+        QFile f(QString::fromLocal8Bit(path));
+        if (f.open(QIODevice::ReadOnly))
+            shown = std::string(title) + "\n" + f.readAll().toStdString();
+    });
+    shown.clear();
+    w->setDirty(1, 1, 1);
+    w->calcAct->trigger();
+    Set_NWER_Table_Viewer(nullptr);
+    EXPECT_NE(shown.find("Fuge rechts: Drehfeder um n-Richtung nahezu starr (frei, 1200 kNm/m; das 129fache der "
+                         "Steifigkeit der Verbindung): "),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("und mit ihm das Ergebnis des Nachweises"), std::string::npos) << shown;
 
     // Stored with its row on the joint line (e = 0 mm, as a dialog let it keep before): no lever
     // for the rows' couple. The run rates it nowhere (it gave U 99.9 beside F_v,d = 0 N and made

@@ -1003,10 +1003,21 @@ TEST_F(JointWork, ADesignedJointTakesItsOwnStiffnessAboutTheNormal)
     ui->sb_Feder_cmn->setValue(20000.0);
     EXPECT_FALSE(ui->lb_Feder_cmn_starr->isHidden());
     EXPECT_TRUE(ui->lb_Feder_cmn_starr->text().startsWith(
-        QStringLiteral("Drehfeder um n-Richtung nahezu starr (frei, 20000 kNm/m): das Moment")))
+        QStringLiteral("Drehfeder um n-Richtung nahezu starr (frei, 20000 kNm/m; das ")))
         << ui->lb_Feder_cmn_starr->text().toStdString();
+    // and so is one far below it that is 100 times the connection's own stiffness or more, with
+    // how many times; 99 times is not
+    ASSERT_LT(150 * own, 13000.0);
+    ui->sb_Feder_cmn->setValue(150 * own);
+    EXPECT_FALSE(ui->lb_Feder_cmn_starr->isHidden());
+    const QString typed = ui->lb_Feder_cmn_starr->text();
+    EXPECT_TRUE(typed.startsWith(QStringLiteral("Drehfeder um n-Richtung nahezu starr (frei, %1 kNm/m; das 150fache der "
+                                                "Steifigkeit der Verbindung): das Moment")
+                                     .arg(QString::fromStdString(springValueDigits(ui->sb_Feder_cmn->value())))))
+        << typed.toStdString();
+    EXPECT_TRUE(typed.contains(QStringLiteral("und mit ihm das Ergebnis des Nachweises"))) << typed.toStdString();
     keepPicture(dialog.grab(), "fugedialog_cmn_nahezu_starr.png");
-    ui->sb_Feder_cmn->setValue(12000.0);
+    ui->sb_Feder_cmn->setValue(99 * own);
     EXPECT_TRUE(ui->lb_Feder_cmn_starr->isHidden());
     ui->cmn.rigid->setChecked(true);
 

@@ -5,11 +5,14 @@
 // a joint across the panel and one net of a wall with a window and a joint in both unit settings.
 // Calculation in N and mm unless a case says otherwise, moduli not divided by gamma,
 // shear-rigid, plate theory "automatisch".
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "Meba76qt/clt/tests/cltfixture.h"
 #include "fe/feloaddist.h"
 #include "fe/tests/feproject.h"
 #include "model/tests/widgetapp.h"
+#include "orvoextr/stab/profship.h"
+#include "orvoextr/stab/stprofil.h"
 #include "platform/orvowin/message.h"
 #include "platform/orvowin/script.h"
 #include "testdata/support/keptpictures.h"
@@ -601,6 +604,94 @@ TEST_F(EndToEnd, JointAcrossThePanel)
     const double D = 11000.0 * 2.0 * (40.0 * 40.0 * 40.0 / 12.0 + 40.0 * 30.0 * 30.0);
     const double w = 5.0 * 0.001 * std::pow(4000.0, 4) / (384.0 * D);
     EXPECT_GT(std::fabs(nodeAt(0, 0).plateResults.value(0).value(0)), 0.98 * w);
+}
+
+// A steel angle fastened along its length to the panel bends about its legs (its geometric
+// axes), the panel's hold taking the product moment. The plate strip (1 kN/m2) and the same strip
+// as a wall (10 kN/m down its top edge, the short edges held), each with a beam along its middle
+// line y = 0: L100X10 upright and turned against a doubly symmetric reference section of I_y = I_z
+// = 176.68 cm4 (the angle's own by hand from its outline) with the angle's A and I_t, both S235.
+// The beam's moment at mid-span and the panel's deflection there lie within 3 % of the
+// reference's, in both unit settings (with the principal I_u = 280.35 and I_v = 73.01 cm4 the
+// moment came out 0.50 times the reference's upright and 1.35 turned in the plate, 1.56 and 0.43
+// in the wall). By hand in the plate: the beam takes E I / (E I + D b) of q b L^2 / 8 = 2 kNm,
+// E I = 210000 x 176.68e4 = 3.710e11 Nmm2, D b = 11000 x 2 x (40^3/12 + 40 x 30^2) x 1000 =
+// 9.094e11 Nmm2: 0.290 x 2 = 0.580 kNm; w = 5 q b L^4 / (384 (D b + E I)) = 2.60 mm (the cross
+// layers let the strip's free edges take a little of the load sideways).
+TEST_F(EndToEnd, AngleBeamBendsAboutItsLegs)
+{
+    // The run's catalogue (DATA is the test folder): the angle and the reference section.
+    SHIPPED_PROFILE angle{"L100X10", "", 'L', 32, {}};
+    Angle_Section_Values(100, 100, 10, 12, 6, angle.values);
+    SHIPPED_PROFILE reference{"REF176", "", 'R', 26, {}};
+    Hollow_Section_Values(100, 100, 10, reference.values);
+    reference.values[STEEL_PROFILE_A] = angle.values[STEEL_PROFILE_A];
+    reference.values[STEEL_PROFILE_IY] = reference.values[STEEL_PROFILE_IZ] = 176.68f;
+    reference.values[STEEL_PROFILE_IT] = angle.values[STEEL_PROFILE_IT];
+    std::string error;
+    ASSERT_TRUE(Write_Profile_Files({angle, reference}, dir.path(), error)) << error;
+    struct CatalogueScope {
+        CatalogueScope() { Reset_Steel_Profile_State(); }
+        ~CatalogueScope() { Reset_Steel_Profile_State(); }
+    } catalogue;
+    struct Result {
+        double M = 0.0, w = 0.0;
+    };
+    // One strip for both passes: the plate pass takes the load normal to the panel, the wall pass
+    // the one in its plane.
+    plateStrip();
+    d.lineLoads = {loadAcrossTheLine(-2000, -500, 2000, -500, 10.0)};
+    auto *beam = new KOLP_BEAM(-2000, 0, 2000, 0, 1, -99, nullptr);
+    beam->materialType = MAT_STAHLBLECH;
+    beam->grade = 5;
+    beam->checkSettings.fireCheck = 0;
+    d.beams = {beam};
+    auto run = [&](CALCULATION_MODES mode, const char *profile, int notRotated) {
+        beam->notRotated = notRotated;
+        beam->setProfile(QString::fromLatin1(profile));
+        beam->calcSectionValues();
+        calc_mode = mode;
+        Result r;
+        EXPECT_EQ(d.cal_lastfaelle(false), 1);
+        // The beam's node nearest to mid-span: its moment, and the panel's deflection there.
+        double nearest = 1e9;
+        for (FeBeamResult *b : d.kolp.beamResults(beam->feLines())) {
+            if (!b)
+                continue;
+            for (int i = 0; i < b->nodeNumbers.size(); ++i) {
+                const FeNetNode *n = d.kolp.nodeAt(b->nodeNumbers[i] - 1);
+                if (!n || std::fabs(n->x) >= nearest)
+                    continue;
+                nearest = std::fabs(n->x);
+                const bool plate = mode == CALC_PLATTE;
+                r.M = (plate ? b->plate3 : b->inPlane3).value(0).value(i);
+                r.w = plate ? n->plateResults.value(0).value(0) : n->inPlaneResults.value(0).value(1);
+            }
+        }
+        EXPECT_LT(nearest, 100.0);
+        return r;
+    };
+    for (int units : {0, 1}) {
+        d.unitsKNm = units;
+        for (CALCULATION_MODES mode : {CALC_PLATTE, CALC_SCHEIBE}) {
+            SCOPED_TRACE(std::string(mode == CALC_PLATTE ? "plate" : "wall") + (units ? " kN, m" : " N, mm"));
+            const Result ref = run(mode, "REF176", 1);
+            ASSERT_GT(std::fabs(ref.M), 0.0);
+            ASSERT_GT(std::fabs(ref.w), 0.0);
+            if (mode == CALC_PLATTE) {
+                // the beam's moment in N mm and the deflection in mm, as read in both settings
+                const double M = std::fabs(ref.M) / 1e6;
+                EXPECT_NEAR(M, 0.580, 0.05 * 0.580);
+                EXPECT_NEAR(std::fabs(ref.w), 2.60, 0.05 * 2.60);
+            }
+            for (int notRotated : {1, 0}) {
+                SCOPED_TRACE(notRotated ? "upright" : "turned");
+                const Result r = run(mode, "L100X10", notRotated);
+                EXPECT_NEAR(r.M, ref.M, 0.03 * std::fabs(ref.M));
+                EXPECT_NEAR(r.w, ref.w, 0.03 * std::fabs(ref.w));
+            }
+        }
+    }
 }
 
 // A partial load half over an opening and one beyond the wall's edge: the net loads only what

@@ -3,6 +3,7 @@
 // the written geometry, the removal of an item's lines inside openings, and the load merge.
 #include "fe/femodel.h"
 #include "fe/feloaddist.h"
+#include "fe/fesingular.h"
 #include "fe/fenetreader.h"
 #include "fe/lineclip.h"
 #include "fe/kolpnet.h"
@@ -193,6 +194,91 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
                 }
             }
         }
+    }
+}
+
+// The plate's net is refined around the point support and the four corners of the rectangular hole (not
+// around the circle's 16-gon, nor the opening at the edge): one CLUSTER record of a point each,
+// with the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the
+// input's length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm.
+TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
+{
+    ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
+    // The in-plane net of a wall is refined around its point support only; the plate's also
+    // around the hole's corners.
+    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 1u);
+    calc_mode = CALC_PLATTE;
+    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},
+                                           {-1000, 0}, {-1800, 0}};
+    const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
+    for (int knm : {0, 1}) {
+        for (const auto &size : sizes) {
+            SCOPED_TRACE(std::to_string(knm) + " " + std::to_string(size.first));
+            d.unitsKNm = knm;
+            d.kolp.density = size.first;
+            const std::string text = write(FeModel::MODE_PLATTE);
+            const std::vector<std::string> records = blockLines(text, "CLUSTER");
+            ASSERT_EQ(records.size(), expected.size()) << text;
+            for (size_t k = 0; k < records.size(); ++k) {
+                const std::vector<double> v = numbersOf(records[k]);
+                ASSERT_EQ(v.size(), 3u) << records[k];
+                EXPECT_EQ(v[0], 1.0);  // a point
+                EXPECT_EQ(d.feModel.points.value(int(v[1]) - 1), expected[k]) << records[k];
+                EXPECT_NEAR(v[2], size.second * (knm ? 0.001 : 1.0), size.second * 1e-5 * (knm ? 0.001 : 1.0));
+            }
+            // The block stands before the supports, which end it for the reader.
+            EXPECT_LT(text.find("CLUSTER"), text.find("POINTSUPPORT"));
+        }
+    }
+}
+
+// An L-shaped polygon opening: its five corners convex for the hole are re-entrant corners of
+// the panel; the sixth, where the hole itself turns inwards, is not.
+TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
+{
+    qDeleteAll(d.openings);
+    auto *l = new KOLP_LOCH(-1000, -500, 0, 0, 1);
+    l->shape = 3;
+    l->points = QPolygonF({{0, 0}, {600, 0}, {600, 200}, {200, 200}, {200, 600}, {0, 600}});
+    d.openings = {l};
+    calc_mode = CALC_PLATTE;
+    std::vector<QPointF> corners;
+    for (const FeSingularPoint &p : singularPoints(d))
+        if (p.kind == FeSingularPoint::OpeningCorner)
+            corners.push_back({p.x, p.y});
+    ASSERT_EQ(corners.size(), 5u);
+    for (const QPointF &c : corners)
+        EXPECT_NE(c, QPointF(-800, -300));
+    EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
+}
+
+// Which singular points the checks rate by their region, by calculation mode: a point support
+// where it holds the pass's translations (z in the plate pass, x or y in the in-plane pass), the
+// opening's corners in the modes with a plate pass.
+TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
+{
+    struct Case {
+        CALCULATION_MODES mode;
+        int x, y, z;
+        bool support;
+        size_t corners;
+    };
+    const Case cases[] = {{CALC_PLATTE, 1, 0, 1, true, 4},   {CALC_PLATTE, 1, 1, 0, false, 4},
+                          {CALC_PLATTE, 0, 0, 2, true, 4},   {CALC_SCHEIBE, 1, 0, 0, true, 0},
+                          {CALC_SCHEIBE, 0, 0, 1, false, 0}, {CALC_FALTWERK, 0, 1, 0, true, 4},
+                          {CALC_FALTWERK, 0, 0, 0, false, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(int(c.mode)) + " " + std::to_string(c.x) + std::to_string(c.y) +
+                     std::to_string(c.z));
+        calc_mode = c.mode;
+        pointSupport->modeX = c.x;
+        pointSupport->modeY = c.y;
+        pointSupport->modeZ = c.z;
+        const std::vector<FeSingularPoint> points = singularPoints(d);
+        ASSERT_EQ(points.size(), 1 + c.corners);
+        EXPECT_EQ(singularInCalculationMode(d, points[0]), c.support);
+        for (size_t k = 1; k < points.size(); ++k)
+            EXPECT_TRUE(singularInCalculationMode(d, points[k]));
     }
 }
 
@@ -707,39 +793,42 @@ TEST_F(Panel, MeshexMeshesWhatIsWritten)
     }
 }
 
-// The shipped example component (a 4000 x 2800 wall with a 1200 x 1200 opening and a support
-// along its top edge), entered as records: its geometry and support blocks come out byte for byte
-// as shipped, and solvex analyses the file with the example's system and load blocks.
-TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
+// The shipped example component as records: a 4000 x 2800 wall with a 1200 x 1200 opening at
+// (1400, 600) and a support along its top edge, calculation in N and mm without gamma.
+class ExampleWall : public ProjectTest {
+protected:
+    void SetUp() override
+    {
+        ProjectTest::SetUp();
+        d.wall.shape = 1;
+        d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
+        auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
+        opening->shape = 3;
+        opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
+        d.openings = {opening};
+        auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
+        support->linkId = 0;
+        d.lineSupports = {support};
+    }
+    std::string geometry(int mode)
+    {
+        QList<int> singles;
+        const std::string text = captured([&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, mode), 0); });
+        d.feModel.clear();
+        return text;
+    }
+};
+
+// The shipped example component entered as records: its geometry and support blocks come out
+// byte for byte as shipped, and solvex analyses the file with the example's system and load
+// blocks.
+TEST_F(ExampleWall, ShippedExampleWrittenAnewRunsInSolvex)
 {
     const std::string example = readFile(std::string(KOLPS_SOURCE_DIR) +
                                          "/examples/wand/wand95_00_fem.inp");
     const size_t rest = example.find("CALCPARAM");
     ASSERT_NE(rest, std::string::npos);
-    MEBA95_DATA &d = meba95_data;
-    d.wall = KOLP_WAND();
-    d.wall.shape = 1;
-    d.wall.outline = {QPointF(0, 0), QPointF(4000, 0), QPointF(4000, 2800), QPointF(0, 2800)};
-    d.unitsKNm = 0;
-    d.emodByGamma = 0;
-    auto *opening = new KOLP_LOCH(1400, 600, 1200, 1200, 1);
-    opening->shape = 3;
-    opening->points = QPolygonF({{0, 0}, {0, 1200}, {1200, 1200}, {1200, 0}});
-    d.openings = {opening};
-    auto *support = new KOLP_LINESUPPORT(4000, 2800, 0, 2800, 1, nullptr);
-    support->linkId = 0;
-    d.lineSupports = {support};
-    QList<int> singles;
-    const std::string geometry = captured([&](FILE *f) {
-        EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_SCHEIBE), 0);
-    });
-    d.feModel.clear();
-    delete opening;
-    delete support;
-    d.openings.clear();
-    d.lineSupports.clear();
-    d.wall = KOLP_WAND();
-    d.unitsKNm = d.emodByGamma = 1;
+    const std::string geometry = this->geometry(FeModel::MODE_SCHEIBE);
     EXPECT_EQ(geometry, example.substr(0, rest));
 
     TempDir dir("fe-solvex");
@@ -756,6 +845,39 @@ TEST(GeometryWriter, ShippedExampleWrittenAnewRunsInSolvex)
     ASSERT_TRUE(solvex.waitForFinished(300000));
     EXPECT_EQ(solvex.exitCode(), 1) << solvex.readAllStandardOutput().toStdString();
     EXPECT_TRUE(QFile::exists(QString::fromStdString(base + ".fem")));
+}
+
+// The example wall's lintel as a steel angle L100X10 of S235 over the window (y = 600, from x =
+// 1200 to 2800), upright and turned: the analysis takes the second moment about the leg it bends
+// about, I_y = I_z = 176.68 cm4 by hand from the outline (EN 10056-1: 177 cm4), in the wall plane
+// and out of it, not the principal I_u = 280.35 or I_v = 73.01 cm4; in kN and m 1.7668e-6 m4.
+TEST_F(ExampleWall, LintelAsAnAngleTakesTheMomentAboutItsLeg)
+{
+    auto *lintel = new KOLP_BEAM(1200, 600, 2800, 600, 1, -99, nullptr);
+    lintel->materialType = MAT_STAHLBLECH;
+    lintel->grade = 5;
+    lintel->setProfile(QStringLiteral("L100X10"));
+    d.beams = {lintel};
+    for (int knm : {0, 1}) {
+        d.unitsKNm = knm;
+        const double unit = knm ? 1e-12 : 1.0;
+        for (int notRotated : {1, 0}) {
+            SCOPED_TRACE(std::string(notRotated ? "upright" : "turned") + (knm ? " kN, m" : " N, mm"));
+            lintel->notRotated = notRotated;
+            lintel->calcSectionValues();
+            for (int mode : {int(FeModel::MODE_SCHEIBE), int(FeModel::MODE_PLATTE)}) {
+                const std::vector<std::string> records = blockLines(geometry(mode), "BEAMS");
+                ASSERT_FALSE(records.empty());
+                for (const std::string &r : records) {
+                    const std::vector<double> v = numbersOf(r);
+                    ASSERT_EQ(v.size(), 14u) << r;
+                    const int at = mode == FeModel::MODE_SCHEIBE ? 9 : 7;
+                    EXPECT_NEAR(v[at], 176.68e4 * unit, 0.002 * 176.68e4 * unit) << r;
+                    EXPECT_DOUBLE_EQ(v[at + 1], v[at]) << r;
+                }
+            }
+        }
+    }
 }
 
 // ---- Lines of an item inside openings -------------------------------------------------------------

@@ -217,14 +217,20 @@ protected:
         auto *foot = new KOLP_LINESUPPORT(-2500, 1400, 2500, 1400, 1, nullptr);
         foot->linkId = 0;
         d.lineSupports = {foot};
-        auto *top = new KOLP_LINELOAD(-2500, -1400, 2500, -1400, 1, 0, nullptr);
-        top->linkId = 0;
-        top->qmStart = top->qmEnd = 10.0;
-        top->qlStart = top->qlEnd = 0.0;
-        top->loadCase = 1;
-        d.lineLoads = {top};
+        d.lineLoads = {loadAcrossTheLine(-2500, -1400, 2500, -1400, 10.0)};
         calc_mode = CALC_SCHEIBE;
         return foot;
+    }
+    // A line load in the panel's plane across its line from (x1, y1) to (x2, y2), q kN/m along
+    // its whole length in load case 1, on an edge of the wall (link 0).
+    static KOLP_LINELOAD *loadAcrossTheLine(double x1, double y1, double x2, double y2, double q)
+    {
+        auto *load = new KOLP_LINELOAD(x1, y1, x2, y2, 1, 0, nullptr);
+        load->linkId = 0;
+        load->qmStart = load->qmEnd = q;
+        load->qlStart = load->qlEnd = 0.0;
+        load->loadCase = 1;
+        return load;
     }
     // The standing wall on two point supports at its foot in place of the line support: A at
     // (-2500, 1400) holds x and y, B at (2500, 1400) only its own x, turned by a degrees.
@@ -244,6 +250,16 @@ protected:
         d.pointSupports = {A, B};
         return {A, B};
     }
+    // A line support along the edge from (x1, y1) to (x2, y2) mm, as drawn (bound to the outline),
+    // appended to the supports with the next number.
+    KOLP_LINESUPPORT *addEdgeSupport(double x1, double y1, double x2, double y2)
+    {
+        MEBA95_DATA &d = this->d;
+        auto *s = new KOLP_LINESUPPORT(x1, y1, x2, y2, int(d.lineSupports.size()) + 1, nullptr);
+        s->linkId = 0;
+        d.lineSupports.append(s);
+        return s;
+    }
     // The plate strip: 4000 x 1000 mm, hinged on the short edges, 1 kN/m2 normal to the panel in
     // load case 1, a fixed plate check point in the middle (gives the net a node there).
     void plateStrip()
@@ -251,11 +267,8 @@ protected:
         MEBA95_DATA &d = this->d;
         d.wall.width = 4000.0;
         d.wall.height = 1000.0;
-        for (double x : {-2000.0, 2000.0}) {
-            auto *s = new KOLP_LINESUPPORT(x, -500, x, 500, int(d.lineSupports.size()) + 1, nullptr);
-            s->linkId = 0;
-            d.lineSupports.append(s);
-        }
+        for (double x : {-2000.0, 2000.0})
+            addEdgeSupport(x, -500, x, 500);
         auto *load = new KOLP_AREALOAD(1, 0);
         load->qz = 1.0;
         load->gamma = 0.0;

@@ -257,7 +257,8 @@ TEST(KolpFuge, ANearlyRigidSpringAboutTheNormalIsNamed)
             continue;
         EXPECT_EQ(notice.rfind("Drehfeder um n-Richtung nahezu starr (" + j.springText(FUGE_AXIS_MN) +
                                    "): das Moment um die Plattennormale an den Fugenenden folgt dann "
-                                   "dem FE-Netz, nicht der Verbindung; \"auto\" nimmt die Steifigkeit "
+                                   "dem FE-Netz, nicht der Verbindung, und mit ihm das Ergebnis des "
+                                   "Nachweises; \"auto\" nimmt die Steifigkeit "
                                    "der Verbindung (",
                                0),
                   0u)

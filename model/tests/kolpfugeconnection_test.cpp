@@ -50,6 +50,13 @@ void setOwnLayup(int layers, int outerLayerAxis = 1)
     }
 }
 
+// K_ser of the connection's fastener between its two members, by hand from the fastener record.
+double slipModulusOf(const FugeFastenerData &f)
+{
+    return fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1, f.grade1, f.thickness1,
+                               f.material2, f.grade2, f.thickness2, nullptr);
+}
+
 // A joint along x with a 24 mm plywood board on one side and a 6 mm wood screw.
 std::unique_ptr<KOLP_FUGE> boardJoint(double length, int type = VM_SCHRAUBE_1A)
 {
@@ -532,9 +539,7 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     const double cpl = j->federCpl();
     j->setupConnection();
     const FugeFastenerData &f = j->fastener;
-    const double k = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1,
-                                         f.grade1, f.thickness1, f.material2, f.grade2,
-                                         f.thickness2, nullptr);
+    const double k = slipModulusOf(f);
     EXPECT_GT(k, 0.0);
     EXPECT_DOUBLE_EQ(cpl, 2 * k * 0.5 / 80 * 1000);
     EXPECT_DOUBLE_EQ(j->federCpm(), cpl);
@@ -555,9 +560,7 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     j->fastener.lef = 40;
     const double cpl2 = j->federCpl();
     j->setupConnection();
-    const double k2 = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1,
-                                          f.grade1, f.thickness1, f.material2, f.grade2,
-                                          f.thickness2, nullptr);
+    const double k2 = slipModulusOf(f);
     EXPECT_DOUBLE_EQ(cpl2, k2 * 2 / 80 * 1000);
     const double kLayer = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1,
                                               f.grade1, f.thickness1, MAT_NADELHOLZ, 5,
@@ -576,9 +579,7 @@ TEST_F(JointConnection, AutomaticSpringsOfFastenerConnections)
     x->modeCpl = x->modeCpm = x->modeCml = FUGE_FEDER_AUTO;
     x->setupConnection();
     const FugeFastenerData &g = x->fastener;
-    const double k3 = fastenerSlipModulus(g.fastenerType, g.predrilled, g.d, g.material1,
-                                          g.grade1, g.thickness1, g.material2, g.grade2,
-                                          g.thickness2, nullptr);
+    const double k3 = slipModulusOf(g);
     EXPECT_DOUBLE_EQ(x->federCpl(), 2 * k3 / 100 * 1000);
     const double across = (25 * 8 * 150.0 + k3) / std::sqrt(2.0) / 100;
     EXPECT_DOUBLE_EQ(x->federCpm(), across * 1000);
@@ -605,8 +606,7 @@ TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
         return w;
     }();
     const FugeFastenerData &f = one.fastener;
-    const double k = fastenerSlipModulus(f.fastenerType, f.predrilled, f.d, f.material1, f.grade1,
-                                         f.thickness1, f.material2, f.grade2, f.thickness2, nullptr);
+    const double k = slipModulusOf(f);
     ASSERT_GT(k, 0.0);
     // K (30^2 + 70^2) 0.5 / 80 Nmm/mm, / 1000 in kNm/m
     EXPECT_NEAR(j->federCmn(), k * 5800 * 0.5 / 80 / 1000, 1e-12);
@@ -620,8 +620,7 @@ TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
     KOLP_FUGE two(*j);
     two.setupConnection();
     const FugeFastenerData &g = two.fastener;
-    const double k2 = fastenerSlipModulus(g.fastenerType, g.predrilled, g.d, g.material1, g.grade1,
-                                          g.thickness1, g.material2, g.grade2, g.thickness2, nullptr);
+    const double k2 = slipModulusOf(g);
     EXPECT_NEAR(j->federCmn(), k2 * 900 / 80 / 1000, 1e-12);
     // against the boards' bending stiffness, which c_m,m keeps: E (t^3 / 6 + t c^2 / 2) 2 / s
     const double boards = (24.0 * 24 * 24 / 6 + 24 * 72.0 * 72 * 0.5) * two.boardTwoSides.eL * 2 / 80 / 1000;
@@ -642,6 +641,77 @@ TEST_F(JointConnection, AutomaticSpringAboutTheNormalIsTheFastenersOwn)
         c->connectionType = type;
         c->modeCmn = FUGE_FEDER_AUTO;
         EXPECT_EQ(c->federCmn(), 0.0) << type;
+    }
+}
+
+// The notice of a nearly rigid c_m,n follows the connection, not the fixed 13000 kNm/m: a spring
+// 100 times the fasteners' own stiffness about the normal (K_ser r^2 per metre by hand) is named
+// whatever its mode, with how many times the connection's it is and that the check's result
+// follows the net; 99 times is not. "auto" below 13000 is never named; connectors and crossed
+// screws have no own stiffness about the normal: only the fixed limit names them, and their check,
+// which does not take the moment, is not said to follow it.
+TEST_F(JointConnection, ASpringManyTimesTheConnectionsOwnIsNearlyRigid)
+{
+    setOwnLayup(3);  // 120 mm
+    auto j = boardJoint(100);
+    j->rowCount = 1;
+    j->spacing = 100;
+    j->bemessen = 1;
+    ASSERT_DOUBLE_EQ(j->edgeDistance, 30.0);  // one row at r = 30 mm
+    KOLP_FUGE work(*j);
+    work.setupConnection();
+    const FugeFastenerData &f = work.fastener;
+    const double k = slipModulusOf(f);
+    // K r^2 / s with the two sides in series (0.5), Nmm/mm; / 1000 in kNm/m.
+    const double own = k * 900 * 0.5 / 100 / 1000;
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(100 * own, 13000.0);  // below the fixed limit: only the connection's own names it
+    EXPECT_NEAR(j->automaticSpring(FUGE_AXIS_MN), own, 1e-12);
+
+    j->modeCmn = FUGE_FEDER_AUTO;
+    EXPECT_EQ(j->rigidCmnNotice(), "");
+    j->modeCmn = FUGE_FEDER_FREI;
+    const struct {
+        double times;
+        bool named;
+        const char *over;
+    } cases[] = {{99.0, false, ""}, {100.0, true, "das 100fache"}, {441.0, true, "das 441fache"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.times);
+        j->userCmn = c.times * own;
+        EXPECT_NEAR(j->cmnOverConnection(), c.times, 1e-9);
+        EXPECT_EQ(j->nearlyRigidCmn(), c.named);
+        const std::string notice = j->rigidCmnNotice();
+        if (!c.named) {
+            EXPECT_EQ(notice, "");
+            continue;
+        }
+        EXPECT_EQ(notice, "Drehfeder um n-Richtung nahezu starr (" + j->springText(FUGE_AXIS_MN) + "; " +
+                              c.over + " der Steifigkeit der Verbindung): das Moment um die "
+                              "Plattennormale an den Fugenenden folgt dann dem FE-Netz, nicht der "
+                              "Verbindung, und mit ihm das Ergebnis des Nachweises; \"auto\" nimmt "
+                              "die Steifigkeit der Verbindung (" + springValueDigits(own) + " kNm/m).");
+        j->bemessen = 0;
+        EXPECT_EQ(j->rigidCmnNotice(), "");  // a joint not designed is not checked
+        j->bemessen = 1;
+    }
+    // "starr" keeps its own words.
+    j->modeCmn = FUGE_FEDER_STARR;
+    EXPECT_EQ(j->rigidCmnNotice().rfind("Drehfeder um n-Richtung \"starr\": ", 0), 0u) << j->rigidCmnNotice();
+
+    for (int type : {FUGE_SLOT, FUGE_XFIX_C45, FUGE_XFIX_C90, FUGE_VG_SCHRAUBEN_45}) {
+        auto c = type == FUGE_VG_SCHRAUBEN_45 ? crossedJoint() : boardJoint(100);
+        c->connectionType = type;
+        c->bemessen = 1;
+        c->modeCmn = FUGE_FEDER_FREI;
+        c->userCmn = 50.0;
+        EXPECT_EQ(c->cmnOverConnection(), 0.0) << type;
+        EXPECT_EQ(c->rigidCmnNotice(), "") << type;
+        c->userCmn = 13000.0;
+        const std::string notice = c->rigidCmnNotice();
+        EXPECT_NE(notice, "") << type;
+        // rated without the moment about the normal: their result does not follow it
+        EXPECT_EQ(notice.find("Ergebnis des Nachweises"), std::string::npos) << notice;
     }
 }
 

@@ -210,6 +210,33 @@ TEST(KolpBeam, MetalSectionsFromTheProfileRow)
     EXPECT_NEAR(beam.It, 6.98e4, 0.01e4);
 }
 
+// An angle fastened along its length to the panel bends about its own (geometric) axes, not
+// about its principal ones: L100X10 (EN 10056-1: I_y = I_z = 177 cm4, I_u = 280, I_v = 73.0; by
+// hand from the outline with its fillets I_y = I_z = 176.68 cm4, I_u = 280.35, I_v = 73.01) is
+// analysed with 176.68 cm4 in the plane and out of it, upright and turned. An I section's axes
+// are its principal ones: IPE200 keeps I_y 1943.17 and I_z 142.37 cm4 (above).
+TEST(KolpBeam, AngleTakesTheSecondMomentsAboutItsLegs)
+{
+    KOLP_BEAM beam(0, 0, 3000, 0, 2, -99, nullptr);
+    beam.setProfile(QStringLiteral("L100X10"));
+    ASSERT_STREQ(beam.profile.name, "L100X10");
+    beam.materialType = 12;
+    beam.grade = 5;
+    for (int notRotated : {1, 0}) {
+        SCOPED_TRACE(notRotated ? "upright" : "turned");
+        beam.notRotated = notRotated;
+        beam.calcSectionValues();
+        EXPECT_NEAR(beam.Iy, 176.68e4, 0.002 * 176.68e4);
+        EXPECT_NEAR(beam.Iz, 176.68e4, 0.002 * 176.68e4);
+        EXPECT_NEAR(beam.A, 1915.0, 2.0);
+        EXPECT_NEAR(beam.b, 100.0, 1e-4);
+        EXPECT_NEAR(beam.h, 100.0, 1e-4);
+    }
+    // the row's principal moments, which the analysis no longer takes
+    EXPECT_NEAR(beam.profile.values[STEEL_PROFILE_IY], 280.35, 0.6);
+    EXPECT_NEAR(beam.profile.values[STEEL_PROFILE_IZ], 73.01, 0.15);
+}
+
 TEST(KolpBeam, UnknownProfileKeepsTheDefaultRow)
 {
     KOLP_BEAM beam(0, 0, 1, 0, -1, -99, nullptr);

@@ -4,11 +4,14 @@
 #include "model/workingfiles.h"
 
 #include "kvtlib/kvtfile.h"
+#include "model/componentlock.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +23,15 @@
 
 #include "model/tests/projectreset.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <unistd.h>
 
@@ -62,6 +72,15 @@ int countedRename(const char *from, const char *to)
     return std::rename(from, to);
 }
 
+// Files of components whose names begin like P's result files (P_cut_1, P_dru95_a, P95_fug01_b),
+// with leftovers of their own saves.
+const char *const kNeighbourFiles[] = {
+    "P_cut_1_01.inp", "P_cut_195_01.pvl", "P_cut_1_KVT.pvl", "P_cut_1_cut_1_2_3_4.pvl",
+    "P_cut_1_dru95_scr_1.png", "P_cut_1_dru95_scr_1.bmp", "P_cut_1NWLB.PVL", "P_cut_195_fug01_000.erg",
+    "P_dru95_a_01.inp", "P_dru95_a_dru95_scr_1.png", "P_dru95_a_dru95_scr_2_1.bmp",
+    "P95_fug01_b_01.inp", "P95_fug01_b95_fug01_000.erg", "P_cut_1_KVT.pvl.kolps-old",
+    "P_cut_1_cut_1_2_3_4.pvl.kolps-new", "P_cut_195_01.pvl.tmpA1b2C3", "P_cut_1_01.inp.tmpZ9y8X7"};
+
 // A saved component "P", variant 1, in a fresh folder that is also TEMP: a data file, its annex
 // file and results beside it, and a file of another component.
 class WorkingFiles : public ::testing::Test {
@@ -84,6 +103,7 @@ protected:
     {
         closeWorkingFiles();
         setSaveRename(nullptr);
+        setComponentReadOnly(QString());
         resetProject();
         KVTScriptClear();
         setComponentFileNames(QString(), 0);
@@ -131,18 +151,11 @@ TEST_F(WorkingFiles, TheSavedFilesStayUntilTheSave)
 
 // Components whose names begin with this one's ("P_cut_1", "P_dru95_a", "P95_fug01_b" beside
 // "P"), one with the leftovers of its own interrupted save: P's opening copies none of their
-// files, a run and a save of P neither write nor remove them, and P's recovery after its own
-// interrupted save leaves them; every one keeps its bytes.
+// files, a run and a save of P neither write nor remove them; every one keeps its bytes.
 TEST_F(WorkingFiles, AComponentNamedLikeTheResultFilesIsNeverTouched)
 {
-    const char *const neighbour[] = {
-        "P_cut_1_01.inp", "P_cut_195_01.pvl", "P_cut_1_KVT.pvl", "P_cut_1_cut_1_2_3_4.pvl",
-        "P_cut_1_dru95_scr_1.png", "P_cut_1_dru95_scr_1.bmp", "P_cut_1NWLB.PVL", "P_cut_195_fug01_000.erg",
-        "P_dru95_a_01.inp", "P_dru95_a_dru95_scr_1.png", "P_dru95_a_dru95_scr_2_1.bmp",
-        "P95_fug01_b_01.inp", "P95_fug01_b95_fug01_000.erg", "P_cut_1_KVT.pvl.kolps-old",
-        "P_cut_1_cut_1_2_3_4.pvl.kolps-new", "P_cut_195_01.pvl.tmpA1b2C3", "P_cut_1_01.inp.tmpZ9y8X7"};
     QMap<QString, QByteArray> theirs;
-    for (const char *name : neighbour) {
+    for (const char *name : kNeighbourFiles) {
         put(file(name), QByteArray("Nachbar ") + name);
         theirs.insert(QLatin1String(name), QByteArray("Nachbar ") + name);
     }
@@ -171,16 +184,6 @@ TEST_F(WorkingFiles, AComponentNamedLikeTheResultFilesIsNeverTouched)
     closeWorkingFiles();
     EXPECT_TRUE(untouched());
 
-    // P's save stopped before its data file went in place: the opening takes back P's files only.
-    const QByteArray list = bytesOf(file("P95_01.pvl"));
-    ASSERT_TRUE(QFile::rename(file("P95_01.pvl"), file("P95_01.pvl.kolps-old")));
-    put(file("P95_01.pvl"), "halb gespeichert");
-    put(file("P_01.inp.tmpQ1w2E3"), "neue Eingabe");
-    ASSERT_TRUE(openWorkingFiles());
-    EXPECT_EQ(bytesOf(file("P95_01.pvl")), list);
-    EXPECT_TRUE(untouched());
-    closeWorkingFiles();
-    EXPECT_TRUE(untouched());
 }
 
 // Only real folders of this user named like a working folder are cleaned: a link of such a name
@@ -333,48 +336,33 @@ TEST_F(WorkingFiles, ASaveFailingAtAnyRenameLeavesTheOldComponent)
     EXPECT_EQ(after.size(), saved.size());  // the net gone, the analysis input new
 }
 
-// An opening after a crash: a save stopped before its data file went in place gets the files it
-// had replaced back and loses those it had added; one stopped after it keeps the new files; the
-// temporaries of the component go, another component's stay; a working folder of this component
-// whose process has ended goes, one of another component stays.
+// An opening after a crash: a working folder of this component whose process has ended goes,
+// one of another component stays; the temporaries of the component's copies go, another
+// component's stay. Leftovers no save's journal names stay as they are, also a crafted
+// "P_01.inp.kolps-new" beside a data temporary: the data file is never removed.
 TEST_F(WorkingFiles, AnOpeningCleansWhatACrashLeft)
 {
-    const QMap<QString, QByteArray> saved = filesIn(dir.path());
-    auto crashedSave = [&](bool dataFileInPlace) {
-        put(file("P95_01_fem.fem.kolps-old"), saved.value(QStringLiteral("P95_01_fem.fem")));
-        put(file("P95_01_fem.fem"), "neu");
-        put(file("P95_01_fem.inp"), "neu hinzu");
-        put(file("P95_01_fem.inp.kolps-new"), "");
-        put(file("P95_01_fem.net.kolps-old"), saved.value(QStringLiteral("P95_01_fem.net")));
-        QFile::remove(file("P95_01_fem.net"));
-        put(file("P95_01.pvl.tmpA1b2C3"), "halb");
-        put(file("Q_01.inp.tmpA1b2C3"), "fremd");
-        if (!dataFileInPlace)
-            put(file("P_01.inp.tmpZ9y8X7"), "neue Eingabe");
-    };
     QDir(dir.path()).mkdir(QStringLiteral("kolps-99999999-abcdef"));
     put(file("kolps-99999999-abcdef/owner"), "99999999\n" + QFile::encodeName(base) + "\n");
     QDir(dir.path()).mkdir(QStringLiteral("kolps-99999998-abcdef"));
     put(file("kolps-99999998-abcdef/owner"), "99999998\n" + QFile::encodeName(dir.path() + "/Q") + "\n");
+    put(file("P95_01.pvl.kvtcopy-A1b2C3"), "halb");
+    put(file("Q_01.inp.kvtsave-A1b2C3"), "fremd");
+    const QMap<QString, QByteArray> before = filesIn(dir.path());
+    for (const char *name : {"P95_01_fem.fem.kolps-old", "P95_01_fem.inp.kolps-new", "P_01.inp.kolps-new",
+                             "P_01.inp.tmpZ9y8X7", "P_01.inp.kolps-old", "P95_01_fem.fem.1234abcd.kolps-old"})
+        put(file(name), QByteArray("gebastelt ") + name);
+    QMap<QString, QByteArray> expected = filesIn(dir.path());
+    expected.remove(QStringLiteral("P95_01.pvl.kvtcopy-A1b2C3"));
 
-    crashedSave(false);
     ASSERT_TRUE(openWorkingFiles());
-    QMap<QString, QByteArray> expected = saved;
-    expected.insert(QStringLiteral("Q_01.inp.tmpA1b2C3"), "fremd");
     EXPECT_EQ(filesIn(dir.path()), expected);
+    EXPECT_EQ(bytesOf(file("P_01.inp")), before.value(QStringLiteral("P_01.inp")));
+    EXPECT_EQ(interruptedSaveProblems(), QStringList());
     QStringList folders = workingFolders();
     EXPECT_TRUE(folders.contains(QStringLiteral("kolps-99999998-abcdef")));
     EXPECT_FALSE(folders.contains(QStringLiteral("kolps-99999999-abcdef")));
     EXPECT_EQ(folders.size(), 2);  // the other component's and this opening's
-    closeWorkingFiles();
-
-    crashedSave(true);
-    ASSERT_TRUE(openWorkingFiles());
-    expected.insert(QStringLiteral("P95_01_fem.fem"), "neu");
-    expected.insert(QStringLiteral("P95_01_fem.inp"), "neu hinzu");
-    expected.remove(QStringLiteral("P95_01_fem.net"));
-    EXPECT_EQ(filesIn(dir.path()), expected);
-    EXPECT_EQ(bytesOf(fem_base_name + QStringLiteral(".fem")), QByteArray("neu"));
 }
 
 // A print list names its pictures by their full names: saved, it names the saved pictures;
@@ -392,4 +380,461 @@ TEST_F(WorkingFiles, APrintListNamesThePicturesBesideIt)
     ASSERT_TRUE(openWorkingFiles());
     EXPECT_EQ(bytesOf(pvl_file_name),
               "#SHOWGRAFIC\n\256" + QFile::encodeName(workingFolder() + "/P_dru95_scr_1.png") + "\257\n");
+}
+
+namespace {
+
+// The rename of a save that stops (as by a kill: the process ends at once) before its rename
+// number stopBefore, or after its last rename when stopBefore is one past the last.
+int stopBefore = 0;
+int lastRename = 0;
+int stoppingRename(const char *from, const char *to)
+{
+    ++renames;
+    if (renames == stopBefore)
+        ::_exit(9);
+    const int r = std::rename(from, to);
+    if (renames == lastRename && stopBefore == lastRename + 1)
+        ::_exit(9);
+    return r;
+}
+
+// Runs fn in a child process and returns its exit code (-1 when it did not exit).
+int inChild(const std::function<void()> &fn)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        fn();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A save of the working files that stops at rename stop of total (see stoppingRename).
+void saveStopping(int stop, int total)
+{
+    renames = 0;
+    stopBefore = stop;
+    lastRename = total;
+    setSaveRename(stoppingRename);
+    meba95_data.write_data();
+}
+
+// The same save in a child process; its exit code.
+int saveStoppedAt(int stop, int total)
+{
+    return inChild([stop, total] { saveStopping(stop, total); });
+}
+
+// Waits for one byte on fd.
+void awaitByte(int fd)
+{
+    char c = 0;
+    while (::read(fd, &c, 1) < 0 && errno == EINTR) {
+    }
+}
+
+void sendByte(int fd)
+{
+    const char c = 'x';
+    EXPECT_EQ(::write(fd, &c, 1), 1);
+}
+
+// Another process that holds the component's lock (window A of a second kolpsapp): it takes the
+// lock before the constructor returns, then waits; go lets it run then and end, kill ends it at
+// once. Both return its exit code (-1 when it did not exit).
+class LockHolder {
+public:
+    LockHolder(const QString &base, const std::function<void()> &then)
+    {
+        EXPECT_EQ(::pipe(toParent), 0);
+        EXPECT_EQ(::pipe(toChild), 0);
+        std::fflush(stdout);
+        pid = ::fork();
+        if (pid == 0) {
+            ComponentLock lock(base);
+            sendByte(toParent[1]);
+            awaitByte(toChild[0]);
+            then();
+            ::_exit(0);
+        }
+        awaitByte(toParent[0]);
+    }
+    ~LockHolder()
+    {
+        for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+            ::close(fd);
+    }
+    int go()
+    {
+        sendByte(toChild[1]);
+        return end();
+    }
+    int kill()
+    {
+        ::kill(pid, SIGKILL);
+        return end();
+    }
+    pid_t pid = -1;
+
+private:
+    int end()
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    int toParent[2] = {-1, -1};
+    int toChild[2] = {-1, -1};
+};
+
+}  // namespace
+
+// A save of P stopped (as by a kill) after its first rename, before its data file went in place:
+// the next opening takes back P's files by the save's journal and leaves the neighbours' files,
+// their own leftovers included, as they are.
+TEST_F(WorkingFiles, AStoppedSaveIsTakenBackWithoutTouchingANeighbour)
+{
+    for (const char *name : kNeighbourFiles)
+        put(file(name), QByteArray("Nachbar ") + name);
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+
+    ASSERT_TRUE(openWorkingFiles());
+    put(workingFolder() + QStringLiteral("/P95_01_fem.fem"), "neue Ergebnisse");
+    put(workingFolder() + QStringLiteral("/P95_01.pvl"), "neue Liste");
+    meba95_data.calc_state = 0x10;
+    EXPECT_EQ(saveStoppedAt(2, 1000), 9);
+    setSaveRename(nullptr);
+    closeWorkingFiles();
+
+    ASSERT_TRUE(openWorkingFiles());
+    closeWorkingFiles();
+    EXPECT_EQ(filesIn(dir.path()), saved);
+}
+
+// Every point at which a save can stop (before each of its renames, after the last) leaves, at
+// the next opening, the old save whole or the new one whole, with nothing of the stopped save
+// left: for one window; for two windows (A's save stopped while B holds the component
+// read-only: B is told who writes it and its save is refused; after A's end the next opening
+// takes A's save back or finishes it, and a save then made stands at the following opening);
+// and for two variants (variant 00's save stopped, then variant 01 opened: the files the
+// variants share, the print list of the descriptions, the check list, the export file, are
+// 00's old ones or its new ones, as its data file says).
+TEST_F(WorkingFiles, EveryCrashPointLeavesTheOldOrTheNewerSave)
+{
+    enum Case { OneWindow, TwoWindows, TwoVariants };
+    for (Case c : {OneWindow, TwoWindows, TwoVariants}) {
+        SCOPED_TRACE(c);
+        const int variant = c == TwoVariants ? 0 : 1;
+        closeWorkingFiles();
+        for (const QString &name : filesIn(dir.path()).keys())
+            QFile::remove(dir.path() + QLatin1Char('/') + name);
+        const QString v = QString::asprintf("_%02d", variant);
+        for (const QString &name : {"P" + v + ".inp", "P" + v + ".nad", "P95" + v + "_fem.fem",
+                                    "P95" + v + "_fem.net", QString("PNWLB.PVL"), QString("P_KVT.pvl"),
+                                    QString("P02.SPF"), QString("P.EX2"), QString("P_01.inp")})
+            put(dir.path() + QLatin1Char('/') + name, "gespeichert " + name.toUtf8());
+        setComponentFileNames(base, variant);
+        const QMap<QString, QByteArray> saved = filesIn(dir.path());
+        auto restore = [&] {
+            for (const QString &name : filesIn(dir.path()).keys())
+                QFile::remove(dir.path() + QLatin1Char('/') + name);
+            for (auto f = saved.begin(); f != saved.end(); ++f)
+                put(dir.path() + QLatin1Char('/') + f.key(), f.value());
+        };
+        auto newResults = [] {
+            meba95_data.calc_state = 0x10;
+            put(fem_base_name + QStringLiteral(".fem"), "neue Ergebnisse");
+            put(fem_base_name + QStringLiteral(".inp"), "neue Eingabe");
+            std::remove(QFile::encodeName(fem_base_name + QStringLiteral(".net")).constData());
+            for (const char *shared : {"NWLB.PVL", "_KVT.pvl", "02.SPF", ".EX2"})
+                put(component_base + QLatin1String(shared), QByteArray("neu ") + shared);
+        };
+        // The new save made whole once, its renames counted.
+        ASSERT_TRUE(openWorkingFiles());
+        newResults();
+        setSaveRename(countedRename);
+        renames = 0;
+        failAt = 0;
+        ASSERT_EQ(meba95_data.write_data(), 0);
+        setSaveRename(nullptr);
+        const int total = renames;
+        const QMap<QString, QByteArray> newer = filesIn(dir.path());
+        ASSERT_NE(newer, saved);
+        EXPECT_EQ(newer.value(QStringLiteral("P.EX2")), "neu .EX2");
+        closeWorkingFiles();
+        restore();
+
+        for (int stop = 1; stop <= total + 1; ++stop) {
+            SCOPED_TRACE(stop);
+            const QMap<QString, QByteArray> &expected = stop <= total ? saved : newer;
+            ASSERT_TRUE(openWorkingFiles());
+            newResults();
+            if (c == TwoWindows) {
+                // Window A (another process) holds the component and saves; window B opens it
+                // while A lives.
+                LockHolder a(base, [stop, total] { saveStopping(stop, total); });
+                int windowB = 0;
+                EXPECT_FALSE(takeComponentLock(&windowB));
+                EXPECT_TRUE(componentReadOnlyReason().contains(QStringLiteral("(Prozess %1").arg(a.pid)))
+                    << componentReadOnlyReason().toStdString();
+                testing::internal::CaptureStdout();
+                EXPECT_EQ(meba95_data.write_data(), 1);
+                const QString box = QString::fromStdString(testing::internal::GetCapturedStdout());
+                EXPECT_EQ(box,
+                          "[Fehler]\nDie Datei " + file("P_01.inp")
+                              + " wurde nicht gespeichert: das Bauteil ist nur zum Lesen ge\u00f6ffnet.\n"
+                              + componentReadOnlyReason() + "\n");
+                EXPECT_TRUE(componentReadOnlyReason().startsWith(
+                    QStringLiteral("Das Bauteil wird bereits bearbeitet von Benutzer ")));
+                EXPECT_EQ(filesIn(dir.path()).keys().filter(QStringLiteral("kolps-journal")), QStringList());
+                EXPECT_EQ(a.go(), 9);
+                releaseComponentLock(&windowB);
+            } else {
+                EXPECT_EQ(saveStoppedAt(stop, total), 9);
+            }
+            closeWorkingFiles();
+
+            // The next opening (of the other variant in the two-variant case).
+            int windowC = 0;
+            ASSERT_TRUE(takeComponentLock(&windowC));
+            setComponentFileNames(base, 1);
+            ASSERT_TRUE(openWorkingFiles());
+            QMap<QString, QByteArray> after = filesIn(dir.path());
+            after.remove(QStringLiteral(".P.kolps-lock"));
+            EXPECT_EQ(after, expected);
+            EXPECT_EQ(interruptedSaveProblems(), QStringList());
+            EXPECT_EQ(bytesOf(component_base + QStringLiteral("NWLB.PVL")), expected.value(QStringLiteral("PNWLB.PVL")));
+            closeWorkingFiles();
+            setComponentFileNames(base, variant);
+            if (c == TwoWindows) {
+                // The save of the window that opened after A's end stands at the next opening.
+                ASSERT_TRUE(openWorkingFiles());
+                newResults();
+                ASSERT_EQ(meba95_data.write_data(), 0);
+                closeWorkingFiles();
+                ASSERT_TRUE(openWorkingFiles());
+                after = filesIn(dir.path());
+                after.remove(QStringLiteral(".P.kolps-lock"));
+                EXPECT_EQ(after, newer);
+                closeWorkingFiles();
+            }
+            releaseComponentLock(&windowC);
+            restore();
+        }
+    }
+}
+
+// A save stopped before its data file went in place, whose taking back fails at the opening:
+// the journal and every file of the save stay, the opening names the file and the component is
+// read-only; the next opening takes the save back whole. A save made while such a journal stands
+// (here after the read-only state is lifted) is newer: the following opening leaves it whole and
+// only removes the stopped save's leftovers.
+TEST_F(WorkingFiles, AFailedTakingBackKeepsTheJournal)
+{
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+    auto stoppedSave = [&] {
+        ASSERT_TRUE(openWorkingFiles());
+        meba95_data.calc_state = 0x10;
+        put(fem_base_name + QStringLiteral(".fem"), "neue Ergebnisse");
+        put(fem_base_name + QStringLiteral(".inp"), "neue Eingabe");
+        EXPECT_EQ(saveStoppedAt(5, 7), 9);  // the annex and the analysis replaced, the data file not yet
+        closeWorkingFiles();
+    };
+    ASSERT_NO_FATAL_FAILURE(stoppedSave());
+    const QMap<QString, QByteArray> stopped = filesIn(dir.path());
+    ASSERT_EQ(stopped.keys().filter(QStringLiteral(".kolps-journal")).size(), 1);
+    ASSERT_EQ(stopped.value(QStringLiteral("P95_01_fem.fem")), "neue Ergebnisse");
+
+    setSaveRename(countedRename);
+    renames = 0;
+    failAt = 1;
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), stopped);
+    ASSERT_EQ(interruptedSaveProblems().size(), 1);
+    EXPECT_TRUE(interruptedSaveProblems()[0].startsWith(
+        "Die unterbrochene Speicherung von " + file("P_01.inp") + " konnte nicht zur\u00fcckgenommen werden: die Datei "
+        + file("P95_01_fem.fem") + " lie\u00df sich nicht wiederherstellen."))
+        << interruptedSaveProblems()[0].toStdString();
+    EXPECT_FALSE(componentReadOnlyReason().isEmpty());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(meba95_data.write_data(), 1);
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("nur zum Lesen"), std::string::npos);
+    EXPECT_EQ(filesIn(dir.path()), stopped);
+    closeWorkingFiles();
+    setComponentReadOnly(QString());
+
+    failAt = 0;
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), saved);
+    EXPECT_EQ(interruptedSaveProblems(), QStringList());
+    closeWorkingFiles();
+
+    // The same stop and failed taking back, then a newer save in full.
+    ASSERT_NO_FATAL_FAILURE(stoppedSave());
+    failAt = 1;
+    renames = 0;
+    ASSERT_TRUE(openWorkingFiles());
+    setComponentReadOnly(QString());
+    failAt = 0;
+    put(fem_base_name + QStringLiteral(".fem"), "neuere Ergebnisse");
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    closeWorkingFiles();
+    QMap<QString, QByteArray> newer = filesIn(dir.path());
+    for (const QString &name : newer.keys())
+        if (name.endsWith(QLatin1String(".kolps-journal")) || name.endsWith(QLatin1String(".kolps-old"))
+            || name.contains(QLatin1String(".tmp")))
+            newer.remove(name);
+    EXPECT_EQ(newer.value(QStringLiteral("P95_01_fem.fem")), "neuere Ergebnisse");
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(filesIn(dir.path()), newer);
+    EXPECT_EQ(bytesOf(fem_base_name + QStringLiteral(".fem")), "neuere Ergebnisse");
+}
+
+namespace {
+
+// What a journal records of a file: its inode, size, modification time and SHA-256.
+QByteArray identityLine(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "0 0 0 0 -";
+    return "1 " + QByteArray::number(quint64(st.st_ino)) + ' ' + QByteArray::number(qint64(st.st_size)) + ' '
+           + QByteArray::number(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec) + ' '
+           + QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? QByteArray::number(quint64(st.st_ino)) : "0";
+}
+
+}  // namespace
+
+// A journal is outside input: an opening acts on it only when every line has its form and every
+// name is a file of the component beside its data file (the data file itself never a target,
+// no folder part, another component's file never), and removes or renames only the very file
+// the save made or kept. A journal of another form stays, with a message, and nothing changes;
+// the journal of another component is not read.
+TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
+{
+    put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
+    put(file("P95_01_fem.fem.kolps-old"), "gebastelt");
+    const QString data = file("P_01.inp");
+    const QByteArray head = "KOLPS-SAVE-JOURNAL 1\nid 0badc0de 1\ndata P_01.inp\n";
+    const QByteArray commit = "commit " + identityLine(data) + " 1 1 1 1 " + QByteArray(64, 'a') + '\n';
+    auto added = [](const QByteArray &target, const QString &path) {
+        return "put " + target + ' ' + target + ".tmpAbCd12 " + inodeOf(path) + ' '
+               + QByteArray::number(bytesOf(path).size()) + " - 0\n";
+    };
+    const struct {
+        const char *name;
+        QByteArray journalName;
+        QByteArray text;
+        bool read;              // the journal is taken (and goes)
+        QStringList removed;    // what its taking back removes
+    } cases[] = {
+        {"eine neue Datei der Speicherung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("P95_01_fem.inp", file("P95_01_fem.inp")) + "end\n", true, {"P95_01_fem.inp"}},
+        {"eine Datei gleichen Namens, aber nicht die der Speicherung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + "put P95_01_fem.inp P95_01_fem.inp.tmpAbCd12 1 15 - 0\nend\n", true, {}},
+        {"die Eingabedatei als Ziel", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("P_01.inp", data) + "end\n", false, {}},
+        {"die Eingabedatei als Zwischendatei", "P_01.inp.0badc0de.kolps-journal",
+         head + "tmp P_01.inp " + inodeOf(data) + '\n', false, {}},
+        {"ein Ziel mit Ordner", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added(QFile::encodeName(file("P95_01_fem.inp")).toPercentEncoding(), file("P95_01_fem.inp"))
+             + "end\n",
+         false, {}},
+        {"ein Ziel im Ordner dar\u00fcber", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("..%2FP95_01_fem.inp", file("P95_01_fem.inp")) + "end\n", false, {}},
+        {"eine Datei eines anderen Bauteils", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + added("Q_01.inp", file("Q_01.inp")) + "end\n", false, {}},
+        {"eine Sicherung ohne die Kennung", "P_01.inp.0badc0de.kolps-journal",
+         head + commit + "del P95_01_fem.fem P95_01_fem.fem.kolps-old " + inodeOf(file("P95_01_fem.fem.kolps-old"))
+             + "\nend\n",
+         false, {}},
+        {"eine andere Kennung", "P_01.inp.0badc0de.kolps-journal",
+         QByteArray(head).replace("0badc0de", "12345678") + commit + "end\n", false, {}},
+        {"eine unbekannte Zeile", "P_01.inp.0badc0de.kolps-journal", head + commit + "mv a b\nend\n", false, {}},
+        {"das Protokoll eines anderen Bauteils", "P_cut_1_01.inp.0badc0de.kolps-journal",
+         QByteArray(head).replace("P_01.inp", "P_cut_1_01.inp") + "tmp P_cut_1_01.inp.tmpAbCd12 "
+             + inodeOf(file("P_cut_1_01.inp.tmpAbCd12")) + '\n',
+         true, {}},
+    };
+    put(file("P_cut_1_01.inp.tmpAbCd12"), "Nachbar");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString journal = dir.path() + QLatin1Char('/') + QFile::decodeName(c.journalName);
+        put(journal, c.text);
+        QMap<QString, QByteArray> expected = filesIn(dir.path());
+        const bool own = c.journalName.startsWith("P_01");
+        if (c.read && own)
+            expected.remove(QFile::decodeName(c.journalName));
+        for (const QString &name : c.removed)
+            expected.remove(name);
+        ASSERT_TRUE(openWorkingFiles());
+        EXPECT_EQ(filesIn(dir.path()), expected);
+        EXPECT_EQ(interruptedSaveProblems().size(), c.read ? 0 : 1);
+        if (!c.read) {
+            EXPECT_EQ(interruptedSaveProblems().value(0),
+                      "Das Protokoll " + journal + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt "
+                      "stehen, und keine Datei wurde nach ihm ge\u00e4ndert.");
+        }
+        EXPECT_TRUE(componentReadOnlyReason().isEmpty());
+        closeWorkingFiles();
+        QFile::remove(journal);
+        put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
+    }
+}
+
+// The lock of a component: a second opening while the holder lives is told who holds it (its
+// process, user, host and time); the lock of a holder that was killed, and a lock file that
+// names an ended process, are taken over and then name this process; the lock goes at the close.
+TEST_F(WorkingFiles, OneProcessWritesTheComponent)
+{
+    const QString lockFile = file(".P.kolps-lock");
+    LockHolder holder(base, [] {});
+    {
+        ComponentLock second(base);
+        EXPECT_FALSE(second.held());
+        EXPECT_FALSE(second.writable());
+        const QList<QByteArray> lines = bytesOf(lockFile).split('\n');
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines[0], QByteArray::number(holder.pid));
+        const QDateTime since = QDateTime::fromString(QString::fromUtf8(lines[3]), Qt::ISODate);
+        EXPECT_EQ(second.holder(), QStringLiteral("Benutzer %1 auf Rechner %2 (Prozess %3, seit %4 Uhr)")
+                                       .arg(QString::fromUtf8(lines[2]), QString::fromUtf8(lines[1]))
+                                       .arg(holder.pid)
+                                       .arg(since.toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+        EXPECT_LE(std::llabs(since.secsTo(QDateTime::currentDateTime())), 60);
+    }
+    EXPECT_EQ(holder.kill(), -1);
+    ASSERT_TRUE(QFile::exists(lockFile));  // the killed holder's file stands
+    {
+        ComponentLock taken(base);
+        EXPECT_TRUE(taken.held());
+        EXPECT_EQ(bytesOf(lockFile).split('\n').value(0), QByteArray::number(::getpid()));
+        ComponentLock other(base);  // another opening, also of this process: told
+        EXPECT_FALSE(other.writable());
+        EXPECT_TRUE(other.holder().contains(QStringLiteral("(Prozess %1,").arg(::getpid())));
+    }
+    EXPECT_FALSE(QFile::exists(lockFile));
+
+    put(lockFile, "99999999\nanderswo\nnutzer\n2026-12-16T08:00:00\n");
+    int window = 0;
+    EXPECT_TRUE(takeComponentLock(&window));
+    EXPECT_EQ(componentReadOnlyReason(), QString());
+    EXPECT_EQ(bytesOf(lockFile).split('\n').value(0), QByteArray::number(::getpid()));
+    int secondWindow = 0;  // a second window of this process shares the lock
+    EXPECT_TRUE(takeComponentLock(&secondWindow));
+    releaseComponentLock(&window);
+    EXPECT_TRUE(QFile::exists(lockFile));
+    releaseComponentLock(&secondWindow);
+    EXPECT_FALSE(QFile::exists(lockFile));
 }

@@ -69,8 +69,8 @@ int Calc_Member_Interaction(MEMBER_INTERACTION *x)
 
 int Check_Member_Interaction(double N, double My, double Mz, const double *v, int type,
                              const MEMBER_BUCKLING_AXIS *axes, double gammaM1,
-                             const SECTION_CLASS_ROW *rows, int nRows, MEMBER_INTERACTION *x,
-                             FILE *report)
+                             const SECTION_CLASS_ROW *rows, int nRows, const double *angleLegs,
+                             MEMBER_INTERACTION *x, FILE *report)
 {
     *x = MEMBER_INTERACTION{};
     if (!v || !axes || !(N < 0.0) || (!axes[0].computed && !axes[1].computed))
@@ -96,6 +96,11 @@ int Check_Member_Interaction(double N, double My, double Mz, const double *v, in
                 sectionClass = MEMBER_INTERACTION_CLASS4;
         }
     }
+    // An angle is class 4 beyond the limits of its legs, whatever its plate elements give.
+    if (angleLegs && sectionClass != MEMBER_INTERACTION_CLASS4 &&
+        Angle_Section_Class(angleLegs[0], angleLegs[1], angleLegs[2], rated.fy) ==
+            MEMBER_INTERACTION_CLASS4)
+        sectionClass = MEMBER_INTERACTION_CLASS4;
     const double WelY = std::min(std::fabs(v[SV_W1O]), std::fabs(v[SV_W1U]));
     const double WelZ = std::min(std::fabs(v[SV_W2O]), std::fabs(v[SV_W2U]));
     // The plastic moduli of the section values belong to its y and z axes: a section whose

@@ -6,6 +6,7 @@
 #include "orvoextr/querschnitt/alguete.h"
 #include "orvoextr/querschnitt/dwqb.h"
 #include "orvoextr/stab/membersection.h"
+#include "orvoextr/stab/profil.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/stab/printmarks.h"
 #include "orvoextr/querschnitt/stguete.h"
@@ -63,6 +64,19 @@ const char *catalogueName(const char *name)
     if (!name)
         return "";
     return std::strlen(name) >= 4 ? name + 4 : "";
+}
+
+// The legs h, b and the thickness t (cm, P0 to P2 of its values) of a profile by its catalogue
+// name; false when no profile has that name.
+bool profileLegs(const char *name, double legs[3])
+{
+    float values[PROFILE_VALUE_COUNT] = {};
+    char code[8] = "";
+    if (Lookup_Profile(name, values, code) <= 0)
+        return false;
+    for (int i = 0; i < 3; ++i)
+        legs[i] = values[i];
+    return true;
 }
 
 }  // namespace
@@ -787,8 +801,12 @@ int Check_Steel_Member_Core(const int *kind, const double *f, const SectionDescr
         if (standard == 1 && result && (My != 0.0 || Mz != 0.0)) {
             const SECTION_CLASS_ROW *rows = nullptr;
             const int nRows = svc->classRows ? svc->classRows(&rows) : 0;
+            // A catalogue angle is classed by its legs as well.
+            double legs[3];
+            const bool angle = catalogue && family == SHAPE_ANGLE && profileLegs(catalogueName(name), legs);
             Check_Member_Interaction(N, My * 100.0, Mz * 100.0, v, catalogue ? family : head->kind,
-                                     axes, gammaMb, rows, nRows, &result->interaction, report);
+                                     axes, gammaMb, rows, nRows, angle ? legs : nullptr,
+                                     &result->interaction, report);
         }
     }
     return finish();

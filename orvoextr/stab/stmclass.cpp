@@ -209,3 +209,13 @@ int Calc_Section_Class_Ratios(const SECTION_CLASS_SETTINGS *settings, double *ra
     }
     return 1;
 }
+
+int Angle_Section_Class(double h, double b, double t, double fy)
+{
+    if (!(h > 0.0) || !(b > 0.0) || !(t > 0.0) || !(fy > 0.0))
+        return 0;
+    const double eps = std::sqrt(235.0 / fy);
+    const double longer = std::max(h, b);
+    return longer / t <= 15.0 * eps && (h + b) / (2.0 * t) <= 11.5 * eps ? 3
+                                                                         : MEMBER_INTERACTION_CLASS4;
+}

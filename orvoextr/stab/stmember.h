@@ -359,18 +359,24 @@ struct SECTION_CLASS_SETTINGS {
 };
 // ratio: 15 doubles ([0..2] outstand, [3..5] internal, [6..8] overall, [11], [12..14] ε).
 int Calc_Section_Class_Ratios(const SECTION_CLASS_SETTINGS *settings, double *ratio);
+// The class of an angle in compression by its legs (EN 1993-1-1 Table 5.2, sheet 3): class 3
+// when h/t <= 15 eps and (b + h)/(2 t) <= 11.5 eps, eps = sqrt(235/f_y) and h the longer leg,
+// else class 4 (returned as MEMBER_INTERACTION_CLASS4). Any length unit; f_y in N/mm2. 0 for a
+// leg, thickness or f_y not above 0.
+int Angle_Section_Class(double h, double b, double t, double fy);
 
 // Compression with bending of a steel member at a compressed point (N < 0, kN; M_y, M_z in kNcm)
 // after its flexural buckling (axes as Check_Member_Buckling gave them, at least one rated): the
-// section class from the plate elements (rows; none: class 3), the moduli of the class from the
+// section class from the plate elements (rows; none: class 3), for an angle (angleLegs: h, b and
+// t, any unit; null for other sections) at most its class by Angle_Section_Class, the moduli of the class from the
 // 49 section values, the type's table of Annex B (type: profile family or section type; 4 and 7
 // hollow, 12 round bar: Table B.1), chi_LT = 1 and C_m = 1. A section whose principal axes are
 // turned (an angle) takes its moments about them (the magnitudes of both parts added) with the
 // elastic moduli of those axes. x is zeroed first; 1 when rated, the line into the report.
 int Check_Member_Interaction(double N, double My, double Mz, const double *values, int type,
                              const MEMBER_BUCKLING_AXIS *axes, double gammaM1,
-                             const SECTION_CLASS_ROW *rows, int nRows, MEMBER_INTERACTION *x,
-                             FILE *report);
+                             const SECTION_CLASS_ROW *rows, int nRows, const double *angleLegs,
+                             MEMBER_INTERACTION *x, FILE *report);
 
 // ---- Steel member check -------------------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 // The joint diagrams of the result print list: the series along a joint's spring lines, the
 // blocks of the design checks and of the load cases, and their selection by options and mode.
+#include "tqvsbnw/calc/jointcheck.h"
+
 #include "print/print02.h"
 #include "print/print02private.h"
 #include "print/tests/resultfixture.h"
@@ -10,6 +12,7 @@
 #include "model/kolpchecks.h"
 #include "model/kolpfuge.h"
 #include "model/programfolders.h"
+#include "testdata/support/jointrecord.h"
 #include "testdata/support/keptpictures.h"
 
 #include <algorithm>
@@ -17,6 +20,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <map>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -734,6 +740,52 @@ protected:
     {
         return bytesOf([block](FILE *fp) { (meba95_data.*block)(fp, joint()); });
     }
+    // The input of the joint check for a joint of the type in a C24 panel, service class 1.
+    FugeNachweisInput checkInput(int type, double spacing)
+    {
+        std::memset(&layup, 0, sizeof layup);
+        layup.anz_schichten = 1;
+        layup.schicht[0].material = MAT_NADELHOLZ;
+        layup.schicht[0].guete = 5;  // C24
+        FugeNachweisInput in;
+        std::memset(&in, 0, sizeof in);
+        in.layup = &layup;
+        in.serviceClass = 1;
+        in.spacing = spacing;
+        in.rowCount = 1;
+        in.connectionType = type;
+        return in;
+    }
+    KOLP_AUFBAU layup;
+    // The values of the last table's row (fromEnd tables before it) by their column headings
+    // (markup of the headings and the marks of the values aside; the last column "U").
+    static std::map<std::string, double> lastRow(const std::string &out, size_t fromEnd = 0)
+    {
+        const std::vector<PvlBlock> all = tablesOf(out);
+        std::map<std::string, double> row;
+        if (all.size() <= fromEnd)
+            return row;
+        const std::vector<PvlBlock> t(all.begin(), all.end() - long(fromEnd));
+        if (t.back().headings.empty() || t.back().lines.empty())
+            return row;
+        auto words = [](std::string line) {
+            for (const char *mark : {"\316u", "\316r "})
+                for (size_t at; (at = line.find(mark)) != std::string::npos;)
+                    line.replace(at, std::strlen(mark), " ");
+            std::istringstream in(line);
+            std::vector<std::string> out;
+            for (std::string w; in >> w;)
+                if (w != "\316r")
+                    out.push_back(w);
+            return out;
+        };
+        const std::vector<std::string> headings = words(t.back().headings[0] + " ");
+        const std::vector<std::string> values = words(t.back().lines[0] + " ");
+        EXPECT_EQ(headings.size(), values.size()) << t.back().lines[0];
+        for (size_t i = 0; i < std::min(headings.size(), values.size()); ++i)
+            row[i + 1 == headings.size() ? std::string("U") : headings[i] + "\316r"] = std::stod(values[i]);
+        return row;
+    }
     static size_t columnsOfLastTable(const std::string &out)
     {
         const std::vector<PvlBlock> t = tablesOf(out);
@@ -813,6 +865,314 @@ TEST_F(FastenerBlocks, BlocksByConnectionType)
     out = print(&MEBA95_DATA::printFastenerCheckBoardsBothSides);
     EXPECT_TRUE(has(out, "von 150 mm ergeben sich 6.667 Verbindungsmittel pro Meter"));
     EXPECT_FALSE(has(out, "Axialkr\204fte"));
+}
+
+// The crossed-screw block recomputed from what it prints: the check run on forces that give
+// F_y,d + F_z,d = |3.0| 100 + |-1.2| 100 = 420 N and F_xy,d = 8.0 x 100 = 800 N against
+// F_ax,Rd = 2388 N (the listed case where the line with sqrt(2) gave 0.124 beside a printed
+// U_Fax of 0.39). The factor line names k_ax = max(1 / (2 cos 45), sqrt 5) = max(0.707; 2.236)
+// and its origin; U_Fax and U_kom both take it, and every U of the table follows from the
+// printed forces and capacities by the printed formulas (within the printed digits): U_Fax =
+// 2.236 x 420 / 2388 = 0.39 by hand.
+TEST_F(FastenerBlocks, CrossedScrewBlockGivesEachUFromItsPrintedNumbers)
+{
+    FugeNachweisInput in = checkInput(FUGE_VG_SCHRAUBEN_45, 100.0);
+    in.capacity.rtuk = 20000.0;
+    in.capacity.faxkT1 = in.capacity.faxkT2 = in.capacity.faxkC = 15000.0;
+    in.capacity.capacity = 3000.0;
+    in.capacity.myk = 20000.0;
+    JointForces f{};
+    f.loadDurationClass = 2;
+    f.pm = 3.0;
+    f.pn = -1.2;
+    f.pl = 8.0;
+    calc_mode = CALC_FALTWERK;  // the design forces of both the plate and the wall
+    joint()->connectionType = FUGE_VG_SCHRAUBEN_45;
+    joint()->governingForces = f;
+    joint()->governingInput = in;
+    JointDesignResult &r = joint()->fastenerResult;
+    // F_ax,Rd = 2388 N from the withdrawal capacity with the run's k_mod and gamma_M.
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    in.capacity.faxkT1 = 2388.0 / r.axialCapacity * 15000.0;
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    ASSERT_NEAR(r.axialCapacity, 2388.0, 1e-9);
+    r.governingPoint = 3;
+
+    for (double ml : {0.0, 0.4}) {
+        SCOPED_TRACE(ml);
+        f.ml = ml;  // M_y,d = 0.4 x 100 = 40 Nm: U_My printed with its formula
+        joint()->governingForces = f;
+        ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+        r.governingPoint = 3;
+        const std::string out = print(&MEBA95_DATA::printFastenerCheckScrewCross);
+        EXPECT_NE(inOrder(out, {"k\316\\ax\316r = max(1 / (2 cos 45\370); sqrt(5)) = max(0.707; 2.236) = 2.236",
+                                "angesetzt sqrt(5) statt 1 / (2 cos 45\370) der Schraubenachse (auf der sicheren Seite)",
+                                "U\316\\Fax\316r = k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r",
+                                "(k\316\\ax\316r (F\316\\y,d\316r + F\316\\z,d\316r) / F\316\\ax,Rd\316r)"}),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(has(out, "sqrt(2) F"));
+        // The factor as printed.
+        const size_t at = out.find("= max(0");
+        ASSERT_NE(at, std::string::npos);
+        double axis = 0, safe = 0, k = 0;
+        ASSERT_EQ(std::sscanf(out.c_str() + at, "= max(%lf; %lf) = %lf", &axis, &safe, &k), 3);
+        EXPECT_NEAR(axis, 1 / std::sqrt(2.0), 5e-4);
+        EXPECT_NEAR(k, std::sqrt(5.0), 5e-4);
+        // The table's row by its headings.
+        const std::map<std::string, double> row = lastRow(out);
+        auto cell = [&](const std::string &heading) {
+            const auto at = row.find(heading);
+            EXPECT_NE(at, row.end()) << "no column " << heading;
+            return at == row.end() ? 0.0 : at->second;
+        };
+        const double Fxy = cell("F\316\\xy,d\316r"), Fy = cell("F\316\\y,d\316r"), Fz = cell("F\316\\z,d\316r");
+        const double FvRd = cell("F\316\\v,Rd\316r"), FaxRd = cell("F\316\\ax,Rd\316r");
+        EXPECT_EQ(Fxy, 800.0);
+        EXPECT_EQ(Fy + Fz, 420.0);
+        EXPECT_EQ(FaxRd, 2388.0);
+        const double uFv = Fxy / (2 * FvRd), uFax = k * (Fy + Fz) / FaxRd;
+        EXPECT_NEAR(uFax, 0.393, 5e-4);  // not 420 / (sqrt 2 x 2388) = 0.124
+        EXPECT_NEAR(cell("U\316\\Fv\316r"), uFv, 0.006);
+        EXPECT_NEAR(cell("U\316\\Fax\316r"), uFax, 0.006);
+        EXPECT_NEAR(cell("U\316\\kom\316r"), uFv * uFv + uFax * uFax, 0.006);
+        double U = std::max(std::max(uFv, uFax), uFv * uFv + uFax * uFax);
+        if (ml > 0) {
+            EXPECT_TRUE(has(out, "U\316\\My\316r = M\316\\y,d\316r / M\316\\yR,d\316r mit M\316\\y,d\316r = "
+                                 "|M\316\\l,d\316r| e\316\\x\316r"));
+            EXPECT_EQ(cell("M\316\\y,d\316r"), 40.0);
+            const double uMy = cell("M\316\\y,d\316r") / cell("M\316\\yR,d\316r");
+            EXPECT_NEAR(cell("U\316\\My\316r"), uMy, 0.006);
+            U = std::max(U, uMy);
+        }
+        EXPECT_NEAR(cell("U"), U, 0.006);
+    }
+    // The block as the viewer lays it out, with its drawing, kept for a look.
+    sibling_data_folder = QString(KOLPS_SOURCE_DIR) + "/data/fugen/";
+    PvlDocument doc;
+    doc.readText(print(&MEBA95_DATA::printFastenerCheckScrewCross));
+    const PvlLayout layout(doc);
+    ASSERT_FALSE(layout.pages().empty());
+    EXPECT_TRUE(layout.log().empty()) << layout.log().front();
+    EXPECT_TRUE(keepPicture(PvlPainter(layout).render(0, 100), "crossedscrewblock.png"));
+}
+
+// The connector blocks recomputed from what they print, the forces at e_x = 400 mm: SLOT rated by
+// the force across the joint, F_x,d = V_m,d e_x = -2.5 x 400 = -1000 N (its line with the
+// numbers), U = |F_x,d| / F_x,Rd; X-fix by F_x,d = N_l,d e_x = 4 x 400 = 1600 N and F_y,d =
+// -1000 N, U_x, U_y, U_kom = U_x^2 + U_y^2 and U the largest, each from the printed columns.
+TEST_F(FastenerBlocks, ConnectorBlocksGiveEachUFromTheirPrintedNumbers)
+{
+    JointForces f{};
+    f.loadDurationClass = 2;
+    f.pm = -2.5;
+    f.pl = 4.0;
+    joint()->governingForces = f;
+    JointDesignResult &r = joint()->fastenerResult;
+
+    FugeNachweisInput in = checkInput(FUGE_SLOT, 400.0);
+    in.values.slotFxRk = 10000.0;
+    joint()->connectionType = FUGE_SLOT;
+    joint()->governingInput = in;
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    r.governingPoint = 3;
+    std::string out = print(&MEBA95_DATA::printFastenerCheckSlot);
+    EXPECT_NE(inOrder(out, {"Verbindungsmittelabstand von 400 mm", // the check's, not the joint's 100 mm
+                            "F\316\\x,d\316r = V\316\\m,d\316r e\316\\x\316r = -2.500 kN/m \236 400 mm = -1000 N",
+                            "U  = |F\316\\x,d\316r| / F\316\\x,Rd\316r"}),
+              std::string::npos)
+        << out;
+    std::map<std::string, double> row = lastRow(out);
+    EXPECT_EQ(row["F\316\\x,d\316r"], -1000.0);
+    EXPECT_NEAR(row["U"], 1000.0 / row["F\316\\x,Rd\316r"], 0.006);
+    {
+        PvlDocument doc;
+        doc.readText(out);
+        const PvlLayout layout(doc);
+        ASSERT_FALSE(layout.pages().empty());
+        EXPECT_TRUE(keepPicture(PvlPainter(layout).render(0, 100), "slotblock.png"));
+    }
+
+    in = checkInput(FUGE_XFIX_C45, 400.0);
+    in.values.connectorFxFy[0] = in.values.connectorFxFy[1] = 14000.0;
+    joint()->connectionType = FUGE_XFIX_C45;
+    joint()->governingInput = in;
+    ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+    r.governingPoint = 3;
+    out = print(&MEBA95_DATA::printFastenerCheckXfix);
+    EXPECT_NE(inOrder(out, {"F\316\\x,d\316r = N\316\\l,d\316r e\316\\x\316r, F\316\\y,d\316r = V\316\\m,d\316r "
+                            "e\316\\x\316r mit e\316\\x\316r = 400 mm",
+                            "U\316\\x\316r  = |F\316\\x,d\316r| / F\316\\x,Rd\316r",
+                            "U = max(U\316\\x\316r; U\316\\y\316r; U\316\\kom\316r)"}),
+              std::string::npos)
+        << out;
+    row = lastRow(out);
+    EXPECT_EQ(row["F\316\\x,d\316r"], 1600.0);
+    EXPECT_EQ(row["F\316\\y,d\316r"], -1000.0);
+    const double ux = 1600.0 / row["F\316\\x,Rd\316r"], uy = 1000.0 / row["F\316\\y,Rd\316r"];
+    EXPECT_NEAR(row["U\316\\x\316r"], ux, 0.006);
+    EXPECT_NEAR(row["U\316\\y\316r"], uy, 0.006);
+    EXPECT_NEAR(row["U\316\\kom\316r"], ux * ux + uy * uy, 0.006);
+    EXPECT_NEAR(row["U"], std::max(std::max(ux, uy), ux * ux + uy * uy), 0.006);
+}
+
+// The splice-board blocks recomputed from what they print (one board and boards on both faces,
+// e_x = 100 mm, one row 20 mm from the joint: z = 40 mm; the net section along the joint A_n =
+// 20000 mm2/m, W_n = 80000 mm3/m, the half board's 1000 mm2/m). Fasteners: F_v,d =
+// sqrt(n_m,d^2 + n_l,d^2) e_x, n_l,d = |N_l,d| + |M_n,d| / z = 2 + 0.1 / 0.04 = 4.5 kN/m, Z_d =
+// |V_n,d| (both faces: / 2) e_x e_D / (e_D - e_Z), and U_Fv, U_Fax, U_kom, U_VM from the printed
+// columns by the printed formulas. A timber board: sigma = 1000 N_b,d / A_n, sigma_m = 10^6
+// |M_b,d| / W_n, U_sigma by its printed interaction, U_tau the larger shear ratio, across the
+// joint sigma_t = 1000 |N_l,d| / A_n, U_Deckbrett the largest. A steel board: sigma_y = 1000
+// N_b,d / A_n + 10^6 M_b,d / W_n, sigma_sv = sqrt(sigma^2 + 3 tau^2), each U over f_y,d or f_v,d.
+TEST_F(FastenerBlocks, SpliceBoardBlocksGiveEachUFromTheirPrintedNumbers)
+{
+    // A printed U against a / b of printed values with two decimals: within the printed U's
+    // rounding and that of a and b.
+    auto ratioNear = [](double U, double a, double b) {
+        const double tolerance = 0.005 + 0.005 / std::fabs(b) * (1.0 + std::fabs(a / b));
+        return std::fabs(U - a / b) <= tolerance;
+    };
+    calc_mode = CALC_FALTWERK;
+    JointForces f{};
+    f.loadDurationClass = 2;
+    f.pl = 2.0;
+    f.pm = -6.0;
+    f.pn = 5.0;
+    f.mn = 0.1;
+    joint()->governingForces = f;
+    JointDesignResult &r = joint()->fastenerResult;
+    for (int material : {MAT_SPERRHOLZ, MAT_STAHLBLECH})
+        for (int type : {FUGE_STOSSBRETT_OBEN, FUGE_STOSSBRETT_BEIDSEITIG}) {
+            SCOPED_TRACE(type);
+            SCOPED_TRACE(material);
+            FugeNachweisInput in = checkInput(type, 100.0);
+            in.boardMaterial = material;
+            in.boardGrade = material == MAT_SPERRHOLZ ? 2 : 0;
+            in.boardThickness = 24.0;
+            spliceBoardCheckInput(in, type);
+            joint()->connectionType = type;
+            joint()->boardMaterial = in.boardMaterial;
+            joint()->boardGrade = in.boardGrade;
+            joint()->governingInput = in;
+            ASSERT_EQ(jointDesignValues(&in, &f, &r), 0);
+            r.governingPoint = 3;
+            const bool both = type == FUGE_STOSSBRETT_BEIDSEITIG;
+            std::string out = print(both ? &MEBA95_DATA::printFastenerCheckBoardsBothSides
+                                         : &MEBA95_DATA::printFastenerCheckBoardOneSide);
+            EXPECT_NE(inOrder(out, {"Verbindungsmittelabstand von 100 mm", "e\316\\D\316r = 40 mm, e\316\\Z\316r = 20 mm",
+                                    "z = 40 mm",
+                                    "F\316\\v,d\316r  = sqrt (n\316\\m,d\316r\316/2\316r + n\316\\l,d\316r\316/2\316r) e\316\\x\316r",
+                                    both ? "Z\316\\d\316r  = |V\316\\n,d\316r|/2 e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)"
+                                         : "Z\316\\d\316r  = |V\316\\n,d\316r| e\316\\x\316r e\316\\D\316r / (e\316\\D\316r - e\316\\Z\316r)",
+                                    "U\316\\Fv\316r = F\316\\v,d\316r / F\316\\vR,d\316r, U\316\\Fax\316r = Z\316\\d\316r / "
+                                    "F\316\\axR,d\316r, U\316\\kom\316r = U\316\\Fv\316r\316/2\316r + U\316\\Fax\316r\316/2\316r"}),
+                      std::string::npos)
+                << out;
+            std::map<std::string, double> row = lastRow(out);
+            const double nm = row["n\316\\m,d\316r"], nl = row["n\316\\l,d\316r"];
+            EXPECT_NEAR(nl, 2.0 + 0.1 / 0.040, 5e-5);
+            EXPECT_NEAR(std::fabs(nm), both ? 3.0 : 6.0, 5e-5);  // both faces: half of |V_m,d| each
+            const double Fv = std::hypot(nm, nl) * 100.0, Z = (both ? 2.5 : 5.0) * 100.0 * 40.0 / (40.0 - 20.0);
+            EXPECT_NEAR(row["F\316\\v,d\316r"], Fv, 0.5);
+            EXPECT_NEAR(row["Z\316\\d\316r"], Z, 0.5);
+            const double uFv = row["F\316\\v,d\316r"] / row["F\316\\vR,d\316r"];
+            const double uFax = row["Z\316\\d\316r"] / row["F\316\\axR,d\316r"];
+            EXPECT_NEAR(row["U\316\\Fv\316r"], uFv, 0.006);
+            EXPECT_NEAR(row["U\316\\Fax\316r"], uFax, 0.006);
+            const double kom = uFv * uFv + uFax * uFax;
+            EXPECT_NEAR(row["U\316\\kom\316r"], kom > 1 ? std::sqrt(kom) : kom, 0.006);
+            EXPECT_NEAR(row["U"], std::max(std::max(uFv, uFax), kom > 1 ? std::sqrt(kom) : kom), 0.006);
+
+            // The board's block from the same state.
+            joint()->boardResult = r;
+            joint()->boardResult.forces = f;
+            out = print(both ? &MEBA95_DATA::printSpliceBoardsCheck : &MEBA95_DATA::printSpliceBoardCheck);
+            {
+                PvlDocument doc;
+                doc.readText(out);
+                const PvlLayout layout(doc);
+                ASSERT_FALSE(layout.pages().empty());
+                EXPECT_TRUE(layout.log().empty()) << layout.log().front();
+                const std::string name = std::string(material == MAT_STAHLBLECH ? "steel" : "timber") +
+                                         (both ? "boards" : "board") + "block.png";
+                EXPECT_TRUE(keepPicture(PvlPainter(layout).render(0, 100), name.c_str()));
+            }
+            if (material == MAT_STAHLBLECH) {
+                const char *l = both ? "" : "l-";
+                EXPECT_NE(inOrder(out, {std::string("\314\316\\") + l + "y,d\316r = 1000 N\316\\b,d\316r / A\316\\n\316r \361 "
+                                        "10\316/6\316r |M\316\\b,d\316r| / W\316\\n\316r, am Rand, an dem sich beide addieren"}),
+                          std::string::npos)
+                    << out;
+                row = lastRow(out);
+                auto cell = [&](const char *name) { return row[std::string(name)]; };
+                const std::string y = std::string("\314\316\\") + l + "y,d\316r", v = std::string("\326\316\\") + l + "v,d\316r";
+                const std::string sv = std::string("\314\316\\") + l + "sv,d\316r";
+                const double sigmaN = 1000.0 * row["N\316\\b,d\316r"] / 20000.0;
+                const double sigma = sigmaN + std::copysign(1e6 * std::fabs(row["M\316\\b,d\316r"]) / 80000.0, sigmaN);
+                EXPECT_NEAR(row[y], sigma, 0.006);
+                EXPECT_NEAR(row[sv], std::sqrt(row[y] * row[y] + 3 * row[v] * row[v]), 0.006);
+                EXPECT_NEAR(cell("f\316\\v,d\316r"), cell("f\316\\y,d\316r") / std::sqrt(3.0), 0.006);
+                EXPECT_TRUE(ratioNear(row[both ? "U\316\\\314sv\316r" : "U\316\\l-\314sv\316r"], row[sv], cell("f\316\\y,d\316r")));
+                EXPECT_TRUE(ratioNear(cell("U\316\\\314\316r"), std::fabs(row[y]), cell("f\316\\y,d\316r")));
+                const double tau = both ? row[v] : std::max(row[v], cell("\326\316\\m-v,d\316r"));
+                EXPECT_TRUE(ratioNear(row["U"], tau, cell("f\316\\v,d\316r")));  // U_tau, the last column
+                continue;
+            }
+            // Timber: the l table, then the m table.
+            EXPECT_NE(inOrder(out, {"\314\316\\t,d\316r = 1000 N\316\\b,d\316r / A\316\\n\316r, \314\316\\m,d\316r = "
+                                    "10\316/6\316r |M\316\\b,d\316r| / W\316\\n\316r",
+                                    "U\316\\\314\316r = \314\316\\t,d\316r / f\316\\t,d\316r + \314\316\\m,d\316r / f\316\\m,d\316r",
+                                    "U\316\\Deckbrett\316r = max("}),
+                      std::string::npos)
+                << out;
+            std::map<std::string, double> along = lastRow(out, 1);
+            const double nb = along["N\316\\b,d\316r"], mb = along["M\316\\b,d\316r"];
+            ASSERT_GT(nb, 0.0);  // tension: sigma_t
+            const double st = 1000.0 * nb / 20000.0, sm = 1e6 * std::fabs(mb) / 80000.0;
+            EXPECT_NEAR(along["\314\316\\t,d\316r"], st, 0.006);
+            EXPECT_NEAR(along["\314\316\\m,d\316r"], sm, 0.006);
+            const double uSigma = along["\314\316\\t,d\316r"] / along["f\316\\t,d\316r"] +
+                                  along["\314\316\\m,d\316r"] / along["f\316\\m,d\316r"];
+            EXPECT_NEAR(along["U\316\\\314\316r"], uSigma, 0.01);
+            // the last column U_tau: the larger shear ratio
+            const double t1 = along["\326\316\\\207,d\316r"], f1 = along["f\316\\v\207,d\316r"];
+            const double t2 = along["\326\316\\\206,d\316r"], f2 = along["f\316\\v\206,d\316r"];
+            EXPECT_TRUE(ratioNear(along["U"], t1 / f1 > t2 / f2 ? t1 : t2, t1 / f1 > t2 / f2 ? f1 : f2))
+                << along["U"] << " " << t1 << "/" << f1 << " " << t2 << "/" << f2;
+            const double uTau = along["U"];
+            std::map<std::string, double> across = lastRow(out);
+            const double sigma2 = 1000.0 * (both ? 1.0 : 2.0) / 1000.0;  // |N_l,d| (/2) / A_n
+            EXPECT_NEAR(across["\314\316\\t,d\316r"], sigma2, 0.006);
+            EXPECT_TRUE(ratioNear(across["U\316\\\314\316r"], across["\314\316\\t,d\316r"], across["f\316\\t,d\316r"]));
+            const double uAcross = across["U\316\\\314\316r"];
+            EXPECT_NEAR(across["U"], std::max(std::max(along["U\316\\\314\316r"], uTau), uAcross), 0.006);
+        }
+}
+
+// The fastener block names a spring about the normal far below "starr" but 200 times the
+// connection's own stiffness as nearly rigid, with how many times and that the check's result
+// then follows the net (the one notice the dialog and the run's messages show).
+TEST_F(FastenerBlocks, NearlyRigidSpringOverTheConnectionsOwnIsNamed)
+{
+    joint()->connectionType = FUGE_STOSSBRETT_OBEN;
+    const double own = joint()->automaticSpring(FUGE_AXIS_MN);
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(200 * own, 13000.0);
+    joint()->modeCmn = FUGE_FEDER_FREI;
+    joint()->userCmn = 200 * own;
+    const std::string notice = joint()->rigidCmnNotice();
+    EXPECT_NE(notice.find("nahezu starr (frei, " + springValueDigits(200 * own) + " kNm/m; das 200fache der Steifigkeit"),
+              std::string::npos)
+        << notice;
+    // The list wraps it at the text width: its words in order.
+    const std::string out = print(&MEBA95_DATA::printFastenerCheckBoardOneSide);
+    EXPECT_NE(inOrder(out, {"Hinweis: Drehfeder", "nahezu", "200fache", "FE-Netz", "Ergebnis", "Nachweises"}),
+              std::string::npos)
+        << out;
+    joint()->userCmn = 99 * own;
+    EXPECT_EQ(joint()->rigidCmnNotice(), "");
+    EXPECT_FALSE(has(print(&MEBA95_DATA::printFastenerCheckBoardOneSide), "Hinweis: Drehfeder"));
 }
 
 TEST_F(FastenerBlocks, DesignForcesByModeWithUnits)

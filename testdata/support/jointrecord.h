@@ -68,3 +68,42 @@ inline void makeScrewedBoard(KOLP_FUGE &joint, const ScrewedBoard &b = ScrewedBo
         joint.modeCpn = joint.modeCml = joint.modeCmm = FUGE_FEDER_STARR;
     }
 }
+
+// The joint check's input of a splice-board joint (types 0 to 2) with round values: a 160 mm
+// board, the fasteners' levers e_D = 40 and e_Z = 20 mm (e_M 60 mm of one board, the boards' rest
+// 52 mm), the net section along the joint A_n = 20000 mm2/m and W_n = 80000 mm3/m, the half
+// board's 1000 mm2/m and 4000 mm3/m, the board's characteristic strengths (N/mm2: f_m 20, f_t 10,
+// f_c 12, f_v 1 and 3.5; across 15, 8, 9) and the fastener's capacities (N: tension 10000, head
+// 3000, lateral 2000, withdrawal 4000 and 5000, compression 6000, in the board 3500).
+inline void spliceBoardCheckInput(FugeNachweisInput &in, int type)
+{
+    in.connectionType = type;
+    in.boardWidth = 160.0;
+    FugeNachweisBoardInput &b = in.values.board;
+    b.fastenerType = 1;
+    b.withdrawalBoard = 3500.0;
+    b.headCapacity = 3000.0;
+    b.leverBoard = 40.0;
+    b.edgeDistanceCopy = 20.0;
+    b.leverPanel = 60.0;
+    b.restThickness = 52.0;
+    const int o = type == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1;
+    if (o)
+        b.section[0] = 60.0;
+    b.section[o + 1] = 1000.0;
+    b.section[o + 2] = 4000.0;
+    b.section[o + 5] = 20000.0;
+    b.section[o + 6] = 80000.0;
+    const double l[5] = {20.0, 10.0, 12.0, 1.0, 3.5};
+    for (int i = 0; i < 5; ++i)
+        b.section[o + 8 + i] = l[i];
+    b.section[o + 16] = 15.0;
+    b.section[o + 17] = 8.0;
+    b.section[o + 18] = 9.0;
+    in.capacity.rtuk = 10000.0;
+    in.capacity.fheadRk = 3000.0;
+    in.capacity.capacity = 2000.0;
+    in.capacity.faxkT1 = 4000.0;
+    in.capacity.faxkT2 = 5000.0;
+    in.capacity.faxkC = 6000.0;
+}

@@ -1,5 +1,6 @@
 // Check-list output of the area and beam points; see areaoutput.h.
 #include "tqvsbnw/calc/areaoutput.h"
+#include "tqvsbnw/calc/singularregions.h"
 
 #include "tqvsbnw/areatables.h"
 #include "tqvsbnw/calc/areakind.h"
@@ -25,6 +26,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/extrem/nwdetail.h"
+#include "orvoextr/extrem/nwpktsys.h"
 #include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/querschnitt/stguete.h"
@@ -34,7 +36,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -124,6 +128,11 @@ void areaDetailPointLabel(char *text, int size, int point, int output, int posit
         return;
     const int lead = writeDetailPointLead(text, size, 1, point);
     areaPointLabel(text + lead, size - lead, point, output, position, xy);
+    // A node near a singular point carries its region's rated values: the label says so.
+    const std::string region = singularRegionPlace(point + Get_Point_Block_Start());
+    const size_t used = std::strlen(text);
+    if (!region.empty() && used + 1 < size_t(size))
+        std::snprintf(text + used, size_t(size) - used, "%s", region.c_str());
 }
 
 void writeSummaryHeading(FILE *file, int kind, int point)
@@ -579,6 +588,7 @@ void printSectionDescription(int point)
             }
             std::fprintf(file, " %sLage in der Wand: %s\n %s%s\n", twoBlanks, steelOrientationText(in, false),
                          twoBlanks, steelOrientationText(in, true));
+            writeAnalysisMoments(file, (std::string(" ") + twoBlanks).c_str(), in, calc_mode);
         } else {
             std::fprintf(file, " %sMaterial: ?????\n", twoBlanks);
         }

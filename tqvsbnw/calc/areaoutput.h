@@ -86,7 +86,8 @@ std::string detailPointName(int kind, int point);
 // The name of a detail point in the 8-bit code page; empty for none.
 std::string detailPointText(const DetailPunkt *point);
 // The label of an area check point (areaPointLabel), led by "Detailpunkt <Name>: " at a user's
-// detail point.
+// detail point, followed at a node near a singular point by how its region was rated
+// (singularRegionPlace).
 void areaDetailPointLabel(char *text, int size, int point, int output, int position, const float *xy);
 
 // ---- Deflection lines ------------------------------------------------------------------------

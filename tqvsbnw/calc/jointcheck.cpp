@@ -238,9 +238,9 @@ void crossedScrewValues(const FugeNachweisInput &in, const JointForces &f, Joint
 
     r.momentUtilisation = r.moment <= 1e-5 ? 0.0 : guarded(r.moment / r.momentCapacity);
     r.lateralUtilisation = guarded(std::fabs(r.forceL / r.lateralCapacity) * 0.5);
-    const double S = r.forceN + r.forceM;
-    r.axialUtilisation = guarded(S / 0.4472135954999579 / r.axialCapacity);
-    const double axial = S / std::sqrt(2.0) / r.axialCapacity;
+    // One axial force of the screw for U_Fax and the interaction (crossedScrewAxialFactor).
+    const double axial = crossedScrewAxialFactor() * (r.forceN + r.forceM) / r.axialCapacity;
+    r.axialUtilisation = guarded(axial);
     const double lateral = r.forceL / r.lateralCapacity * 0.5;
     r.interactionUtilisation = guarded(interactionUtilisation(0.0, axial * axial + lateral * lateral));
     r.fastenerUtilisation =
@@ -582,6 +582,16 @@ void takeBoardIntoRow(const JointDesignResult &fastener, const JointDesignResult
 }
 
 }  // namespace
+
+double crossedScrewAxisFactor()
+{
+    return 0.5 / std::cos(JOINT_CROSSED_SCREW_ANGLE * M_PI / 180.0);
+}
+
+double crossedScrewAxialFactor()
+{
+    return std::max(crossedScrewAxisFactor(), JOINT_CROSSED_SCREW_SAFE_FACTOR);
+}
 
 double jointRowLever(double edgeDistance, int rowCount, double rowSpacing)
 {

@@ -94,6 +94,26 @@ int checkJointPoint(int checkType, int point, const double *row, double *out,
 // tension in the board and compression in the panel.
 bool momentOpensBoard(int type, double ml);
 
+// ---- The crossed full-thread screws (connection type 6) ------------------------------------------
+//
+// Each cross holds two screws at JOINT_CROSSED_SCREW_ANGLE to the panel plane, crossing in the
+// plane across the joint. A force across the joint F_y,d pulls (or presses) both screws alike, one
+// normal to the panel F_z,d pulls one and presses the other: the more loaded screw carries
+// F_y,d / (2 cos a) + F_z,d / (2 sin a), at 45 degrees (F_y,d + F_z,d) / (2 cos 45) =
+// (F_y,d + F_z,d) / sqrt(2). The check takes the larger constant sqrt(5) in place of that factor
+// (on the safe side), in U_Fax and in the interaction alike, and the print list names both.
+
+// The screws' angle to the panel plane [degrees], as the joint dialog enters it for the type
+// "Vollgewindeschrauben unter 45°" and the connection computation takes it.
+constexpr double JOINT_CROSSED_SCREW_ANGLE = 45.0;
+// The constant of the axial check: sqrt(5).
+constexpr double JOINT_CROSSED_SCREW_SAFE_FACTOR = 2.23606797749979;
+// The factor of the screws' axis, 1 / (2 cos a) (0.7071 at 45 degrees).
+double crossedScrewAxisFactor();
+// The factor k_ax the check takes: F_ax,d = k_ax (F_y,d + F_z,d), the larger of the axis factor
+// and JOINT_CROSSED_SCREW_SAFE_FACTOR.
+double crossedScrewAxialFactor();
+
 // ---- The couples of a splice board (connection types 0 to 2) ------------------------------------
 //
 // A board fixed by rows of fasteners on each side of the joint takes the moment about the panel

@@ -616,6 +616,7 @@ void writeSteelLines(FILE *file, int mode, int level, const BeamNachweisInput &i
                      "%.0lf mm\316/3\316r\n",
                      INDENT, in.profileName, steelOrientationText(in, false), r.A, r.Wy, r.Wz);
     }
+    writeAnalysisMoments(file, INDENT, in, mode);
     std::fprintf(file,
                  "%sf\316\\%s\316r = %.0lf N/mm\375%s, \300\316\\%s\316r = %.2lf, f\316\\y,d\316r = %.1lf N/mm\375\n",
                  INDENT, aluminium ? "0,k" : "y,k", m.fyk, wall, aluminium ? "M1" : "M0", m.gammaM, m.fyd);
@@ -1027,8 +1028,8 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     const int built = buildBeamSection(&section, in->grade, in->profileName);
     r->factors = metalMemberFactors(in, f->loadDurationClass);
     // The analysis bends the beam in the panel's plane (M_z, V_y) about the axis whose second
-    // moment it took as Iy of the beam: upright (web in the wall plane) the profile's strong
-    // axis, which is the member check's y axis; turned, its weak axis (z).
+    // moment it took as Iy of the beam (steelBeamMoments): upright (web in the wall plane) the
+    // profile's y axis, which is the member check's y axis; turned, its z axis.
     double N1, M1, M2, V1, V2;
     if (in->rotated == 0) {
         N1 = f->N, M1 = f->Mz, M2 = f->My, V1 = f->Vy, V2 = f->Vz;
@@ -1045,9 +1046,11 @@ int steelMemberDesignValues(const BeamNachweisInput *in, const MemberForces *f,
     r->sigmaMy = r->Wy > 0.0 ? std::fabs(M1) * 1.0e6 / r->Wy : 0.0;
     r->sigmaMz = r->Wz > 0.0 ? std::fabs(M2) * 1.0e6 / r->Wz : 0.0;
     r->sigma = r->sigmaN + r->sigmaMy + r->sigmaMz;
-    // The analysis gives the moments about the profile's own axes. A section whose principal
-    // axes are turned against them bends freely about its principal axes: the forces are
-    // resolved into them, the axes of the member check's section model.
+    // The analysis gives the moments about the profile's own axes, with the second moments about
+    // them (the panel holds the beam along its length and takes the product moment). A section
+    // whose principal axes are turned against them is rated as if it bent freely about its
+    // principal axes, which gives the larger stresses: the forces are resolved into them, the
+    // axes of the member check's section model.
     const double alpha = built == 1 ? DWQB_Current_Section.values[DWQB_VAL_ALPHA] : 0.0;
     if (std::fabs(alpha) > 1e-9) {
         SteelMemberResult::Principal &p = r->principal;
@@ -1264,6 +1267,30 @@ void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE 
                  "%sHauptachsen: I\316\\u\316r = %.0lf mm\316/4\316r, I\316\\v\316r = %.0lf mm\316/4\316r, "
                  "Winkel zur y-Achse \272 = %.2lf\370\n",
                  indent, a.Iu * 1.0e4, a.Iv * 1.0e4, a.alpha * 180.0 / M_PI);
+}
+
+void writeAnalysisMoments(FILE *file, const char *indent, const BeamNachweisInput &in, int mode)
+{
+    double inPlane = 0.0, outOfPlane = 0.0;
+    steelBeamMoments(in.profile, in.rotated != 0, &inPlane, &outOfPlane);
+    // Upright bending in the wall plane is about the profile's y axis, turned about its z axis.
+    const char *inAxis = in.rotated == 0 ? "y" : "z", *outAxis = in.rotated == 0 ? "z" : "y";
+    std::fprintf(file, "%sSteifigkeit der Berechnung:", indent);
+    if (mode != 1)
+        std::fprintf(file, " I\316\\%s\316r = %.0lf mm\316/4\316r in der Wandebene%s", inAxis, inPlane * 1.0e4,
+                     mode == 2 ? "," : "");
+    if (mode != 0)
+        std::fprintf(file, " I\316\\%s\316r = %.0lf mm\316/4\316r aus der Wandebene", outAxis, outOfPlane * 1.0e4);
+    std::fprintf(file, " (Profilachsen)\n");
+    // The stress check keeps resolving the moments into the principal axes as if the member bent
+    // freely about them: for an angle this gives larger stresses than bending held about the
+    // profile's axes (L100X10 under M about y: 52.7 against 40.6 N/mm2 per kNm).
+    if (Steel_Profile_Axes(&in.profile).turned)
+        std::fprintf(file,
+                     "%sDer Stab ist l\204ngs mit der Wand verbunden, die Wand nimmt das Deviationsmoment "
+                     "I\316\\yz\316r auf; die Spannungen mit den Momenten um die Hauptachsen liegen auf der "
+                     "sicheren Seite\n",
+                     indent);
 }
 
 const char *steelOrientationText(const BeamNachweisInput &in, bool axes)

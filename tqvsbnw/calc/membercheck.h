@@ -347,6 +347,13 @@ const char *steelOrientationText(const BeamNachweisInput &input, bool axes);
 // and the angle alpha of u to the profile's y axis (mm, mm4, degrees).
 void writeTurnedProfileAxes(FILE *file, const char *indent, const STEEL_PROFILE *profile);
 
+// The second moments the analysis took for a metal beam (steelBeamMoments), one line after
+// indent: by the calculation mode (0 Scheibe: in the wall plane, 1 Platte: out of it, 2 Faltwerk:
+// both), each named for the profile's axis it bends about (mm4); for a section whose principal
+// axes are turned a second line says that the panel takes the product moment and that the
+// stresses from the moments about the principal axes lie on the safe side.
+void writeAnalysisMoments(FILE *file, const char *indent, const BeamNachweisInput &input, int mode);
+
 // The status-line progress of a member or joint point check: "Nachweis <material> Tragfähigkeit
 // <element> <record + 1> Knoten <point + 1> " (material "Holz" or "Stahl", element "Stab" or
 // "Fuge").

@@ -1,5 +1,6 @@
 // The result data sources of the design-check run; see resultsources.h.
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/membercheck.h"
 
@@ -636,6 +637,9 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
             // in m, as the detail points name their nodes
             std::snprintf(place, sizeof place, "Knoten %d bei x = %.2f m, y = %.2f m", n.number, n.x * 0.001,
                           n.y * 0.001);
+            // A node near a singular point was rated by its region: the place says so.
+            governing.place = place + singularRegionPlace(point);
+            return;
         }
     } else if (kind == 2) {
         if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
@@ -903,6 +907,9 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
 std::vector<std::string> runNoticesOf(const NachweisGruppe *checks)
 {
     std::vector<std::string> notices = jointRunNotices(checks);
+    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS, PANEL_CHECK_FIRE}))
+        for (const std::string &note : singularRegionNotes())
+            notices.push_back(note);
     if (hasMadeCheckType(checks, {PANEL_CHECK_FIRE}))
         for (const std::string &notice : fireDepthNotices())
             notices.push_back(notice);
@@ -940,6 +947,7 @@ void installDesignRunSources()
 
 void areaPointSource(APP_Point_Rows *out)
 {
+    prepareSingularRegions();
     describe(out, 1, kolp().netNodes.size(), 2, meba95_data.detailPoints.size(), netNodeCoordinates,
              areaDetailPointNode);
 }
@@ -999,7 +1007,15 @@ void areaDetailPointNotes(std::vector<UncheckedNote> *notes)
 const double *areaPointValues(int lc, int point)
 {
     static double row[18];
-    std::memset(row, 0, sizeof row);
+    areaNodeRow(lc, point, row);
+    // A node near a singular point carries the rated values of its region.
+    rateSingularRegionNode(lc, point, row);
+    return row;
+}
+
+void areaNodeRow(int lc, int point, double *row)
+{
+    std::memset(row, 0, 18 * sizeof(double));
     const int node = point + 1;
     if (wallPass()) {
         row[0] = wallValue(node, lc, 0);
@@ -1019,7 +1035,6 @@ const double *areaPointValues(int lc, int point)
         row[12] = plateValue(node, lc, 6);
         row[13] = plateValue(node, lc, 7);
     }
-    return row;
 }
 
 // ---- Kind 2 -----------------------------------------------------------------------------------

@@ -55,9 +55,10 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
 // spring about the panel normal is "starr" (KOLP_FUGE::rigidCmnNotice), in the calculation modes
 // with in-plane springs; none without a load-bearing check (221).
 std::vector<std::string> jointRunNotices(const NachweisGruppe *checks);
-// The notices of a run (its environment's runNotices): the joints' (jointRunNotices), then,
-// when the run makes a fire check, the charring depths entered below the computed ones
-// (fireDepthNotices).
+// The notices of a run (its environment's runNotices): the joints' (jointRunNotices), when the
+// run makes a load-bearing or fire check of the panel how it rates the regions around singular
+// points (singularRegionNotes), then, when the run makes a fire check, the charring depths
+// entered below the computed ones (fireDepthNotices).
 std::vector<std::string> runNoticesOf(const NachweisGruppe *checks);
 // Whether the run makes the check: it is active and has a combination to rate
 // (checkHasCombinations); a fire check only while the panel's fire check or a timber beam's is
@@ -72,7 +73,8 @@ bool anyCheckMade(const NachweisGruppe *checks);
 // Where the overall utilisation u_max,Ges of the last run stands: its value, the check (name and
 // type), the kind of check point (1 panel node, 2 beam point, 7 joint point), the element
 // ("Bauteil "Wand"", "Stab 1", "Fuge rechts") and the place on it ("Knoten 12 bei x = 1000 mm,
-// y = 1400 mm", "s = 2100 mm").
+// y = 1400 mm", "s = 2100 mm"; a node near a singular point adds how its region was rated,
+// singularRegionPlace).
 struct OverallGoverning {
     double U = 0.0;
     std::string check;
@@ -171,7 +173,12 @@ int jointDetailPoint(int i, int *a, int *b, void *user);
 
 // ---- Value readers -------------------------------------------------------------------------
 
+// The row of a panel node; the forces of a node near a singular point are the rated values of
+// its region (singularregions.h).
 const double *areaPointValues(int loadCase, int point);
+// The net node's own 18 components in load case lc (index of the run), as areaPointValues
+// gives them away from singular points.
+void areaNodeRow(int loadCase, int point, double *row);
 const double *memberPointValues(int loadCase, int point);
 const double *lineSupportPointValues(int loadCase, int point);
 const double *pointSupportPointValues(int loadCase, int point);

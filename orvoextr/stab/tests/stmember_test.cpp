@@ -712,6 +712,44 @@ TEST_F(MemberCheckTest, WidthToThicknessLimits)
     EXPECT_EQ(Calc_Plate_Class_Limits(nullptr, nullptr), 0);
 }
 
+// Angles in compression by EN 1993-1-1 Table 5.2, sheet 3: class 3 while h/t <= 15 eps and
+// (b + h)/2t <= 11.5 eps (eps = sqrt(235/f_y): 1 for S235, 0.8136 for S355, so 12.20 and 9.357),
+// else class 4. By hand: L100X10 S235 (b + h)/2t = 10 <= 11.5; S355 10 > 9.357 (the shipped
+// L..X.. with b/t = 10 alike); L90X10 S355 9 <= 9.357; at the limits in S235 L115X10 11.5 and an
+// unequal L150X80X10 with h/t = 15 and (b + h)/2t = 11.5 stay class 3, one tenth of a millimetre
+// more makes class 4; L150X50X10 S355 (b + h)/2t = 10 > 9.357 and h/t = 15 > 12.20. The longer
+// leg is h in either order.
+TEST_F(MemberCheckTest, AnglesAreClassedByTheirLegs)
+{
+    struct Case {
+        const char *what;
+        double h, b, t, fy;
+        int sectionClass;
+    } const cases[] = {
+        {"L100X10 S235", 100, 100, 10, 235, 3},
+        {"L100X10 S355", 100, 100, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L30X3 S355", 30, 30, 3, 355, MEMBER_INTERACTION_CLASS4},
+        {"L150X15 S355", 150, 150, 15, 355, MEMBER_INTERACTION_CLASS4},
+        {"L90X10 S355", 90, 90, 10, 355, 3},
+        {"L93X10 S355: 9.3 below 9.357", 93, 93, 10, 355, 3},
+        {"L94X10 S355: 9.4 above 9.357", 94, 94, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L115X10 S235 at 11.5", 115, 115, 10, 235, 3},
+        {"L115.1X10 S235", 115.1, 115.1, 10, 235, MEMBER_INTERACTION_CLASS4},
+        {"L150X80X10 S235 at both limits", 150, 80, 10, 235, 3},
+        {"L80X150X10 S235 legs exchanged", 80, 150, 10, 235, 3},
+        {"L150.1X79.9X10 S235 h/t above 15", 150.1, 79.9, 10, 235, MEMBER_INTERACTION_CLASS4},
+        {"L150X50X10 S355", 150, 50, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L120X12 S355", 120, 120, 12, 355, MEMBER_INTERACTION_CLASS4},
+        {"L60X8 S355", 60, 60, 8, 355, 3},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Angle_Section_Class(c.h, c.b, c.t, c.fy), c.sectionClass) << c.what;
+    EXPECT_NEAR(11.5 * std::sqrt(235.0 / 355.0), 9.357, 5e-4);
+    EXPECT_EQ(Angle_Section_Class(0, 100, 10, 235), 0);
+    EXPECT_EQ(Angle_Section_Class(100, 100, 0, 235), 0);
+    EXPECT_EQ(Angle_Section_Class(100, 100, 10, 0), 0);
+}
+
 TEST_F(MemberCheckTest, SectionClassRatiosOverTheElements)
 {
     const SECTION_CLASS_ROW rows[] = {

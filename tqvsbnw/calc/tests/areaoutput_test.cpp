@@ -459,7 +459,7 @@ TEST_F(AreaOutput, BeamSectionOfATimberBeam)
 // An angle's section description names its principal axes beside its own, the values the stress
 // check resolves the moments with (L100X10, EN 10056-1: A 19.15 cm2, e 28.2 mm, I_y = I_z =
 // 176.68 cm4, I_yz = -(280.35 - 73.01) / 2 = -103.67 cm4, I_u 280.35, I_v 73.01 cm4, 45 degrees),
-// and no modulus about an axis it does not bend about alone.
+// and no modulus about an axis it does not bend about alone; the wall's analysis took I_y.
 TEST_F(AreaOutput, BeamSectionOfAnAngleNamesItsPrincipalAxes)
 {
     MEBA95_DATA &d = meba95_data;
@@ -483,6 +483,11 @@ TEST_F(AreaOutput, BeamSectionOfAnAngleNamesItsPrincipalAxes)
     EXPECT_NE(text.find("Winkel zur y-Achse \272 = 45.00\370\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Lage in der Wand: stehend (Steg in der Wandebene)"), std::string::npos) << text;
     EXPECT_EQ(text.find("W\316\\y"), std::string::npos) << text;
+    // the second moment the wall's analysis took: about the leg, 176.68 cm4
+    EXPECT_NE(text.find("\n   Steifigkeit der Berechnung: I\316\\y\316r = 17667"), std::string::npos) << text;
+    EXPECT_NE(text.find(" in der Wandebene (Profilachsen)\n   Der Stab ist l\204ngs mit der Wand verbunden"),
+              std::string::npos)
+        << text;
 
     qDeleteAll(d.beams);
     d.beams.clear();

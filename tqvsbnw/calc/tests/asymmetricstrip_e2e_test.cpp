@@ -12,7 +12,6 @@
 #include "tqvsbnw/calc/tests/designrunfixture.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
-#include "kvtlib/ptrarr.h"
 
 #include <cmath>
 #include <cstdio>
@@ -46,35 +45,12 @@ double numberAfter(const std::string &text, const std::string &label)
 TEST_P(AsymmetricStrip, BendsInYAboutItsYLayer)
 {
     const AsymmetricStripCase &c = GetParam();
-    d.wall.layup = makeLayup(c.layers);
-    d.wall.layup.G_R = 50000.0;
-    d.wall.layup.f_v = 2.5;
-    d.wall.layup.f_r = 1.0;
-    d.wall.layup.f_tor = 2.5;
-    cltSectionValues(&d.wall.layup);
+    ownLayup(c.layers);
     d.wall.width = 1000.0;
     d.wall.height = 3000.0;
-    for (double y : {-1500.0, 1500.0}) {
-        auto *s = new KOLP_LINESUPPORT(-500, y, 500, y, int(d.lineSupports.size()) + 1, nullptr);
-        s->linkId = 0;
-        d.lineSupports.append(s);
-    }
-    // Q: a variable action of medium-term duration in load case 2.
-    Einwirkung *Q = New_Einwirkung(actions, 1, 2, 1, 2, 2, "Q", 0, nullptr);
-    Q->duration = 2;
-    Lastfall *lcQ = New_Lastfall(Q, 0, 2, 2, "Nutz", 0, nullptr, nullptr);
-    auto *collective = static_cast<Lastkollektiv *>(Get_PtrArr_Item(check->lastkollektive, 0));
-    ASSERT_NE(collective, nullptr);
-    Add_Lastkollektiv_Zeile(collective, 2, lcQ, 1.5, 1.0);
-    d.kolp.loadCaseNumbers = {1, 2};
-    for (int loadCase : {1, 2}) {
-        auto *load = new KOLP_AREALOAD(loadCase, 0);
-        load->qz = c.load;
-        load->gamma = 0.0;
-        load->weightDirection = 1;
-        load->loadCase = loadCase;
-        d.areaLoads.append(load);
-    }
+    for (double y : {-1500.0, 1500.0})
+        addEdgeSupport(-500, y, 500, y);
+    permanentAndImposedLoads(c.load, c.load);
     KOLP_WAND_NW_VERF_PLATTE_POINT centre;
     centre.fixedPoint = 1;
     d.wall.plattePoints = {centre};

@@ -16,6 +16,9 @@
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/extrem/nwreport.h"
+#include "kvtlib/ptrarr.h"
+
+#include <vector>
 
 class DesignRunEndToEnd : public AnalysisRunTestOf<WidgetTest> {
 protected:
@@ -54,6 +57,39 @@ protected:
             if (b->owner == kind && b->resultType % 100 == family)
                 return b;
         return nullptr;
+    }
+    // The own layup of the layers with the rolling shear modulus 50 N/mm2 and the strengths f_v
+    // 2.5, f_r 1.0 and f_tor 2.5 N/mm2.
+    void ownLayup(const std::vector<LayerSpec> &layers)
+    {
+        d.wall.layup = makeLayup(layers);
+        d.wall.layup.G_R = 50000.0;
+        d.wall.layup.f_v = 2.5;
+        d.wall.layup.f_r = 1.0;
+        d.wall.layup.f_tor = 2.5;
+        cltSectionValues(&d.wall.layup);
+    }
+    // G of g kN/m2 in load case 1 and Q of q kN/m2 in load case 2 (a variable action of
+    // medium-term duration), normal to the panel without self weight; the check's collective
+    // becomes 1.35 G + 1.5 Q.
+    void permanentAndImposedLoads(double g, double q)
+    {
+        Einwirkung *Q = New_Einwirkung(actions, 1, 2, 1, 2, 2, "Q", 0, nullptr);
+        Q->duration = 2;
+        Lastfall *lcQ = New_Lastfall(Q, 0, 2, 2, "Nutz", 0, nullptr, nullptr);
+        auto *collective = static_cast<Lastkollektiv *>(Get_PtrArr_Item(check->lastkollektive, 0));
+        ASSERT_NE(collective, nullptr);
+        Add_Lastkollektiv_Zeile(collective, 2, lcQ, 1.5, 1.0);
+        d.kolp.loadCaseNumbers = {1, 2};
+        const double values[2] = {g, q};
+        for (int loadCase : {1, 2}) {
+            auto *load = new KOLP_AREALOAD(loadCase, 0);
+            load->qz = values[loadCase - 1];
+            load->gamma = 0.0;
+            load->weightDirection = 1;
+            load->loadCase = loadCase;
+            d.areaLoads.append(load);
+        }
     }
     // The plate strip with one fixed detail point "D1" in its middle.
     DetailPunkt *plateStripWithMiddlePoint()

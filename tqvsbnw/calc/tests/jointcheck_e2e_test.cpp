@@ -169,6 +169,67 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
     EXPECT_EQ(g.place, place);
 }
 
+// Crossed full-thread screws (ASSY 8 x 140 mm in the 100 mm panel) at e = 100 mm in the
+// tension wall: the joint carries p_m,d = 1.35 x 10 = 13.5 kN/m across, nothing along it or
+// normal to the panel in the wall. U_Fax = k_ax (F_y,d + F_z,d) / F_ax,Rd with one factor k_ax =
+// sqrt 5 (the larger beside 1 / (2 cos 45) = 0.707), by hand sqrt 5 x 1350 N / F_ax,Rd at
+// mid-height; U_kom takes the same factor (no lateral force: U_Fax^2 while at most 1, else
+// U_Fax); the same U in both unit systems of the analysis.
+TEST_F(DesignRunEndToEnd, CrossedScrewJointInTheTensionWallInBothUnitModes)
+{
+    tensionWall();
+    auto *joint = new KOLP_FUGE(0, -1400, 0, 1400, 1, nullptr);
+    joint->connectionType = FUGE_VG_SCHRAUBEN_45;
+    FugeFastenerData &f = joint->fastener;
+    f.fastenerType = VM_ASSY_VG_ZYL;
+    f.d = 8.0;
+    f.d1 = 5.0;
+    f.length = 140.0;
+    f.lef = 140.0;
+    joint->spacing = 100.0;
+    joint->bemessen = 1;
+    joint->modeCpl = joint->modeCpm = joint->modeCmn = FUGE_FEDER_STARR;
+    joint->modeCpn = joint->modeCml = joint->modeCmm = FUGE_FEDER_STARR;
+    d.joints = {joint};
+    const int code = joint->setupConnection();
+    ASSERT_TRUE(code == 0 || code >= 1000) << code;
+
+    double U[2] = {0.0, 0.0};
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        d.unitsKNm = knm;
+        joint->resetResults();
+        Free_APP_Result_Buffers();
+        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        startDesignRun();
+        ASSERT_FALSE(designRunAborted());
+        const JointDesignResult &r = joint->fastenerResult;
+        ASSERT_GE(r.governingPoint, 0);
+        ASSERT_GT(r.axialCapacity, 0.0);
+        const double hand = std::sqrt(5.0) * 1.35 * 10.0 * 100.0 / r.axialCapacity;
+        std::printf("units %s: F_y,d %.1f N, F_z,d %.1f N, F_ax,Rd %.1f N, U_Fax %.4f (by hand %.4f), U_kom %.4f\n",
+                    knm ? "kN-m" : "N-mm", r.forceM, r.forceN, r.axialCapacity, r.axialUtilisation, hand,
+                    r.interactionUtilisation);
+        // At mid-height (result point 14 of 28) the uniform tension: U = U_Fax (no lateral
+        // force) by hand.
+        APP_Result_Buffer *summary = bufferOf(7, 15);
+        ASSERT_NE(summary, nullptr);
+        ASSERT_EQ(summary->npoint, 28);
+        EXPECT_NEAR(summary->values[size_t(14) * summary->pointStride + 24], hand, 0.02 * hand);
+        // The governing fastener (the joint's end, where p_m rises a little) by its own forces.
+        const double Fy = std::fabs(joint->governingForces.pm) * 100.0;
+        EXPECT_NEAR(r.forceM, Fy, 1e-9 * Fy);
+        EXPECT_GT(Fy, 1350.0 * 0.98);
+        EXPECT_LT(r.forceN, 1e-6 * Fy);
+        EXPECT_NEAR(r.axialUtilisation, std::sqrt(5.0) * Fy / r.axialCapacity, 1e-9);
+        const double lateral = r.forceL / r.lateralCapacity * 0.5;
+        const double kom = lateral * lateral + r.axialUtilisation * r.axialUtilisation;
+        EXPECT_NEAR(r.interactionUtilisation, kom > 1.0 ? std::sqrt(kom) : kom, 1e-9);
+        U[knm] = r.connectorUtilisation;
+    }
+    EXPECT_NEAR(U[0], U[1], 1e-3 * U[1]);
+}
+
 // A detail point on a joint of the tension wall gives the joint's sections in the check list
 // (its spring line node by node and its result points), each with the "Federangaben" block of
 // the joint's springs per unit length as the user typed them: along the joint 10 000 kN/m2 =

@@ -20,6 +20,7 @@
 #include "orvoextr/querschnitt/stguete.h"
 #include "tqvsbnw/designrun.h"
 #include "orvoextr/extrem/appstore.h"
+#include "testdata/support/jointrecord.h"
 #include "testdata/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -80,38 +81,7 @@ protected:
     // 60; board 160 mm wide, one row on each side 20 mm from the joint (the rows' lever z = 2 x 20
     // = 40 mm); board section per metre A_1 20000, W_1 80000, half board A_2 1000, W_2 4000; strengths
     // f_m 20, f_t 10, f_c 12, f_v 1.0 / 3.5, section 2 f_m 15, f_t 8, f_c 9 (N/mm2).
-    void spliceBoard(int type)
-    {
-        in.connectionType = type;
-        in.boardWidth = 160.0;
-        FugeNachweisBoardInput &b = in.values.board;
-        b.fastenerType = 1;
-        b.withdrawalBoard = 3500.0;
-        b.headCapacity = 3000.0;
-        b.leverBoard = 40.0;
-        b.edgeDistanceCopy = 20.0;
-        b.leverPanel = 60.0;
-        b.restThickness = 52.0;
-        const int o = type == FUGE_STOSSBRETT_BEIDSEITIG ? 0 : 1;
-        if (o)
-            b.section[0] = 60.0;
-        b.section[o + 1] = 1000.0;
-        b.section[o + 2] = 4000.0;
-        b.section[o + 5] = 20000.0;
-        b.section[o + 6] = 80000.0;
-        const double l[5] = {20.0, 10.0, 12.0, 1.0, 3.5};
-        for (int i = 0; i < 5; ++i)
-            b.section[o + 8 + i] = l[i];
-        b.section[o + 16] = 15.0;
-        b.section[o + 17] = 8.0;
-        b.section[o + 18] = 9.0;
-        in.capacity.rtuk = 10000.0;
-        in.capacity.fheadRk = 3000.0;
-        in.capacity.capacity = 2000.0;
-        in.capacity.faxkT1 = 4000.0;
-        in.capacity.faxkT2 = 5000.0;
-        in.capacity.faxkC = 6000.0;
-    }
+    void spliceBoard(int type) { spliceBoardCheckInput(in, type); }
     // The splice board of the type under p_m and m_l alone (medium-term).
     JointDesignResult boardUnder(int type, double pm, double ml)
     {
@@ -216,16 +186,37 @@ TEST_F(JointCheck, CrossedScrews)
     in.capacity.myk = 20000.0;
     const double Rax = 10000.0 * 0.8 / 1.3, Rla = 3000.0 * 0.8 / 1.3;
 
-    // Only an across force p_m = 20 kN/m: F_m = 2000 N; U_ax = F_m / (1/sqrt 5) / R_ax,d lies
-    // above the interaction term (F_m / sqrt 2 / R_ax,d)^2.
+    // The screws at 45 degrees: the more loaded one carries (F_y + F_z) / (2 cos 45) =
+    // (F_y + F_z) / sqrt 2; the check takes the larger factor sqrt 5 in U_Fax and U_kom alike.
+    EXPECT_NEAR(crossedScrewAxisFactor(), 1.0 / std::sqrt(2.0), 1e-15);
+    EXPECT_NEAR(crossedScrewAxialFactor(), std::sqrt(5.0), 1e-14);
+
+    // Only an across force p_m = 20 kN/m: F_m = 2000 N; U_ax = sqrt 5 F_m / R_ax,d = 0.7267,
+    // the interaction its square.
     forces.pm = 20.0;
     JointDesignResult r = run();
     EXPECT_NEAR(r.tensionCapacity, 12800.0, 1e-9);
     EXPECT_NEAR(r.axialCapacity, Rax, 1e-9);
     EXPECT_NEAR(r.momentCapacity, 32.0, 1e-12);
     EXPECT_NEAR(r.axialUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
-    EXPECT_NEAR(r.interactionUtilisation, std::pow(2000.0 / std::sqrt(2.0) / Rax, 2), 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, std::pow(2000.0 * std::sqrt(5.0) / Rax, 2), 1e-12);
     EXPECT_NEAR(r.connectorUtilisation, 2000.0 * std::sqrt(5.0) / Rax, 1e-9);
+    // Across and normal to the panel add: p_m = 5, p_n = -3 kN/m, F_y + F_z = 800 N; with p_l =
+    // 12 kN/m U_Fv = 1200 / R_la,d / 2 = 0.325, U_kom = 0.325^2 + (sqrt 5 800 / R_ax,d)^2.
+    forces.pm = 5.0;
+    forces.pn = -3.0;
+    forces.pl = 12.0;
+    r = run();
+    const double ax = std::sqrt(5.0) * 800.0 / Rax, la = 1200.0 / Rla / 2;
+    EXPECT_NEAR(la, 0.325, 1e-12);
+    EXPECT_NEAR(r.axialUtilisation, ax, 1e-12);
+    EXPECT_NEAR(r.lateralUtilisation, la, 1e-12);
+    EXPECT_NEAR(r.interactionUtilisation, la * la + ax * ax, 1e-12);
+    EXPECT_NEAR(r.connectorUtilisation, std::max(la, ax), 1e-12);  // the sum of squares lies below
+    forces = JointForces{};
+    forces.loadDurationClass = 2;
+    forces.pm = 20.0;
+    r = run();
     EXPECT_EQ(r.momentUtilisation, 0.0);
     double row[32];
     fillJointCheckRow(r, row);
@@ -251,7 +242,7 @@ TEST_F(JointCheck, CrossedScrews)
     forces = JointForces{};
     forces.loadDurationClass = 2;
     forces.pl = 4.0 * Rla / E;                        // F_l / R_la,d * 0.5 = 2
-    forces.pm = 0.1 * std::sqrt(2.0) * Rax / E;       // F_m / sqrt 2 / R_ax,d = 0.1
+    forces.pm = 0.1 / std::sqrt(5.0) * Rax / E;       // sqrt 5 F_m / R_ax,d = 0.1
     r = run();
     EXPECT_NEAR(r.lateralUtilisation, 2.0, 1e-12);
     EXPECT_NEAR(r.interactionUtilisation, std::sqrt(4.01), 1e-12);

@@ -24,6 +24,8 @@
 #include "orvoextr/stab/profil.h"
 #include "orvoextr/stab/profship.h"
 #include "orvoextr/stab/stprofil.h"
+#include "orvoextr/stab/stmember.h"
+#include "testdata/support/captured.h"
 #include "testdata/support/tempdir.h"
 #include "testdata/support/keptpictures.h"
 #include "platform/orvowin/pvlview.h"
@@ -38,6 +40,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -493,6 +496,31 @@ protected:
         beam->notRotated = notRotated;
         beam->setProfile(QString::fromLatin1(profile));
         beam->calcSectionValues();
+    }
+    // A column of the steel profile upright in grade (5 S235, 7 S355), 2800 mm long, flexural
+    // buckling in and out of the plane asked for, under N and the in-plane M_z alone (kN, kNm).
+    void steelColumn(const char *profile, int grade, double N, double Mz)
+    {
+        makeSteel(profile, 1);
+        beam->grade = grade;
+        beam->x2 = 2800.0;
+        beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
+        for (double &v : values)
+            v = 0.0;
+        values[6] = N;
+        values[11] = Mz;
+    }
+    // The point's lines and the run's list of parts not made name compression with bending of
+    // a class 4 section "nicht gefuehrt", and no equation of it is printed.
+    static void expectClass4Named(const std::string &lines)
+    {
+        EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame "
+                             "Querschnittswerte werden nicht ermittelt\n"),
+                  std::string::npos)
+            << lines;
+        EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
+        ASSERT_EQ(memberPartsNotMade().size(), 1u);
+        EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
     }
     // IPE 300 upright under the in-plane moment M_z = 100 kNm alone.
     void upright100()
@@ -952,13 +980,15 @@ TEST_F(MemberPoint, SteelDetailLinesByLevel)
     AnnexScope annex(true);
     upright100();
     openDetailSection();
-    // Every level: the profile's section values and strengths (IPE 300: A 53.8 cm2, W_el,y 557
-    // cm3, W_el,z 80.5 cm3, EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2;
+    // Every level: the profile's section values, the second moment the analysis took (I_y 8356
+    // cm4 in the wall plane) and strengths (IPE 300: A 53.8 cm2, W_el,y 557 cm3, W_el,z 80.5 cm3,
+    // EN 10365) and sigma term by term: 100e6 / 557074 = 179.51 N/mm2;
     // upright the wall's M_z bends the profile about its y axis.
     const std::string formula =
         "   Schnittgr\224\341en:  N = 0.000 kN,  V\316\\y,d\316r = 0.000 kN,  M\316\\z,d\316r = 100.000 kNm\n"
         "   IPE300 stehend (Steg in der Wandebene): A = 5381 mm\316/2\316r, W\316\\y\316r = 557074 "
         "mm\316/3\316r, W\316\\z\316r = 80504 mm\316/3\316r\n"
+        "   Steifigkeit der Berechnung: I\316\\y\316r = 83561094 mm\316/4\316r in der Wandebene (Profilachsen)\n"
         "   f\316\\y,k\316r = 235 N/mm\375, "
         "\300\316\\M0\316r = 1.00, f\316\\y,d\316r = 235.0 N/mm\375\n"
         "   \314\316\\x,d\316r = |N|/A + |M\316\\z,d\316r|/W\316\\y\316r + |M\316\\y,d\316r|/W\316\\z\316r = 0.00 + 179.51 + "
@@ -1196,6 +1226,61 @@ TEST_F(MemberPoint, AngleIsRatedAboutItsPrincipalAxesAtTheCornersOfItsOutline)
         const std::string pvl = dir.write("angle.pvl", "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n" +
                                                            spool.substr(spool.find('\n') + 1) + "#END_OF_TEXT\n");
         EXPECT_EQ(Pvl_Write_Pdf(dir.path().c_str(), pvl.c_str(), kept.toLocal8Bit().constData()), 1);
+    }
+}
+
+// The section lines name the second moments the analysis took, by the calculation mode and the
+// position in the wall, each with the profile's axis it bends about: an angle's about its legs
+// (L100X10: I_y = I_z = 176.68 cm4 by hand from its outline, not I_u 280.35 or I_v 73.01) with
+// the line on the panel's hold; IPE300 (EN 10365: I_y 8356, I_z 603.8 cm4) upright bends in the
+// wall plane about y, turned about z.
+TEST_F(MemberPoint, SectionLinesNameTheSecondMomentOfTheAnalysis)
+{
+    struct Case {
+        const char *profile;
+        int notRotated, mode;
+        const char *first, *second;  // the axes named in order, the second null for one
+        double I1, I2;               // their moments [cm4]
+        bool hold;
+    } const cases[] = {
+        {"L100X10", 1, 0, "y", nullptr, 176.68, 0, true},
+        {"L100X10", 0, 1, "y", nullptr, 176.68, 0, true},
+        {"L100X10", 0, 2, "z", "y", 176.68, 176.68, true},
+        {"IPE300", 1, 0, "y", nullptr, 8356, 0, false},
+        {"IPE300", 1, 1, "z", nullptr, 603.8, 0, false},
+        {"IPE300", 0, 0, "z", nullptr, 603.8, 0, false},
+        {"IPE300", 1, 2, "y", "z", 8356, 603.8, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + (c.notRotated ? " upright" : " turned") + " mode " +
+                     std::to_string(c.mode));
+        makeSteel(c.profile, c.notRotated);
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const std::string text = captured([&](FILE *f) { writeAnalysisMoments(f, "   ", in, c.mode); });
+        const std::string head = std::string("   Steifigkeit der Berechnung: I\316\\") + c.first + "\316r = ";
+        ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+        double I1 = 0, I2 = 0;
+        char where[16] = "";
+        ASSERT_EQ(std::sscanf(text.c_str() + head.size(), "%lf mm\316/4\316r %15s", &I1, where), 2) << text;
+        EXPECT_NEAR(I1, c.I1 * 1e4, 0.002 * c.I1 * 1e4);
+        // the beam record's values are the ones the analysis input is written with
+        EXPECT_NEAR(c.mode == 1 ? beam->Iz : beam->Iy, I1, 1.0);
+        EXPECT_EQ(std::string(where), c.mode == 1 ? "aus" : "in");
+        if (c.second) {
+            const std::string key = std::string("Wandebene, I\316\\") + c.second + "\316r = ";
+            const size_t at = text.find(key);
+            ASSERT_NE(at, std::string::npos) << text;
+            ASSERT_EQ(std::sscanf(text.c_str() + at + key.size(), "%lf", &I2), 1);
+            EXPECT_NEAR(I2, c.I2 * 1e4, 0.002 * c.I2 * 1e4);
+            EXPECT_NEAR(beam->Iz, I2, 1.0);
+            EXPECT_NE(text.find(" aus der Wandebene (Profilachsen)\n"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.mode == 1 ? " aus der Wandebene (Profilachsen)\n" : " in der Wandebene (Profilachsen)\n"),
+                      std::string::npos)
+                << text;
+        }
+        EXPECT_EQ(text.find("Deviationsmoment") != std::string::npos, c.hold) << text;
     }
 }
 
@@ -1579,13 +1664,7 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     Ec3Scope ec3(1.0);
     ec3.rec.part1.gammaM1 = 1.1;
     AnnexScope annex(true);
-    makeSteel("HE100B", 1);
-    beam->x2 = 2800.0;
-    beam->checkSettings.bucklingInPlane = beam->checkSettings.bucklingOutOfPlane = 1;
-    for (double &v : values)
-        v = 0.0;
-    values[6] = -124.0;
-    values[11] = 1.0;
+    steelColumn("HE100B", 5, -124.0, 1.0);
     openDetailSection();
     addDetailPoint(3, 2);
     std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
@@ -1638,13 +1717,7 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     makeSteel("IPE600", 1);
     values[6] = -1000.0;
     lines = detailLines(MEMBER_CHECK_STEEL, 3);
-    EXPECT_NE(lines.find("   Knicken mit Biegung: nicht gef\201hrt: Querschnittsklasse 4, wirksame Querschnittswerte "
-                         "werden nicht ermittelt\n"),
-              std::string::npos)
-        << lines;
-    EXPECT_EQ(lines.find("(6.61)"), std::string::npos) << lines;
-    ASSERT_EQ(memberPartsNotMade().size(), 1u);
-    EXPECT_EQ(memberPartsNotMade()[0].part, "Knicken mit Biegung");
+    expectClass4Named(lines);
     values[6] = -124.0;
 
     // An angle's principal axes are turned: its moments are taken about them, both parts added,
@@ -1694,6 +1767,55 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
     EXPECT_EQ(lines.find("Biegedrillknicken"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("C\316\\mLT\316r"), std::string::npos) << lines;
     EXPECT_TRUE(memberPartsNotMade().empty());
+}
+
+// The class of compression with bending (EN 1993-1-1 Table 5.2): an angle by its legs as well
+// (sheet 3: h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3), the other sections by their
+// plate elements as before. By hand: every shipped equal angle with b/t = 10 has (b + h)/2t = 10,
+// within 11.5 in S235 (class 3), beyond 11.5 sqrt(235/355) = 9.357 in S355 (class 4); L80X10 in
+// S355 8 (class 3). HE100B in S355: flange c/t = (100 - 6 - 2 12)/2/10 = 3.5, web (100 - 2 10 -
+// 2 12)/6 = 9.3, both within class 1 (9 eps = 7.32, 33 eps = 26.8); QR100X100X5.0 in S355 (100
+// - 3 5)/5 = 17 within 33 eps: class 1/2. A class 4 angle is named as an IPE600 web is.
+TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    const int S235 = 5, S355 = 7;
+    struct Case {
+        const char *profile;
+        int grade, sectionClass;
+    } cases[] = {
+        {"L100X10", S235, 3},
+        {"L100X10", S355, MEMBER_INTERACTION_CLASS4},
+        {"L80X10", S355, 3},
+        {"HE100B", S355, 2},
+        {"QR100X100X5.0", S355, 2},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (const char *name : {"L30X3", "L40X4", "L50X5", "L60X6", "L70X7", "L80X8", "L90X9", "L120X12", "L150X15"}) {
+        all.push_back({name, S235, 3});
+        all.push_back({name, S355, MEMBER_INTERACTION_CLASS4});
+    }
+    for (const Case &c : all) {
+        SCOPED_TRACE(std::string(c.profile) + (c.grade == S355 ? " S355" : " S235"));
+        steelColumn(c.profile, c.grade, -5.0, 0.1);
+        BeamNachweisInput in;
+        beam->fillNachweisInput(&in, false);
+        const MemberForces f = forcesOf(-5.0, 0, 0, 0, 0.02, 0.1);
+        SteelMemberResult r;
+        ASSERT_TRUE(steelMemberDesignValues(&in, &f, &r) & MEMBER_RESULT_STEEL);
+        ASSERT_TRUE(r.buckling[0].computed || r.buckling[1].computed);
+        EXPECT_EQ(r.interaction.sectionClass, c.sectionClass);
+        EXPECT_EQ(r.interaction.computed, c.sectionClass != MEMBER_INTERACTION_CLASS4);
+    }
+    // The detail lines and the run's list of parts not made name it.
+    resetMemberPartsNotMade();
+    steelColumn("L100X10", S355, -5.0, 0.1);
+    openDetailSection();
+    addDetailPoint(3, 2);
+    const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+    expectClass4Named(lines);
 }
 
 // A glulam post GL24h 120 x 240 mm, 2800 mm long, under N = -100 kN and M_z = 1 kNm (k_mod 0.8,
