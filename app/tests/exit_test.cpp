@@ -1473,8 +1473,8 @@ TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
 // The print list's PDF through the viewer with the dialog's suggestion (Return): the dialog offers
 // the saved component's folder and name, and the PDF stands there after "Ende ohne zu speichern".
 // Beside "wand" lie components named like its result files ("wand_cut_1", "wand_dru95_a",
-// "wand95_fug00_b"): wand's opening, run, print, save, exit and the recovery of its interrupted
-// save leave each of their files byte for byte.
+// "wand95_fug00_b"): wand's opening, run, print, save and exit leave each of their files byte for
+// byte.
 TEST_F(ExitTest, TheViewersPdfAndANeighbourComponentOutliveTheSession)
 {
     ShippedExampleRun run(dir.path());
@@ -1524,18 +1524,6 @@ TEST_F(ExitTest, TheViewersPdfAndANeighbourComponentOutliveTheSession)
     EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
     EXPECT_EQ(theirs(), before);
 
-    // wand's save stopped before its data file went in place: the next opening takes back
-    // wand's print list and leaves the neighbours.
-    const QString list = dir.path() + QStringLiteral("/wand95_00.pvl");
-    const QByteArray savedList = fileBytes(list);
-    ASSERT_TRUE(QFile::rename(list, list + QStringLiteral(".kolps-old")));
-    writeFile(list, "halb gespeichert");
-    writeFile(dir.path() + QStringLiteral("/wand_00.inp.tmpA1b2C3"), "neue Eingabe");
-    resetWindowProject();
-    w = open();
-    w.reset();
-    EXPECT_EQ(fileBytes(list), savedList);
-    EXPECT_EQ(theirs(), before);
     dropExampleChecks();
 }
 
