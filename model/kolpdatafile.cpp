@@ -110,7 +110,7 @@ void showReadOnlyRefusal(const QString &fileName, const QString &reason)
 void showWriteError(const QString &fileName)
 {
     showBox("Fehler", 5,
-            "Die Datei " + dosFileName(fileName) + " konnte nicht geschrieben werden.");
+            "Die Datei " + dosFileName(savedFileName(fileName)) + " konnte nicht geschrieben werden.");
 }
 
 // Keeps a copy of the refused data file path beside it: "<file>.bak" when that name is free,
