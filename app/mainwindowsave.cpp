@@ -93,6 +93,13 @@ bool writeProjectFiles(MainWindow &w, bool ending)
                         QFile::encodeName(kvt_pvl_file_name).constData(), 0);
         }
     });
+    if (written == 2) {
+        // The user kept the file that was refused at the opening: nothing failed.
+        if (w.statusLabel)
+            w.statusLabel->setText(QStringLiteral("Nicht gespeichert: %1 bleibt, wie sie ist")
+                                       .arg(QDir::toNativeSeparators(savedFileName(data_file_name))));
+        return false;
+    }
     if (written != 0) {
         // The box write_data showed goes; the status line keeps saying that nothing was saved.
         if (w.statusLabel)

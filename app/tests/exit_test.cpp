@@ -404,6 +404,8 @@ TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
     };
     answerWith(Qt::Key_Escape, "refusedquestion.png");
     EXPECT_FALSE(w->fileSave());
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Nicht gespeichert: %1 bleibt, wie sie ist").arg(QDir::toNativeSeparators(data_file_name)));
     clickInExitDialog(&ExitDialog::butExitSave);
     answerWith(Qt::Key_Return, nullptr);
     EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
