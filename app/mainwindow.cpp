@@ -18,6 +18,8 @@
 #include "model/kolpviews.h"
 #include "model/programfolders.h"
 #include "model/workingfiles.h"
+#include "platform/orvowin/pvlview.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/curob.h"
@@ -110,16 +112,31 @@ QStandardItemModel *newTreeModel(QObject *parent)
     return model;
 }
 
-// Without a working folder the program's runs and prints write beside the data file: the user is
-// told before anything is done.
+// Without a working folder the program's runs and prints would write beside the data file: the
+// user is told that they are refused. A saved result file the working folder could not take is
+// named: it stays as it is, and this session works without it.
 void showWorkingFolderWarning()
 {
+    const QStringList leftOut = workingFilesLeftOut();
+    if (!workingFolderMissing() && leftOut.isEmpty())
+        return;
     Init_Message();
     Set_Message_Title("Warnung");
     Set_Message_Symbol(2, 1, 0, 0);
-    Fill_Message_Utf8("Der Arbeitsordner f\u00fcr Berechnung und Druck konnte nicht angelegt werden.");
-    Fill_Message_Utf8("Berechnung und Druck schreiben ihre Dateien neben die Eingabedatei; "
-                      "ein Ende ohne Speichern entfernt sie dort.");
+    if (workingFolderMissing()) {
+        Fill_Message_Utf8("Der Arbeitsordner f\u00fcr Berechnung und Druck konnte weder in TEMP noch neben "
+                          "der Eingabedatei angelegt werden.");
+        Fill_Message_Utf8("Berechnung und Druck sind gesperrt, damit die gespeicherten Ergebnisse erhalten "
+                          "bleiben; Eingaben k\u00f6nnen gespeichert werden.");
+    } else {
+        for (const QString &file : leftOut)
+            Fill_Message_Utf8(QStringLiteral("Die Datei %1 kann nicht gelesen werden und wurde nicht in den "
+                                             "Arbeitsordner kopiert.")
+                                  .arg(file)
+                                  .toUtf8()
+                                  .constData());
+        Fill_Message_Utf8("Diese Sitzung arbeitet ohne sie; sie bleibt, wie sie ist.");
+    }
     Draw_Message();
 }
 
@@ -181,9 +198,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
     viewPlotSizes = {100, 0, 0, 50, 0};
     // Runs, prints and edits work on copies of the saved results: nothing beside the data file
     // changes before a save.
-    if (!openWorkingFiles())
-        showWorkingFolderWarning();
+    openWorkingFiles();
+    showWorkingFolderWarning();
     showInterruptedSaveProblems(this);
+    // The print-list viewer and the readers' lines name the saved files; the viewer keeps the
+    // user's PDF out of the working folder.
+    Set_PVL_File_Names(savedFileName, workingFolder);
+    setReadFileNameHook([](const std::string &file) { return savedFileName(file.c_str()).toStdString(); });
     readVersion = meba95_data.read_data();
     if (meba95_data.newProject) {
         readVersion = 0;

@@ -11,6 +11,7 @@
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
+#include "model/workingfiles.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
@@ -157,6 +158,16 @@ bool MainWindow::calculationInputAccepted()
 
 bool MainWindow::startCalulation()
 {
+    // Without a working folder a run and a print would write over the saved results beside the
+    // data file: they are refused, and nothing saved is lost.
+    if (workingFolderMissing()) {
+        refuse(QMessageBox::Warning, nullptr, QStringLiteral("Berechnung starten"),
+               QStringLiteral("Berechnung und Druck sind nicht m\u00f6glich: Ein Arbeitsordner konnte weder in "
+                              "TEMP noch neben der Eingabedatei angelegt werden.\nDie gespeicherten Ergebnisse "
+                              "bleiben unver\u00e4ndert; Eingaben k\u00f6nnen gespeichert werden."),
+               QMessageBox::Ok);
+        return false;
+    }
     if (!calculationInputAccepted())
         return false;
     int &state = meba95_data.calc_state;

@@ -17,6 +17,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolptrees.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "model/resultcatalog.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvogrft/xyplot.h"
@@ -475,7 +476,7 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
     const QByteArray partName = finalName + ".part";
     std::FILE *f = std::fopen(partName.constData(), "w");
     if (!f) {
-        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", finalName.constData());
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", savedFileName(finalName.constData()).constData());
         std::fflush(stdout);
         return false;
     }
@@ -518,7 +519,7 @@ bool MainWindow::writeCutLineList(DRUCKSCREEN_DATA *s)
     const bool closed = std::fclose(f) == 0;
     if (!written || !closed || std::rename(partName.constData(), finalName.constData()) != 0) {
         std::remove(partName.constData());
-        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", finalName.constData());
+        std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", savedFileName(finalName.constData()).constData());
         std::fflush(stdout);
         return false;
     }
@@ -587,6 +588,9 @@ int MainWindow::writePrintScreenPng(DRUCKSCREEN_DATA *s, const char *fileName)
 {
     if (!s || !fileName || (s->kind != 0 && s->kind != 1) || !modeCombo)
         return 0;
+    // Without a working folder the picture's name is that of the saved picture: it stays.
+    if (workingFolderMissing())
+        return 0;
     if (bindScreenSource(s) != ScreenSourcePresent)
         return -1;
     const ResultSelection shown = currentResultSelection();
@@ -631,7 +635,7 @@ bool MainWindow::renderPrintScreens()
                 const QString path = cutListFileName(0, s->id, s->treeType, s->view->viewOpt2, s->resultType);
                 restoreResultSelection(shown);
                 QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
-                                QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(path),
+                                QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(savedFileName(path)),
                                 QMessageBox::Ok);
                 box.setIconPixmap(QPixmap(QStringLiteral(":/error_msg_symbol.png")));
                 kvt::execModal(&box, QMessageBox::Ok, "Druckdatei");

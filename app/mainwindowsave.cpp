@@ -93,6 +93,13 @@ bool writeProjectFiles(MainWindow &w, bool ending)
                         QFile::encodeName(kvt_pvl_file_name).constData(), 0);
         }
     });
+    if (written == 2) {
+        // The user kept the file that was refused at the opening: nothing failed.
+        if (w.statusLabel)
+            w.statusLabel->setText(QStringLiteral("Nicht gespeichert: %1 bleibt, wie sie ist")
+                                       .arg(QDir::toNativeSeparators(savedFileName(data_file_name))));
+        return false;
+    }
     if (written != 0) {
         // The box write_data showed goes; the status line keeps saying that nothing was saved.
         if (w.statusLabel)
@@ -162,10 +169,12 @@ void MainWindow::leaveWithoutSaving()
     // (Beside a refused file nothing is removed: it is that file's.) A change that left the
     // results standing (a cut line deleted, a view stored) clears only the saved bit 0x02.
     // With a working folder the files beside the data file are untouched: the folder goes with
-    // the window (closeWorkingFiles). A window that only reads the component (another process
-    // writes it) removes nothing of it.
+    // the window (closeWorkingFiles).
+    // Without any working folder nothing was run: the files beside the data file are the saved
+    // ones. A window that only reads the component (another process writes it) removes nothing
+    // of it.
     const int savedBit = 0x02;
-    if (!workingFilesActive() && componentReadOnlyReason().isEmpty()
+    if (!workingFilesActive() && !workingFolderMissing() && componentReadOnlyReason().isEmpty()
         && (runSinceSave || (meba95_data.calc_state | savedBit) != (meba95_data.loadedCalcState | savedBit)))
         deleteRunFiles();
 }

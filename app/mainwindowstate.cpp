@@ -13,6 +13,7 @@
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/resultcatalog.h"
+#include "model/workingfiles.h"
 #include "nad/nadentry.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
@@ -41,7 +42,9 @@ void MainWindow::setDirty(int lf, int nw, int save)
     if (lf == 1) {
         state &= ~(0x04 | 0x08);
         meba95_data.kolp.clearInputAreas();
-        deleteResultFiles();
+        // Without a working folder the result files are the saved ones: they go with the save.
+        if (!workingFolderMissing())
+            deleteResultFiles();
         if (modeCombo)
             modeCombo->setCurrentIndex(0);
         if (nw == 1)

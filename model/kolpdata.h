@@ -396,7 +396,7 @@ public slots:
     // (a data file that could not be written leaves the previous one unchanged); one message box
     // names the file. Over a file that the
     // last read refused it writes only when the user says yes to the question; otherwise it
-    // returns 1 and the file stays as it is. After the yes and a complete write, the result
+    // returns 2 (a failed write returns 1) and the file stays as it is. After the yes and a complete write, the result
     // files and pictures kept beside the refused file go (unless check results are held).
     // resultsWritten (when given) writes the result files that go with the saved input into
     // their working files before the save puts them in place (after the data file's commit

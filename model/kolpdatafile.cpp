@@ -110,7 +110,7 @@ void showReadOnlyRefusal(const QString &fileName, const QString &reason)
 void showWriteError(const QString &fileName)
 {
     showBox("Fehler", 5,
-            "Die Datei " + dosFileName(fileName) + " konnte nicht geschrieben werden.");
+            "Die Datei " + dosFileName(savedFileName(fileName)) + " konnte nicht geschrieben werden.");
 }
 
 // Keeps a copy of the refused data file path beside it: "<file>.bak" when that name is free,
@@ -1016,7 +1016,7 @@ int MEBA95_DATA::write_data(const std::function<void()> &resultsWritten)
     // A file that was refused unread is replaced only on the user's word (its copy stays), also
     // when it was moved away meanwhile: the results and pictures beside it are still its own.
     if (holdsRefusedFile() && !askReplaceRefusedFile(*this))
-        return 1;
+        return 2;
     // The data file, the annex the input stands under and the result files go together: each is
     // written to a temporary first, and only when every one is complete are they put in place,
     // the data file last. A failed write or rename leaves every old file as it was (no new input

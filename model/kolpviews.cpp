@@ -264,16 +264,14 @@ int deleteResultFiles(bool jointResultFiles)
         removeIfPresent(fem_base_name + QLatin1String(suffix));
     removeIfPresent(appbuf_file_name);
     // The check results beside them: the joint result files and the check list.
-    if (jointResultFiles) {
-        const QByteArray joints = QString::asprintf("95_fug%02d_*.erg", component_index).toLatin1();
-        KVTRemoveComponentFiles(joints.constData());
-    }
+    // Each in the form its writer gives it: the files of a component whose name begins with this
+    // one's stay.
+    if (jointResultFiles)
+        removeComponentFilesOfForm(QLatin1String(kJointResultForm));
     KVTRemoveComponentFile("NWLB.PVL");
     // The print screens stay; their pictures are drawn again at the next print.
-    KVTRemoveComponentFiles("_dru95_*.bmp");
-
-    const int removed = KVTRemoveComponentFiles("*.png");
-    return removed < 0 ? 0 : removed;
+    removeComponentFilesOfForm(QLatin1String(kScreenPictureForm) + QStringLiteral("bmp"));
+    return removeComponentFilesOfForm(QLatin1String(kScreenPictureForm) + QStringLiteral("png"));
 }
 
 void deleteRunFiles()
@@ -285,7 +283,7 @@ void deleteRunFiles()
     removeIfPresent(fem_base_name + QLatin1String("0.inp"));
     removeIfPresent(pvl_file_name);
     removeIfPresent(component_base + QLatin1String("02.SPF"));
-    KVTRemoveComponentFiles("_cut_*.pvl");
+    removeComponentFilesOfForm(QLatin1String(kCutListForm));
 }
 
 // ---- View block of the project data file -------------------------------------------------------

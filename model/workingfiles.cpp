@@ -20,6 +20,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+const char kJointResultForm[] = "95_fugII_[0-9]{3,}\\.erg";
+const char kScreenPictureForm[] = "_dru95_(?:scr|screen[0-9]+)_-?[0-9]+(?:_-?[0-9]+)?\\.";
+const char kCutListForm[] = "_cut_-?[0-9]+_-?[0-9]+_-?[0-9]+_-?[0-9]+\\.pvl";
+
 namespace {
 
 QString workFolder;   // the working folder, empty when none is active
@@ -31,29 +35,37 @@ int renameFile(const char *from, const char *to)
 }
 
 SaveRenameFunction saveRename = renameFile;
+MakeFolderFunction makeFolder = ::mkdtemp;
+QStringList leftOut;   // the saved result files the opening could not copy (file names)
+bool folderMissing = false;  // the last opening found no working folder for its component
 
 QStringList recoveryProblems;  // what the last opening's recovery could not do
 
 // The suffixes, after the prefix's name part, of the files that hold the component's results
-// and window state; "II" stands for the two-digit variant index, "*" for any text.
+// and window state; "II" stands for the two-digit variant index. The files with running numbers
+// follow in the forms their writers give them (kJointResultForm, ...).
 const char *const kResultSuffixes[] = {
     "95_II_fem.inp", "95_II_fem.net", "95_II_fem.fem", "95_II_fem1.fem", "95_II_fem0.inp",
-    "appbuf_II.buf", "95_fugII_*.erg", "NWLB.PVL", "_dru95_*.png", "_dru95_*.bmp",
-    "95_II.pvl", "_KVT.pvl", "02.SPF", "_cut_*.pvl", ".EX2",
+    "appbuf_II.buf", "NWLB.PVL", "95_II.pvl", "_KVT.pvl", "02.SPF", ".EX2",
     "95_II.ini", "_II.bin", "_II.trs",
 };
 
+// The pattern of the form's names after the prefix's name part baseName, for variant index.
+QRegularExpression formPattern(const QString &baseName, int index, const QString &form)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(baseName) + QStringLiteral("(?:")
+                              + QString(form).replace(QLatin1String("II"), QString::asprintf("%02d", index))
+                              + QStringLiteral(")$"));
+}
+
 QRegularExpression resultPattern(const QString &baseName, int index)
 {
-    const QString idx = QString::asprintf("%02d", index);
     QStringList alternatives;
-    for (const char *suffix : kResultSuffixes) {
-        QString s = QRegularExpression::escape(QString::fromLatin1(suffix).replace(QLatin1String("II"), idx));
-        s.replace(QLatin1String("\\*"), QLatin1String("[^/]*"));
-        alternatives << s;
-    }
-    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(baseName) + QStringLiteral("(?:")
-                              + alternatives.join(QLatin1Char('|')) + QStringLiteral(")$"));
+    for (const char *suffix : kResultSuffixes)
+        alternatives << QRegularExpression::escape(QString::fromLatin1(suffix));
+    alternatives << QLatin1String(kJointResultForm) << QLatin1String(kScreenPictureForm) + QStringLiteral("(?:png|bmp)")
+                 << QLatin1String(kCutListForm);
+    return formPattern(baseName, index, alternatives.join(QLatin1Char('|')));
 }
 
 QStringList filesOf(const QString &folder)
@@ -137,11 +149,17 @@ QString workingRoot()
     return !temp.isEmpty() && QFileInfo(temp).isDir() ? temp : QDir::tempPath();
 }
 
-// Removes the working folders of the component whose process has ended.
-void removeStaleWorkingFolders(const QString &root, const QString &component)
+// Removes the working folders (named prefix...) in root of the component whose process has
+// ended. Only real folders of this user go: a symbolic link of such a name is never followed.
+void removeStaleWorkingFolders(const QString &root, const QString &component, const QString &prefix)
 {
     QDir dir(root);
-    for (const QString &name : dir.entryList({QStringLiteral("kolps-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString &name :
+         dir.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
+            || st.st_uid != ::getuid())
+            continue;
         QFile owner(dir.filePath(name) + QStringLiteral("/owner"));
         if (!owner.open(QIODevice::ReadOnly))
             continue;
@@ -157,6 +175,23 @@ void removeStaleWorkingFolders(const QString &root, const QString &component)
             continue;
         QDir(dir.filePath(name)).removeRecursively();
     }
+}
+
+// Makes a working folder "<prefix><pid>-XXXXXX" with its file "owner" naming the process and
+// the component base; its path, empty when it cannot be made or its owner file not written.
+QString makeWorkingFolder(const QString &prefix, const QString &base)
+{
+    QByteArray pattern = QFile::encodeName(prefix + QStringLiteral("%1-XXXXXX").arg(::getpid()));
+    if (makeFolder(pattern.data()) == nullptr)
+        return QString();
+    const QString work = QFile::decodeName(pattern);
+    QFile owner(work + QStringLiteral("/owner"));
+    const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n';
+    if (owner.open(QIODevice::WriteOnly) && owner.write(text) == text.size() && owner.flush())
+        return work;
+    owner.close();
+    QDir(work).removeRecursively();
+    return QString();
 }
 
 // Copies a saved result file into the working folder; a print list then names the working
@@ -202,6 +237,11 @@ QString savedFileName(const QString &name)
     return QFileInfo(absoluteBase(savedBase)).absolutePath() + name.mid(workFolder.size());
 }
 
+QByteArray savedFileName(const char *name)
+{
+    return QFile::encodeName(savedFileName(QFile::decodeName(name ? name : "")));
+}
+
 QStringList componentResultFiles(const QString &folder, const QString &baseName, int index)
 {
     const QRegularExpression pattern = resultPattern(baseName, index);
@@ -210,6 +250,20 @@ QStringList componentResultFiles(const QString &folder, const QString &baseName,
         if (pattern.match(name).hasMatch())
             names << name;
     return names;
+}
+
+int removeComponentFilesOfForm(const QString &form)
+{
+    if (component_base.isEmpty())
+        return 0;
+    const QFileInfo info(absoluteBase(component_base));
+    const QRegularExpression pattern = formPattern(info.fileName(), component_index, form);
+    const QDir dir(info.absolutePath());
+    int removed = 0;
+    for (const QString &name : filesOf(dir.path()))
+        if (pattern.match(name).hasMatch() && std::remove(QFile::encodeName(dir.filePath(name)).constData()) == 0)
+            ++removed;
+    return removed;
 }
 
 bool openWorkingFiles()
@@ -223,6 +277,8 @@ bool openWorkingFiles()
         workFolder.clear();
         savedBase.clear();
     }
+    leftOut.clear();
+    folderMissing = false;
     if (component_base.isEmpty())
         return false;
     const QString base = absoluteBase(component_base);
@@ -233,24 +289,40 @@ bool openWorkingFiles()
     if (componentReadOnlyReason().isEmpty())
         recoverInterruptedSave(folder, baseName, component_index);
     const QString root = workingRoot();
-    removeStaleWorkingFolders(root, base);
+    removeStaleWorkingFolders(root, base, QStringLiteral("kolps-"));
+    removeStaleWorkingFolders(folder, base, QStringLiteral(".kolps-"));
 
-    QByteArray pattern = QFile::encodeName(root + QStringLiteral("/kolps-%1-XXXXXX").arg(::getpid()));
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return false;
-    const QString work = QFile::decodeName(pattern);
-    bool ok = false;
-    {
-        QFile owner(work + QStringLiteral("/owner"));
-        ok = owner.open(QIODevice::WriteOnly)
-            && owner.write(QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n') > 0;
-    }
-    for (const QString &name : componentResultFiles(folder, baseName, component_index))
-        ok = ok && copyIn(folder + QLatin1Char('/') + name, work + QLatin1Char('/') + name,
-                          QFile::encodeName(folder + QLatin1Char('/') + baseName),
-                          QFile::encodeName(work + QLatin1Char('/') + baseName));
-    if (!ok) {
+    // In TEMP, else in a hidden folder beside the component; a folder that cannot take a copy
+    // (full) gives way to the next. A saved file that cannot be read is left out and named
+    // (workingFilesLeftOut): the save leaves it as it stands.
+    QString work;
+    const QStringList names = componentResultFiles(folder, baseName, component_index);
+    for (const QString &prefix : {root + QStringLiteral("/kolps-"), folder + QStringLiteral("/.kolps-")}) {
+        work = makeWorkingFolder(prefix, base);
+        if (work.isEmpty())
+            continue;
+        leftOut.clear();
+        bool ok = true;
+        for (const QString &name : names) {
+            const QString source = folder + QLatin1Char('/') + name;
+            QFile readable(source);
+            if (!readable.open(QIODevice::ReadOnly)) {
+                leftOut << name;
+                continue;
+            }
+            readable.close();
+            ok = ok && copyIn(source, work + QLatin1Char('/') + name,
+                              QFile::encodeName(folder + QLatin1Char('/') + baseName),
+                              QFile::encodeName(work + QLatin1Char('/') + baseName));
+        }
+        if (ok)
+            break;
         QDir(work).removeRecursively();
+        work.clear();
+    }
+    if (work.isEmpty()) {
+        leftOut.clear();
+        folderMissing = true;
         return false;
     }
     workFolder = work;
@@ -265,6 +337,7 @@ void closeWorkingFiles()
         return;
     QDir(workFolder).removeRecursively();
     workFolder.clear();
+    leftOut.clear();
     nameComponentFiles(savedBase);
     savedBase.clear();
 }
@@ -272,6 +345,25 @@ void closeWorkingFiles()
 void setSaveRename(SaveRenameFunction rename)
 {
     saveRename = rename ? rename : renameFile;
+}
+
+void setMakeWorkingFolder(MakeFolderFunction make)
+{
+    makeFolder = make ? make : ::mkdtemp;
+}
+
+QStringList workingFilesLeftOut()
+{
+    QStringList files;
+    if (workingFilesActive())
+        for (const QString &name : leftOut)
+            files << QFileInfo(absoluteBase(savedBase)).absolutePath() + QLatin1Char('/') + name;
+    return files;
+}
+
+bool workingFolderMissing()
+{
+    return folderMissing && !workingFilesActive();
 }
 
 // ---- StagedFiles ------------------------------------------------------------------------------
@@ -458,7 +550,7 @@ bool stageWorkingFiles(StagedFiles &files, QByteArray *failed)
         }
     }
     for (const QString &name : componentResultFiles(folder, baseName, component_index))
-        if (!current.contains(name))
+        if (!current.contains(name) && !leftOut.contains(name))
             files.remove(QFile::encodeName(folder + QLatin1Char('/') + name));
     return true;
 }

@@ -35,12 +35,22 @@ QString workingFolder();
 // The name of the saved file a working file stands in for (what messages name); any other name
 // as it is.
 QString savedFileName(const QString &name);
+// The same for a name in the file system's encoding, as messages print it.
+QByteArray savedFileName(const char *name);
 
 // Opens the working folder for the component set by setComponentFileNames: cleans what crashed
-// runs and interrupted saves left, copies the saved result files in and switches the names.
-// False (and the names stay those of the saved component) when no folder could be made or a
-// saved result file could not be copied; nothing beside the component has changed then.
+// runs and interrupted saves left, copies the saved result files in and switches the names. The
+// folder lies in TEMP, else (TEMP unwritable or full) in a hidden folder ".kolps-<pid>-XXXXXX"
+// beside the component. A saved result file that cannot be read (a broken link) is left out:
+// workingFilesLeftOut names it, and a save leaves it as it stands. False (and the names stay
+// those of the saved component) when no folder could be had at all (workingFolderMissing);
+// nothing beside the component has changed then.
 bool openWorkingFiles();
+// The saved result files (full names) the active working folder's opening left out.
+QStringList workingFilesLeftOut();
+// True when the last opening of a component found no working folder: its runs would write
+// beside the saved files, so the window refuses them.
+bool workingFolderMissing();
 // What the last opening could not take back of an interrupted save (German lines for a message;
 // empty when nothing was left). The opening of a component that is open read-only elsewhere
 // leaves everything beside it as it stands.
@@ -54,10 +64,28 @@ void closeWorkingFiles();
 // data file and an opening copies into the working folder.
 QStringList componentResultFiles(const QString &folder, const QString &baseName, int index);
 
+// The forms the writers give the result files with running numbers, as regular expressions of
+// the name after the component prefix ("II" the two-digit variant index): a joint result file
+// "95_fugII_%03d.erg", a print-screen picture "_dru95_<kind>_%d.png" or "_dru95_<kind>_%d_%d.png"
+// (kind "scr" or "screen%d"; the picture form ends at the dot, before "png" or "bmp"), a
+// cut-line list "_cut_%d_%d_%d_%d.pvl". Anchored so, they never take in the files of a component
+// whose name begins with this one's ("P_cut_1" beside "P").
+extern const char kJointResultForm[];
+extern const char kScreenPictureForm[];
+extern const char kCutListForm[];
+
+// Removes the files beside component_base whose name is its name part followed by a name of
+// form (the variant component_index); the number removed. Nothing without a component.
+int removeComponentFilesOfForm(const QString &form);
+
 // The rename a save puts its files in place with (rename(2) unless a test sets another): 0 on
 // success, as rename.
 using SaveRenameFunction = int (*)(const char *from, const char *to);
 void setSaveRename(SaveRenameFunction rename);
+// The maker of a working folder (mkdtemp(3) unless a test sets another): the pattern's path, or
+// null when no folder was made.
+using MakeFolderFunction = char *(*)(char *pattern);
+void setMakeWorkingFolder(MakeFolderFunction make);
 
 // The files of one save: each written completely to a temporary file beside its target first,
 // then all put in place, the file marked last (the data file) after every other; a rename that

@@ -4,6 +4,7 @@
 
 #include "model/kolpdata.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "model/kolptrees.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
@@ -255,7 +256,7 @@ bool ListFile::finish()
 
 void reportListNotCreated(const QString &name)
 {
-    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", QFile::encodeName(name).constData());
+    std::printf("Fehler: Druckdatei: %s konnte nicht angelegt werden\n", QFile::encodeName(savedFileName(name)).constData());
     std::fflush(stdout);
 }
 

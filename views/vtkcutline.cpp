@@ -5,6 +5,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "model/resultcaptions.h"
 #include "mutools/mumessage.h"
 #include "views/charthelpers.h"
@@ -482,7 +483,7 @@ int VtkCutLine::writePng(const char *fileName)
         return 0;
     if (!writeRenderersPng(this, renderWindow, {renderer.Get(), contextView->GetRenderer()},
                            false, QFile::decodeName(fileName), pngWriter)) {
-        Put_Message("Das Bild %s konnte nicht geschrieben werden.", fileName);
+        Put_Message("Das Bild %s konnte nicht geschrieben werden.", savedFileName(fileName).constData());
         return 0;
     }
     return 1;

@@ -5,6 +5,7 @@
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "model/resultcaptions.h"
 #include "mutools/mumessage.h"
 #include "orvoextr/extrem/appresult.h"
@@ -888,7 +889,7 @@ int VtkErgArea::writeScreenPng(const char *fileName, double *minOut, double *max
     if (fileName && *fileName) {
         const QString name = QFile::decodeName(fileName);
         if (!writePicture(name)) {
-            Put_Message("Das Bild %s konnte nicht geschrieben werden.", fileName);
+            Put_Message("Das Bild %s konnte nicht geschrieben werden.", savedFileName(fileName).constData());
             ok = 0;
         }
     }

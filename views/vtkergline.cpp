@@ -10,6 +10,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolprecords.h"
 #include "model/kolpviews.h"
+#include "model/workingfiles.h"
 #include "mutools/mumessage.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -149,7 +150,7 @@ int VtkErgLine::writeScreenPng(const char *file, int, int)
                                          QFile::decodeName(file), pngWriter);
     renderWindow->SetOffScreenRendering(0);
     if (!ok) {
-        Put_Message("Das Bild %s konnte nicht geschrieben werden.", file);
+        Put_Message("Das Bild %s konnte nicht geschrieben werden.", savedFileName(file).constData());
         return 0;
     }
     return 1;

@@ -21,6 +21,8 @@
 #include "model/datafileio.h"
 #include "model/kolprecords.h"
 #include "model/workingfiles.h"
+#include "platform/orvowin/pvlviewwindow.h"
+#include "platform/os/readrule.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "testdata/support/keptpictures.h"
 
@@ -47,6 +49,7 @@
 #include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QScreen>
 #include <QtTest/QTest>
 
@@ -57,6 +60,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -400,6 +404,8 @@ TEST_F(ExitTest, RefusedFileIsSavedOverOnlyOnTheUsersWord)
     };
     answerWith(Qt::Key_Escape, "refusedquestion.png");
     EXPECT_FALSE(w->fileSave());
+    EXPECT_EQ(w->statusLabel->text(),
+              QStringLiteral("Nicht gespeichert: %1 bleibt, wie sie ist").arg(QDir::toNativeSeparators(data_file_name)));
     clickInExitDialog(&ExitDialog::butExitSave);
     answerWith(Qt::Key_Return, nullptr);
     EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), Stayed);
@@ -1464,6 +1470,174 @@ TEST_F(ExitTest, AnUnsavedChangeLeavesEverySavedFileAsSaved)
     w.reset();
     EXPECT_EQ(folderFiles(dir.path()), saved);
     dropExampleChecks();
+}
+
+// The print list's PDF through the viewer with the dialog's suggestion (Return): the dialog offers
+// the saved component's folder and name, and the PDF stands there after "Ende ohne zu speichern".
+// Beside "wand" lie components named like its result files ("wand_cut_1", "wand_dru95_a",
+// "wand95_fug00_b"): wand's opening, run, print, save and exit leave each of their files byte for
+// byte.
+TEST_F(ExitTest, TheViewersPdfAndANeighbourComponentOutliveTheSession)
+{
+    ShippedExampleRun run(dir.path());
+    const QStringList neighbour = {"wand_cut_1_00.inp", "wand_cut_195_00.pvl", "wand_cut_1_KVT.pvl",
+                                   "wand_cut_1_cut_1_2_3_4.pvl", "wand_cut_1_dru95_scr_1.png", "wand_cut_1NWLB.PVL",
+                                   "wand_cut_195_fug00_000.erg", "wand_cut_195_00_fem.fem",
+                                   "wand_dru95_a_dru95_scr_1.png", "wand95_fug00_b95_fug00_000.erg"};
+    for (const QString &name : neighbour)
+        writeFile(dir.path() + QLatin1Char('/') + name, "Nachbar " + name.toLatin1());
+    auto theirs = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : neighbour)
+            files.insert(name, fileBytes(dir.path() + QLatin1Char('/') + name));
+        return files;
+    };
+    const QMap<QString, QByteArray> before = theirs();
+
+    w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    ASSERT_FALSE(previewedPrintList(*w).empty());
+    ASSERT_TRUE(w->fileSave());
+    EXPECT_EQ(theirs(), before);
+
+    setWallHeight(2900);
+    w->wandAct->trigger();
+    w->calcAct->trigger();
+    w->printPreviewAct->trigger();
+    auto *viewer = qobject_cast<PvlViewWindow *>(Last_PVL_View_Window());
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(viewer->windowTitle().contains(QLatin1String("kolps-"))) << viewer->windowTitle().toStdString();
+    QString offered;
+    kvt::scriptAction([&offered](QWidget *box) {
+        auto *dialog = qobject_cast<QFileDialog *>(box);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        offered = dialog->selectedFiles().value(0);
+        return int(QDialog::Accepted);  // Return: the name offered
+    });
+    EXPECT_TRUE(viewer->savePdf());
+    viewer->close();
+    const QString pdf = dir.path() + QStringLiteral("/wand95_00.pdf");
+    EXPECT_EQ(offered, pdf);
+    clickInExitDialog(&ExitDialog::butExitNoSave);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+    w.reset();
+    EXPECT_TRUE(fileBytes(pdf).startsWith("%PDF"));
+    EXPECT_EQ(theirs(), before);
+
+    dropExampleChecks();
+}
+
+// The maker of working folders that never makes one (TEMP and the component's folder full).
+char *noFolder(char *)
+{
+    return nullptr;
+}
+
+// Without any working folder the opening says so, "Berechnung starten" and the print are refused
+// with the reason, and an input change left by "Ende ohne zu speichern" keeps every saved file
+// (the results of the saved input too).
+TEST_F(ExitTest, WithoutAnyWorkingFolderNothingSavedIsLost)
+{
+    ShippedExampleRun run(dir.path());
+    w = open();
+    w->calcAct->trigger();
+    ASSERT_TRUE(meba95_data.calc_state & 0x10);
+    ASSERT_TRUE(w->fileSave());
+    w.reset();
+    const QMap<QString, QByteArray> saved = folderFiles(dir.path());
+    ASSERT_TRUE(saved.contains(QStringLiteral("wand95_00_fem.fem")));
+
+    setMakeWorkingFolder(noFolder);
+    resetWindowProject();
+    QStringList boxes;
+    keepTitledBox(&boxes, "no_working_folder.png");
+    w = open();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Warnung|Der Arbeitsordner f\u00fcr Berechnung und Druck konnte "
+                                                "weder in TEMP noch neben der Eingabedatei angelegt werden.\n"
+                                                "Berechnung und Druck sind gesperrt, damit die gespeicherten "
+                                                "Ergebnisse erhalten bleiben; Eingaben k\u00f6nnen gespeichert "
+                                                "werden.")});
+    const QString refusal = QStringLiteral("Berechnung starten|Berechnung und Druck sind nicht m\u00f6glich: Ein "
+                                           "Arbeitsordner konnte weder in TEMP noch neben der Eingabedatei angelegt "
+                                           "werden.\nDie gespeicherten Ergebnisse bleiben unver\u00e4ndert; "
+                                           "Eingaben k\u00f6nnen gespeichert werden.");
+    setWallHeight(2900);
+    w->wandAct->trigger();
+    for (QAction *start : {w->calcAct, w->printPreviewAct}) {
+        boxes.clear();
+        kvt::scriptAction([&boxes](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            boxes << box->windowTitle() + QStringLiteral("|") + (message ? message->text() : QString());
+            return int(QMessageBox::Ok);
+        });
+        start->trigger();
+        EXPECT_EQ(boxes, QStringList{refusal});
+    }
+    // A print screen's picture (the graphic dialog's preview) is not drawn over the saved one.
+    DRUCKSCREEN_DATA screen(false);
+    const QByteArray picture = druPictureNamePng(0, nullptr, screen.id, -1);
+    EXPECT_EQ(w->writePrintScreenPng(&screen, picture.constData()), 0);
+    EXPECT_FALSE(QFile::exists(QFile::decodeName(picture)));
+    EXPECT_EQ(folderFiles(dir.path()), saved);
+    clickInExitDialog(&ExitDialog::butExitNoSave);
+    EXPECT_EQ(exitCodeOf([this] { w->ExitClicked(); }), 0);
+    w.reset();
+    setMakeWorkingFolder(nullptr);
+    EXPECT_EQ(KVTScriptPending(), 0);
+    EXPECT_EQ(folderFiles(dir.path()), saved);
+    dropExampleChecks();
+}
+
+// A saved result file that cannot be read (a link to nothing) is named by the opening's warning
+// and left out; the window works in its working folder, and the link stays as it is.
+TEST_F(ExitTest, AnUnreadableResultFileIsNamedAndLeftOut)
+{
+    writeProject();
+    const QString net = fem_base_name + QStringLiteral(".net");
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/fehlt"), net));
+    QStringList boxes;
+    keepTitledBox(&boxes, "unreadable_result_file.png");
+    w = open();
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Warnung|Die Datei ") + net +
+                                 QStringLiteral(" kann nicht gelesen werden und wurde nicht in den Arbeitsordner "
+                                                "kopiert.\nDiese Sitzung arbeitet ohne sie; sie bleibt, wie sie ist.")});
+    EXPECT_TRUE(workingFilesActive());
+    EXPECT_FALSE(workingFolderMissing());
+    w.reset();
+    EXPECT_EQ(QFileInfo(net).symLinkTarget(), dir.path() + QStringLiteral("/fehlt"));
+}
+
+// The lines of the readers about a working file (a damaged result file read from the working
+// folder) name the saved file it stands for.
+TEST_F(ExitTest, ReaderLinesNameTheSavedFile)
+{
+    writeProject();
+    w = open();
+    ASSERT_TRUE(workingFilesActive());
+    const QString working = fem_base_name + QStringLiteral(".fem");
+    ASSERT_TRUE(working.startsWith(workingFolder()));
+    ReadReportCollector lines;
+    testing::internal::CaptureStdout();
+    readRefuseText(QFile::encodeName(working).toStdString(), 3, "Ergebnisse", "Datei besch\u00e4digt",
+                   readSkipsRecord);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(lines.take(), std::vector<std::string>{"Datei " + QFile::encodeName(base).toStdString() +
+                                                     "95_00_fem.fem, Zeile 3, Ergebnisse: Datei besch\u00e4digt, "
+                                                     "der Satz wird \u00fcbergangen"});
+}
+
+// A window opened outside the example run puts its working folder into the test binary's own
+// TEMP ("kolps-test-temp-<pid>-XXXXXX", removed after the last test), never into the user's.
+TEST_F(ExitTest, TheWorkingFolderLiesInTheTestsOwnTemp)
+{
+    writeProject();
+    w = open();
+    const QString temp = QFile::decodeName(qgetenv("TEMP"));
+    EXPECT_TRUE(QFileInfo(temp).fileName().startsWith(QStringLiteral("kolps-test-temp-%1-").arg(::getpid())))
+        << temp.toStdString();
+    EXPECT_TRUE(workingFolder().startsWith(temp + QStringLiteral("/kolps-"))) << workingFolder().toStdString();
 }
 
 // A print screen is input: the shipped example calculated with a print screen and saved, then

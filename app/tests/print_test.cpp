@@ -1271,7 +1271,9 @@ TEST_F(CutLineListTest, AListFileThatCannotBeWrittenStopsThePrint)
         return int(QMessageBox::Ok);
     });
     w->printPreviewAct->trigger();
-    EXPECT_EQ(message, QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden").arg(name));
+    // The message names the saved component's file, not its working copy.
+    EXPECT_EQ(message, QStringLiteral("Druckdatei: %1 konnte nicht angelegt werden")
+                           .arg(base + name.mid(component_base.size())));
     EXPECT_TRUE(printServiceCalls().isEmpty());
     EXPECT_EQ(w->modeCombo->currentIndex(), modeIndex);
     QFile f(name);

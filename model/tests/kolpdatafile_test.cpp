@@ -394,7 +394,7 @@ TEST_F(DataFile, RefusedFileIsNeverSavedOverInSilence)
         QObject::connect(&meba95_data, &MEBA95_DATA::data_saved, [&saved] { ++saved; });
         KVTScriptAnswer(0);  // "Nein"
         testing::internal::CaptureStdout();
-        EXPECT_EQ(meba95_data.write_data(), 1);
+        EXPECT_EQ(meba95_data.write_data(), 2);
         const std::string question = testing::internal::GetCapturedStdout();
         EXPECT_EQ(KVTScriptPending(), 0);
         EXPECT_EQ(question, "[Achtung]\nDie Datei " + file +

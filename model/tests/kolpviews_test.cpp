@@ -137,9 +137,16 @@ TEST_F(ComponentFolder, PrintScreenOwnsViewAndLinePlotAndRemovesItsPictures)
 
 TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
 {
+    // The files of components whose names begin with "B1" ("B1_x", "B1_dru95_a", "B195_fug00_b")
+    // stay: each pattern takes only the names its writer forms.
+    const char *const neighbours[] = {"B1_view.png", "B1_x_dru95_scr_1.png", "B1_dru95_a_dru95_scr_1.png",
+                                      "B1_dru95_a_dru95_scr_1.bmp", "B195_fug00_b95_fug00_000.erg",
+                                      "B1_x95_00_fem.fem"};
+    for (const char *name : neighbours)
+        touch(dir.path() + '/' + name);
     for (const char *name : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
                              "B195_00_fem1.fem", "B195_00_fem0.inp", "B195_fug00_000.erg",
-                             "B195_fug00_012.erg", "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png",
+                             "B195_fug00_012.erg", "B1NWLB.PVL", "B1appbuf_00.buf", "B1_dru95_screen2_4_1.png",
                              "B1_00.inp", "B1_00.bin", "Other.png", "B1_notes.txt", "B195_fug01_000.erg",
                              "B195_00.pvl", "B1_KVT.pvl", "B102.SPF"})
         touch(dir.path() + '/' + name);
@@ -160,8 +167,10 @@ TEST_F(ComponentFolder, DeleteResultFilesKeepsTheInput)
     EXPECT_EQ(s->resultObject, nullptr);
     for (const char *gone : {"B195_00_fem.inp", "B195_00_fem.net", "B195_00_fem.fem",
                              "B195_00_fem1.fem", "B195_fug00_000.erg", "B195_fug00_012.erg",
-                             "B1NWLB.PVL", "B1appbuf_00.buf", "B1_view.png"})
+                             "B1NWLB.PVL", "B1appbuf_00.buf", "B1_dru95_screen2_4_1.png"})
         EXPECT_FALSE(exists(gone)) << gone;
+    for (const char *kept : neighbours)
+        EXPECT_TRUE(exists(kept)) << kept;
     EXPECT_FALSE(exists(png));
     EXPECT_FALSE(exists(bmp));
     // The input, another variant's joint results, the raw analysis input (rewritten by the next
@@ -181,15 +190,19 @@ TEST_F(ComponentFolder, DeleteRunFilesKeepsTheInputAndTheSavedCopy)
 {
     for (const char *name : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
                              "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl",
-                             "B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
+                             "B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl", "B1_cut_195_00.pvl",
+                             "B1_cut_1_cut_1_2_3_4.pvl", "B1_cut_1_KVT.pvl", "B1_cut_-1_2_3_-4.pvl"})
         touch(dir.path() + '/' + name);
     meba95_data.printScreens.append(new DRUCKSCREEN_DATA(false));
     deleteRunFiles();
     EXPECT_EQ(meba95_data.printScreens.size(), 1);
     for (const char *gone : {"B195_00_fem.fem", "B195_00_fem0.inp", "B1NWLB.PVL", "B1appbuf_00.buf",
-                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl"})
+                             "B195_00.pvl", "B102.SPF", "B1_cut_7_65638_1_4.pvl", "B1_cut_8_1_0_2.pvl",
+                             "B1_cut_-1_2_3_-4.pvl"})
         EXPECT_FALSE(exists(gone)) << gone;
-    for (const char *kept : {"B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl"})
+    // The lists of the component "B1_cut_1" beside it stay.
+    for (const char *kept : {"B1_KVT.pvl", "B1_00.inp", "B295_00.pvl", "B1_tmp.pvl", "B1_cut_195_00.pvl",
+                             "B1_cut_1_cut_1_2_3_4.pvl", "B1_cut_1_KVT.pvl"})
         EXPECT_TRUE(exists(kept)) << kept;
 }
 

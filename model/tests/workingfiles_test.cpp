@@ -6,6 +6,8 @@
 #include "kvtlib/kvtfile.h"
 #include "model/componentlock.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
+#include "model/kolpviews.h"
 #include "platform/orvowin/script.h"
 
 #include <QCryptographicHash>
@@ -29,6 +31,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <unistd.h>
 
 namespace {
@@ -67,6 +71,15 @@ int countedRename(const char *from, const char *to)
     }
     return std::rename(from, to);
 }
+
+// Files of components whose names begin like P's result files (P_cut_1, P_dru95_a, P95_fug01_b),
+// with leftovers of their own saves.
+const char *const kNeighbourFiles[] = {
+    "P_cut_1_01.inp", "P_cut_195_01.pvl", "P_cut_1_KVT.pvl", "P_cut_1_cut_1_2_3_4.pvl",
+    "P_cut_1_dru95_scr_1.png", "P_cut_1_dru95_scr_1.bmp", "P_cut_1NWLB.PVL", "P_cut_195_fug01_000.erg",
+    "P_dru95_a_01.inp", "P_dru95_a_dru95_scr_1.png", "P_dru95_a_dru95_scr_2_1.bmp",
+    "P95_fug01_b_01.inp", "P95_fug01_b95_fug01_000.erg", "P_cut_1_KVT.pvl.kolps-old",
+    "P_cut_1_cut_1_2_3_4.pvl.kolps-new", "P_cut_195_01.pvl.tmpA1b2C3", "P_cut_1_01.inp.tmpZ9y8X7"};
 
 // A saved component "P", variant 1, in a fresh folder that is also TEMP: a data file, its annex
 // file and results beside it, and a file of another component.
@@ -134,6 +147,134 @@ TEST_F(WorkingFiles, TheSavedFilesStayUntilTheSave)
     EXPECT_EQ(workingFolders(), QStringList());
     EXPECT_EQ(component_base, base);
     EXPECT_EQ(fem_base_name, base + QStringLiteral("95_01_fem"));
+}
+
+// Components whose names begin with this one's ("P_cut_1", "P_dru95_a", "P95_fug01_b" beside
+// "P"), one with the leftovers of its own interrupted save: P's opening copies none of their
+// files, a run and a save of P neither write nor remove them; every one keeps its bytes.
+TEST_F(WorkingFiles, AComponentNamedLikeTheResultFilesIsNeverTouched)
+{
+    QMap<QString, QByteArray> theirs;
+    for (const char *name : kNeighbourFiles) {
+        put(file(name), QByteArray("Nachbar ") + name);
+        theirs.insert(QLatin1String(name), QByteArray("Nachbar ") + name);
+    }
+    auto untouched = [&] {
+        QMap<QString, QByteArray> now;
+        const QMap<QString, QByteArray> all = filesIn(dir.path());
+        for (auto f = theirs.begin(); f != theirs.end(); ++f)
+            now.insert(f.key(), all.value(f.key(), "<missing>"));
+        return now == theirs;
+    };
+
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(QDir(workingFolder()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"P95_01_fem.fem", "P95_01_fem.net", "PNWLB.PVL", "P_dru95_scr_1.png", "owner"}));
+    // A run: the old results go, new ones (a cut-line list, a screen's picture, a joint result)
+    // come; then the save.
+    deleteRunFiles();
+    for (const char *name : {"P95_01_fem.fem", "P95_01.pvl", "P_cut_1_2_3_4.pvl", "P_dru95_screen0_2_1.png",
+                             "P95_fug01_000.erg"})
+        put(workingFolder() + QLatin1Char('/') + QLatin1String(name), QByteArray("neu ") + name);
+    meba95_data.calc_state = 0x10;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(bytesOf(file("P_cut_1_2_3_4.pvl")), QByteArray("neu P_cut_1_2_3_4.pvl"));
+    EXPECT_EQ(bytesOf(file("P_dru95_scr_1.png")), QByteArray("<missing>"));
+    closeWorkingFiles();
+    EXPECT_TRUE(untouched());
+
+}
+
+// Only real folders of this user named like a working folder are cleaned: a link of such a name
+// into another folder (whose "owner" names this component and an ended process) is not followed,
+// and another user's folder stays; a hidden working folder beside the component whose process
+// has ended goes.
+TEST_F(WorkingFiles, AnOpeningRemovesOnlyItsUsersOwnFolders)
+{
+    QTemporaryDir elsewhere;
+    const QByteArray owner = "99999999\n" + QFile::encodeName(base) + "\n";
+    put(elsewhere.path() + QStringLiteral("/owner"), owner);
+    put(elsewhere.path() + QStringLiteral("/Bericht.pdf"), "bleibt");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), file("kolps-99999999-abcdef")));
+    QDir(dir.path()).mkdir(QStringLiteral("kolps-99999997-abcdef"));
+    put(file("kolps-99999997-abcdef/owner"), owner);
+    const bool foreign = ::chown(QFile::encodeName(file("kolps-99999997-abcdef")).constData(), 54321, 54321) == 0;
+    QDir(dir.path()).mkdir(QStringLiteral(".kolps-99999996-abcdef"));
+    put(file(".kolps-99999996-abcdef/owner"), owner);
+
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_TRUE(QFileInfo(file("kolps-99999999-abcdef")).isSymLink());
+    EXPECT_EQ(filesIn(elsewhere.path()), (QMap<QString, QByteArray>{{"owner", owner}, {"Bericht.pdf", "bleibt"}}));
+    if (foreign) {
+        EXPECT_TRUE(QFileInfo::exists(file("kolps-99999997-abcdef/owner")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(file(".kolps-99999996-abcdef")));
+}
+
+// A save's message names the saved file a working file stands for, never the working copy: a
+// joint result file that cannot be written in the working folder (a folder of its name there).
+TEST_F(WorkingFiles, ASaveMessageNamesTheSavedFile)
+{
+    ASSERT_TRUE(openWorkingFiles());
+    meba95_data.joints << new KOLP_FUGE(0, 0, 1, 0, 1, nullptr);
+    ASSERT_TRUE(QDir().mkdir(jointResultFileName(0)));
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+    testing::internal::CaptureStdout();  // without a window the box goes to standard output
+    EXPECT_EQ(meba95_data.write_data(), 1);
+    const std::string text = testing::internal::GetCapturedStdout();
+    EXPECT_NE(text.find("Die Datei " + file("P95_fug01_000.erg").toStdString() + " konnte nicht geschrieben werden."),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("kolps-"), std::string::npos) << text;
+    EXPECT_EQ(filesIn(dir.path()), saved);
+}
+
+// The maker of working folders that makes none whose path begins with blockedRoot.
+QByteArray blockedRoot;
+char *makeOutsideTheBlockedRoot(char *pattern)
+{
+    return QByteArray(pattern).startsWith(blockedRoot) ? nullptr : ::mkdtemp(pattern);
+}
+
+// Where TEMP takes no working folder, the session's folder is a hidden one beside the component;
+// where neither does, there is none, and the opening says so and changes nothing. A saved result
+// file that cannot be read (a broken link) is left out and named, the others are copied, and a
+// save leaves it as it stands.
+TEST_F(WorkingFiles, AFolderBesideTheComponentThenNone)
+{
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+    QTemporaryDir temp;
+    qputenv("TEMP", QFile::encodeName(temp.path()));
+    setMakeWorkingFolder(makeOutsideTheBlockedRoot);
+    blockedRoot = QFile::encodeName(temp.path() + QLatin1Char('/'));
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_TRUE(workingFolder().startsWith(dir.path() + QStringLiteral("/.kolps-"))) << workingFolder().toStdString();
+    EXPECT_FALSE(workingFolderMissing());
+    EXPECT_EQ(bytesOf(fem_base_name + QStringLiteral(".fem")), saved.value(QStringLiteral("P95_01_fem.fem")));
+    EXPECT_EQ(savedFileName(fem_base_name + QStringLiteral(".fem")), file("P95_01_fem.fem"));
+    closeWorkingFiles();
+    EXPECT_EQ(filesIn(dir.path()), saved);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    blockedRoot = "/";
+    EXPECT_FALSE(openWorkingFiles());
+    EXPECT_TRUE(workingFolderMissing());
+    EXPECT_EQ(component_base, base);
+    EXPECT_EQ(filesIn(dir.path()), saved);
+    setMakeWorkingFolder(nullptr);
+
+    ASSERT_TRUE(QFile::remove(file("P95_01_fem.net")));
+    ASSERT_TRUE(QFile::link(dir.path() + QStringLiteral("/fehlt/P95_01_fem.net"), file("P95_01_fem.net")));
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_FALSE(workingFolderMissing());
+    EXPECT_EQ(workingFilesLeftOut(), QStringList{file("P95_01_fem.net")});
+    EXPECT_EQ(QDir(workingFolder()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"P95_01_fem.fem", "PNWLB.PVL", "P_dru95_scr_1.png", "owner"}));
+    meba95_data.calc_state = 0x10;
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(QFileInfo(file("P95_01_fem.net")).symLinkTarget(), dir.path() + QStringLiteral("/fehlt/P95_01_fem.net"));
+    EXPECT_EQ(bytesOf(file("P95_01_fem.fem")), saved.value(QStringLiteral("P95_01_fem.fem")));
 }
 
 // A save from the working folder: each of its renames made to fail in turn leaves every saved
@@ -352,6 +493,28 @@ private:
 };
 
 }  // namespace
+
+// A save of P stopped (as by a kill) after its first rename, before its data file went in place:
+// the next opening takes back P's files by the save's journal and leaves the neighbours' files,
+// their own leftovers included, as they are.
+TEST_F(WorkingFiles, AStoppedSaveIsTakenBackWithoutTouchingANeighbour)
+{
+    for (const char *name : kNeighbourFiles)
+        put(file(name), QByteArray("Nachbar ") + name);
+    const QMap<QString, QByteArray> saved = filesIn(dir.path());
+
+    ASSERT_TRUE(openWorkingFiles());
+    put(workingFolder() + QStringLiteral("/P95_01_fem.fem"), "neue Ergebnisse");
+    put(workingFolder() + QStringLiteral("/P95_01.pvl"), "neue Liste");
+    meba95_data.calc_state = 0x10;
+    EXPECT_EQ(saveStoppedAt(2, 1000), 9);
+    setSaveRename(nullptr);
+    closeWorkingFiles();
+
+    ASSERT_TRUE(openWorkingFiles());
+    closeWorkingFiles();
+    EXPECT_EQ(filesIn(dir.path()), saved);
+}
 
 // Every point at which a save can stop (before each of its renames, after the last) leaves, at
 // the next opening, the old save whole or the new one whole, with nothing of the stopped save

@@ -39,7 +39,7 @@ bool readList(const char *projectPath, const char *listFile, PvlDocument &docume
 
 void cannotRead(const char *title, const char *listFile)
 {
-    kvt::pvlFileBox(title, std::string("Die Druckliste ") + (listFile ? listFile : "") +
+    kvt::pvlFileBox(title, std::string("Die Druckliste ") + Pvl_Saved_Name(local(listFile)).toLocal8Bit().toStdString() +
                                " kann nicht gelesen werden.");
 }
 
@@ -81,6 +81,40 @@ void kvt::pvlFileBox(const char *title, const std::string &line)
 namespace {
 QPointer<QWidget> lastWindow;
 std::string helpTopic;
+PvlSavedNameFunction savedNameOf = nullptr;
+PvlWorkingFolderFunction workingFolderOf = nullptr;
+
+// The path with every link resolved, also for a file not yet there (its folder's).
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
+}
+}
+
+void Set_PVL_File_Names(PvlSavedNameFunction savedName, PvlWorkingFolderFunction workingFolder)
+{
+    savedNameOf = savedName;
+    workingFolderOf = workingFolder;
+}
+
+QString Pvl_Saved_Name(const QString &name)
+{
+    return savedNameOf ? savedNameOf(name) : name;
+}
+
+bool Pvl_In_Working_Folder(const QString &path)
+{
+    const QString folder = workingFolderOf ? workingFolderOf() : QString();
+    if (folder.isEmpty() || path.isEmpty())
+        return false;
+    const QString root = resolvedPath(folder);
+    const QString target = resolvedPath(path);
+    return target == root || target.startsWith(root + QLatin1Char('/'));
 }
 
 int Quick_PVL_View(const char *projectPath, const char *listFile)
@@ -133,7 +167,7 @@ int Quick_PVL_Print(const char *projectPath, const char *listFile)
         return 0;
     }
     const PvlLayout layout(document);
-    return kvt::printPvlLayout(layout, layout.title().isEmpty() ? QFileInfo(local(listFile)).fileName()
+    return kvt::printPvlLayout(layout, layout.title().isEmpty() ? QFileInfo(Pvl_Saved_Name(local(listFile))).fileName()
                                                                 : layout.title())
                ? 1
                : 0;

@@ -22,6 +22,19 @@ QWidget *Last_PVL_View_Window(void);
 // The help topic F1 opens in the viewer windows opened from now on (none before the first call).
 void Set_PVL_View_Help(const char *topic);
 
+// How the viewer names files to the user. savedName gives, for a file the program works on, the
+// name of the saved file it stands for: the viewer's title, the PDF's default folder and name,
+// the print job and the messages use it. workingFolder gives the folder of the program's working
+// files, which the program removes: a file the user saves through the viewer's dialog is never
+// put there. Null for either: the name as it stands, no such folder (the defaults). The program
+// installs its own at start.
+using PvlSavedNameFunction = QString (*)(const QString &name);
+using PvlWorkingFolderFunction = QString (*)();
+void Set_PVL_File_Names(PvlSavedNameFunction savedName, PvlWorkingFolderFunction workingFolder);
+// The name the viewer shows for name, and whether path lies in the working folder.
+QString Pvl_Saved_Name(const QString &name);
+bool Pvl_In_Working_Folder(const QString &path);
+
 // The arguments of the last Quick_PVL_View call (empty before the first) and the number of calls:
 // callers' tests check what they asked to be shown.
 const char *Last_PVL_View_Project(void);

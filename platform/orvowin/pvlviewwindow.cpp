@@ -87,7 +87,7 @@ PvlViewWindow::PvlViewWindow(std::unique_ptr<PvlDocument> document, const QStrin
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_layout = std::make_unique<PvlLayout>(*m_document);
-    const QString title = m_layout->title().isEmpty() ? QFileInfo(listFile).fileName() : m_layout->title();
+    const QString title = m_layout->title().isEmpty() ? QFileInfo(Pvl_Saved_Name(listFile)).fileName() : m_layout->title();
     setWindowTitle(QStringLiteral("Druckliste - ") + title);
 
     m_pages = new PvlPagesWidget(*m_layout, nullptr);
@@ -253,19 +253,31 @@ bool PvlViewWindow::savePdf()
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QStringLiteral("PDF-Dateien (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    const QFileInfo list(m_file);
+    // The PDF goes beside the saved component the list stands for, never into the program's
+    // working folder, which goes with the program's end.
+    const QFileInfo list(Pvl_Saved_Name(m_file));
     if (!m_file.isEmpty()) {
         dialog.setDirectory(list.absolutePath());
         dialog.selectFile(list.completeBaseName() + QStringLiteral(".pdf"));
     }
-    if (kvt::execModal(&dialog, QDialog::Rejected, "Speichern der Druckliste als PDF") != QDialog::Accepted)
-        return false;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty())
-        return false;
-    QString target = files.front();
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".pdf");
+    QString target;
+    for (;;) {
+        if (kvt::execModal(&dialog, QDialog::Rejected, "Speichern der Druckliste als PDF") != QDialog::Accepted)
+            return false;
+        const QStringList files = dialog.selectedFiles();
+        if (files.isEmpty() || files.front().isEmpty())
+            return false;
+        target = files.front();
+        if (QFileInfo(target).suffix().isEmpty())
+            target += QStringLiteral(".pdf");
+        if (!Pvl_In_Working_Folder(target))
+            break;
+        kvt::pvlFileBox("Speichern", "Die PDF-Datei " + QFile::encodeName(target).toStdString() +
+                                         " wird dort nicht gespeichert: Der Ordner ist der Arbeitsordner des "
+                                         "Programms, den es am Ende entfernt. Bitte einen anderen Ordner w\204hlen.");
+        if (!m_file.isEmpty())
+            dialog.setDirectory(list.absolutePath());
+    }
     if (kvt::writePvlPdf(*m_layout, target))
         return true;
     kvt::pvlFileBox("Speichern", "Die PDF-Datei " + QFile::encodeName(target).toStdString() +

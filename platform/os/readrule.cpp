@@ -29,6 +29,7 @@ std::vector<std::string> store;
 long storeReported = 0;  // lines that went to the store since its last take
 long refusals = 0;
 std::atomic<void (*)()> storeHook{nullptr};
+std::atomic<std::string (*)(const std::string &)> fileNameHook{nullptr};
 
 // The innermost collector of this thread, or null.
 thread_local ReadReportCollector *collector = nullptr;
@@ -53,7 +54,8 @@ bool report(const std::string &line)
 
 std::string place(const std::string &file, int line, const std::string &field)
 {
-    std::string s = "Datei " + file;
+    std::string (*name)(const std::string &) = fileNameHook.load();
+    std::string s = "Datei " + (name ? name(file) : file);
     if (line > 0)
         s += ", Zeile " + std::to_string(line);
     if (!field.empty())
@@ -187,6 +189,11 @@ std::vector<std::string> ReadReportCollector::take()
 void setReadReportHook(void (*hook)())
 {
     storeHook.store(hook);
+}
+
+void setReadFileNameHook(std::string (*name)(const std::string &file))
+{
+    fileNameHook.store(name);
 }
 
 bool readReport(const std::string &line)

@@ -69,6 +69,9 @@ long readRefusalCount();
 // to its user installs it, so that a file read on the user's behalf never skips rows in
 // silence. It may be called on any thread; null removes it.
 void setReadReportHook(void (*hook)());
+// The name the lines above give a file: the hook's answer (the program installs one that names
+// the saved file a working file stands for); without a hook (the default) the name as it stands.
+void setReadFileNameHook(std::string (*name)(const std::string &file));
 
 // Collects the lines reported on its thread while it lives, for the one message that shows them
 // once the file they came from is read: while a collector is active on a thread, that thread's

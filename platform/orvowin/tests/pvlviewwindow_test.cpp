@@ -156,6 +156,90 @@ TEST_F(PvlViewWindowTest, PdfWithTheScriptedFileNameAndItsErrorBox)
     EXPECT_EQ(pageObjects(contents(pdf)), 3);
 }
 
+// The program's working folder "arbeit" stands in for the saved component's folder
+// "gespeichert" (the file names installed as the program does). Every name the viewer offers or
+// shows is the saved one: the title, the PDF's default folder and name, the box of a list that
+// cannot be read. A PDF target in the working folder, also through a link to it, is refused with
+// its reason, and the dialog asks again.
+QString workFolderForTest;
+QString savedFolderForTest;
+
+TEST_F(PvlViewWindowTest, TheViewerNamesTheSavedFilesAndKeepsPdfsOutOfTheWorkingFolder)
+{
+    workFolderForTest = QString::fromStdString(dir.path() + "/arbeit");
+    savedFolderForTest = QString::fromStdString(dir.path() + "/gespeichert");
+    ASSERT_TRUE(QDir().mkpath(workFolderForTest));
+    ASSERT_TRUE(QDir().mkpath(savedFolderForTest));
+    ASSERT_TRUE(QFile::link(workFolderForTest, QString::fromStdString(dir.path() + "/verweis")));
+    Set_PVL_File_Names(
+        [](const QString &name) {
+            return name.startsWith(workFolderForTest + QLatin1Char('/'))
+                       ? savedFolderForTest + name.mid(workFolderForTest.size())
+                       : name;
+        },
+        [] { return workFolderForTest; });
+    const QString list = workFolderForTest + QStringLiteral("/P95_00.pvl");
+    ASSERT_TRUE(QFile::copy(QString::fromLatin1(kKapitel), list));
+    ASSERT_EQ(Quick_PVL_View(dir.path().c_str(), QFile::encodeName(list).constData()), 1);
+    auto *w = qobject_cast<PvlViewWindow *>(Last_PVL_View_Window());
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->windowTitle().contains(QLatin1String("arbeit")));
+
+    QStringList offered;
+    QStringList boxes;
+    auto choose = [&](const QString &target) {
+        kvt::scriptAction([&offered, target](QWidget *box) {
+            auto *dialog = qobject_cast<QFileDialog *>(box);
+            if (!dialog)
+                return static_cast<int>(QDialog::Rejected);
+            offered << dialog->selectedFiles().value(0);
+            dialog->selectFile(target);
+            return static_cast<int>(QDialog::Accepted);
+        });
+    };
+    auto keepBox = [&](const char *picture) {
+        kvt::scriptAction([&boxes, picture](QWidget *box) {
+            boxes << kvt::messageText(box);
+            keepPicture(box->grab(), picture);
+            return 1;
+        });
+    };
+    const struct {
+        QString target;
+        bool refused;
+    } cases[] = {
+        {workFolderForTest + QStringLiteral("/P95_00.pdf"), true},
+        {QString::fromStdString(dir.path() + "/verweis/P95_00.pdf"), true},
+        {savedFolderForTest + QStringLiteral("/P95_00.pdf"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        offered.clear();
+        boxes.clear();
+        choose(c.target);
+        if (c.refused) {
+            keepBox("pvlview-pdf-refused.png");
+            KVTScriptAnswer(QDialog::Rejected);  // asked again: cancelled
+        }
+        EXPECT_EQ(w->savePdf(), !c.refused);
+        EXPECT_EQ(offered.value(0), savedFolderForTest + QStringLiteral("/P95_00.pdf"));
+        EXPECT_EQ(boxes, c.refused ? QStringList{QStringLiteral("Die PDF-Datei ") + c.target +
+                                                 QStringLiteral(" wird dort nicht gespeichert: Der Ordner ist der "
+                                                                "Arbeitsordner des Programms, den es am Ende "
+                                                                "entfernt. Bitte einen anderen Ordner w\u00e4hlen.")}
+                                   : QStringList());
+        EXPECT_EQ(KVTScriptPending(), 0);
+    }
+    EXPECT_EQ(QDir(workFolderForTest).entryList({QStringLiteral("*.pdf")}, QDir::Files), QStringList());
+    EXPECT_EQ(pageObjects(contents(dir.path() + "/gespeichert/P95_00.pdf")), 3);
+
+    keepBox("pvlview-saved-name-unreadable.png");
+    EXPECT_EQ(Quick_PVL_View(dir.path().c_str(), QFile::encodeName(workFolderForTest + "/fehlt.pvl").constData()), 0);
+    EXPECT_EQ(boxes.value(0),
+              QStringLiteral("Die Druckliste ") + savedFolderForTest + QStringLiteral("/fehlt.pvl kann nicht gelesen werden."));
+    Set_PVL_File_Names(nullptr, nullptr);
+}
+
 // "Als PDF speichern": a new PDF gets 0666 less the umask (as any file the user creates), a PDF
 // written over an existing one keeps that file's permission bits; no temporary is left behind.
 TEST_F(PvlViewWindowTest, PdfGetsThePermissionsOfAFileTheUserCreates)

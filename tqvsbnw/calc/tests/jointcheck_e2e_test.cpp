@@ -48,6 +48,18 @@ void analyseWithSpacing(KOLP_FUGE *joint, double spacing)
     ASSERT_FALSE(designRunAborted());
 }
 
+// Calculates the component anew in the unit mode knm (1: kN and m, 0: N and mm), from the
+// joint's results reset, and runs the design check.
+void designRunInUnits(KOLP_FUGE *joint, int knm)
+{
+    meba95_data.unitsKNm = knm;
+    joint->resetResults();
+    Free_APP_Result_Buffers();
+    ASSERT_EQ(meba95_data.cal_lastfaelle(false), 1);
+    startDesignRun();
+    ASSERT_FALSE(designRunAborted());
+}
+
 }  // namespace
 
 TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
@@ -74,13 +86,8 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
     double middle[2] = {0.0, 0.0};
     for (int knm : {1, 0}) {
         SCOPED_TRACE(knm);
-        d.unitsKNm = knm;
-        joint->resetResults();
-        Free_APP_Result_Buffers();
-        ASSERT_EQ(d.cal_lastfaelle(false), 1);
+        ASSERT_NO_FATAL_FAILURE(designRunInUnits(joint, knm));
         ASSERT_EQ(d.kolp.springResultList.size(), 1);
-        startDesignRun();
-        ASSERT_FALSE(designRunAborted());
 
         // The kind-7 check summary (LT15): column 24 the largest U of the check at each of the
         // 28 result points; the joint keeps the largest as its governing state.
@@ -205,12 +212,7 @@ TEST_F(DesignRunEndToEnd, CrossedScrewJointInTheTensionWallInBothUnitModes)
     double U[2] = {0.0, 0.0};
     for (int knm : {1, 0}) {
         SCOPED_TRACE(knm);
-        d.unitsKNm = knm;
-        joint->resetResults();
-        Free_APP_Result_Buffers();
-        ASSERT_EQ(d.cal_lastfaelle(false), 1);
-        startDesignRun();
-        ASSERT_FALSE(designRunAborted());
+        ASSERT_NO_FATAL_FAILURE(designRunInUnits(joint, knm));
         const JointDesignResult &r = joint->fastenerResult;
         ASSERT_GE(r.governingPoint, 0);
         ASSERT_GT(r.axialCapacity, 0.0);
