@@ -59,6 +59,11 @@ struct FeNetRefinement {
     QList<int> lines;                   // the refined model lines
 };
 
+// Whether the analysis input refines the net along lines (netRefinement); on unless a test suite
+// whose subject is not the net switches it off to keep its many calculations small.
+bool netRefinementAlongLines();
+void setNetRefinementAlongLines(bool on);
+
 // A copy of the polygon, its points in reverse order when asked.
 QPolygonF polygonCopy(const QPolygonF &polygon, bool reverse);
 

@@ -59,12 +59,26 @@ double estimatedNodes(double area, double lineLength, double h, double interior,
     return perArea * (area / (interior * interior) + band);
 }
 
+bool refineAlongLines = true;
+
 }  // namespace
+
+bool netRefinementAlongLines()
+{
+    return refineAlongLines;
+}
+
+void setNetRefinementAlongLines(bool on)
+{
+    refineAlongLines = on;
+}
 
 FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
 {
     using R = FeNetRefinement;
     FeNetRefinement r;
+    if (!refineAlongLines)
+        return r;
     KOLP_AUFBAU L{};
     if (const KOLP_AUFBAU *active = d.wall.aufbau())
         L = *active;

@@ -8,6 +8,7 @@
 #include "model/kolprecords.h"
 #include "platform/os/numlocale.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPolygonF>
 
@@ -58,6 +59,43 @@ QList<QPointF> reentrantCorners(const QPolygonF &hole)
     return out;
 }
 
+double distanceToSegment(const QPointF &p, const QLineF &l)
+{
+    const double len2 = l.dx() * l.dx() + l.dy() * l.dy();
+    const double t =
+        len2 > 0.0 ? std::clamp(((p.x() - l.x1()) * l.dx() + (p.y() - l.y1()) * l.dy()) / len2, 0.0, 1.0) : 0.0;
+    return QLineF(p, l.pointAt(t)).length();
+}
+
+// Whether the point lies in the polygon or on its edge (within 0.1 mm).
+bool onOrInside(const QPolygonF &polygon, const QPointF &p)
+{
+    if (polygon.containsPoint(p, Qt::OddEvenFill))
+        return true;
+    for (int k = 0; k < polygon.size(); ++k)
+        if (distanceToSegment(p, QLineF(polygon[k], polygon[(k + 1) % polygon.size()])) < 0.1)
+            return true;
+    return false;
+}
+
+// Where the line from its start p1 (outside the polygon) towards p2 first reaches its edge.
+bool panelEntry(const QPolygonF &polygon, const QLineF &line, QPointF *at)
+{
+    double best = 2.0;
+    for (int k = 0; k < polygon.size(); ++k) {
+        QPointF hit;
+        const QLineF edge(polygon[k], polygon[(k + 1) % polygon.size()]);
+        if (line.intersects(edge, &hit) != QLineF::BoundedIntersection)
+            continue;
+        const double t = QLineF(line.p1(), hit).length() / line.length();
+        if (t < best) {
+            best = t;
+            *at = hit;
+        }
+    }
+    return best <= 1.0;
+}
+
 }  // namespace
 
 double panelThickness(const MEBA95_DATA &d)
@@ -88,10 +126,6 @@ std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
         if (s != nullptr)
             out.push_back({FeSingularPoint::PointSupport, i, s->x, s->y});
     }
-    // An opening's corner counts where the plate is calculated; the in-plane field of a wall
-    // (calculation mode Scheibe) keeps its net and its checks there.
-    if (calc_mode != CALC_PLATTE && calc_mode != CALC_FALTWERK)
-        return out;
     const QPolygonF wall = wallOutlinePolygon(d);
     QVector<QPolygonF> holes(d.openings.size());
     for (int i = 0; i < d.openings.size(); ++i)
@@ -106,18 +140,47 @@ std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
                 out.push_back({FeSingularPoint::OpeningCorner, i, c.x(), c.y()});
         }
     }
+    // The ends of the line supports: where a support stops, on the panel's edge or inside it,
+    // the held edge meets a free one. An end that another support continues is none; an end
+    // beyond the panel is where the support enters it.
+    for (int i = 0; i < d.lineSupports.size(); ++i) {
+        const KOLP_LINESUPPORT *s = d.lineSupports[i];
+        if (s == nullptr)
+            continue;
+        const QLineF line(s->x1, s->y1, s->x2, s->y2);
+        if (line.length() < 1e-6)
+            continue;
+        for (const QLineF &fromEnd : {line, QLineF(line.p2(), line.p1())}) {
+            QPointF at = fromEnd.p1();
+            if (!onOrInside(wall, at) && !panelEntry(wall, fromEnd, &at))
+                continue;
+            bool continued = false;
+            for (int j = 0; j < d.lineSupports.size() && !continued; ++j) {
+                const KOLP_LINESUPPORT *o = d.lineSupports[j];
+                continued = j != i && o != nullptr && distanceToSegment(at, QLineF(o->x1, o->y1, o->x2, o->y2)) < 0.1;
+            }
+            for (const QPolygonF &h : holes)
+                continued = continued || (!h.isEmpty() && h.containsPoint(at, Qt::OddEvenFill));
+            if (!continued)
+                out.push_back({FeSingularPoint::SupportEnd, i, at.x(), at.y()});
+        }
+    }
     return out;
 }
 
 bool singularInCalculationMode(const MEBA95_DATA &d, const FeSingularPoint &p)
 {
-    if (p.kind != FeSingularPoint::PointSupport)
-        return calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
+    const bool wall = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
+    if (p.kind == FeSingularPoint::OpeningCorner)
+        return true;
+    if (p.kind == FeSingularPoint::SupportEnd) {
+        const KOLP_LINESUPPORT *s = d.lineSupports.value(p.index);
+        return s != nullptr && ((plate && s->modeZ != 0) || (wall && (s->modeAlong != 0 || s->modeAcross != 0)));
+    }
     const KOLP_POINTSUPPORT *s = d.pointSupports.value(p.index);
     if (s == nullptr)
         return false;
-    const bool plate = calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK;
-    const bool wall = calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK;
     return (plate && s->modeZ != 0) || (wall && (s->modeX != 0 || s->modeY != 0));
 }
 
@@ -126,7 +189,11 @@ std::string singularPointText(const MEBA95_DATA &d, const FeSingularPoint &p)
     char text[300];
     if (p.kind == FeSingularPoint::PointSupport) {
         const KOLP_POINTSUPPORT *s = d.pointSupports.value(p.index);
-        std::snprintf(text, sizeof text, "Punktlager \"%s\" bei x = %.0f mm, y = %.0f mm",
+        std::snprintf(text, sizeof text, "Punktlager \"%s\" bei x = %.0f mm, y = %.0f mm", s ? s->name : "", p.x,
+                      p.y);
+    } else if (p.kind == FeSingularPoint::SupportEnd) {
+        const KOLP_LINESUPPORT *s = d.lineSupports.value(p.index);
+        std::snprintf(text, sizeof text, "Ende von Linienlager \"%s\" bei x = %.0f mm, y = %.0f mm",
                       s ? s->name : "", p.x, p.y);
     } else {
         const KOLP_LOCH *o = d.openings.value(p.index);

@@ -1,8 +1,11 @@
 // Allocation wrappers: thin forwarding to the C runtime (see kvtmem.h).
 #include "kvtlib/kvtmem.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -22,23 +25,38 @@ void *counted(void *block)
     return block;
 }
 
+// Result tables of fine nets take hundreds of megabytes, and each of their small pages is
+// faulted in on first use; blocks of many megabytes ask the kernel for huge pages instead (only
+// an advice: where the kernel has none, the block stays as it is).
+void *large(void *block, size_t size)
+{
+    const size_t huge = size_t(2) << 20;
+    if (block == nullptr || size < 4 * huge)
+        return block;
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + huge - 1) & ~(huge - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + size) & ~(huge - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+    return block;
+}
+
 }  // namespace
 
 void *KVTMalloc(const char *, int, const char *, size_t size)
 {
-    return injectedFailure() ? nullptr : counted(std::malloc(size));
+    return injectedFailure() ? nullptr : counted(large(std::malloc(size), size));
 }
 
 void *KVTCalloc(const char *, int, const char *, size_t count, size_t size)
 {
-    return injectedFailure() ? nullptr : counted(std::calloc(count, size));
+    return injectedFailure() ? nullptr : counted(large(std::calloc(count, size), count * size));
 }
 
 void *KVTRealloc(const char *, int, const char *, void *block, size_t size)
 {
     if (injectedFailure())
         return nullptr;
-    return block ? std::realloc(block, size) : counted(std::realloc(block, size));
+    return large(block ? std::realloc(block, size) : counted(std::realloc(block, size)), size);
 }
 
 void KVTFree(const char *, int, const char *, void *block)

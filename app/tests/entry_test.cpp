@@ -30,6 +30,7 @@
 #include "platform/pvlview/pvlpagelayout.h"
 #include "platform/pvlview/pvlpainter.h"
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "pdflayout.h"
 #include "tqvsbnw/designrun.h"
 #include "testdata/support/captured.h"
@@ -648,13 +649,26 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_GT(largest, 0.0);
     EXPECT_LT(largest, 99.9);
     expectGoverningUtilisationByHand(*area, *summary);
-    // The example's detail point of level "maximal" stands on the node of the largest
-    // utilisation, so that the print list gives the formula lines of the governing place.
+    // The window's upper corners govern: re-entrant corners of the in-plane field, rated by the
+    // field at the layup's thickness from the corner; the governing place names the region.
+    int governingNode = 0;
+    for (int i = 0; i < summary->npoint; ++i)
+        if (summary->values[size_t(i) * summary->ncomp + 36] > summary->values[size_t(governingNode) * summary->ncomp + 36])
+            governingNode = i;
+    const int region = singularRegionOfNode(governingNode);
+    ASSERT_GE(region, 0);
+    EXPECT_EQ(singularRegions()[size_t(region)].centre.kind, FeSingularPoint::OpeningCorner);
+    EXPECT_EQ(singularRegions()[size_t(region)].centre.y, -400.0);
+    EXPECT_NE(overallGoverning().place.find(" (Bereich um Ecke von \231ffnung \"\231ffnung 1\" bei x = "),
+              std::string::npos)
+        << overallGoverning().place;
+    EXPECT_NEAR(meba95_data.checkValue, largest, 1e-12);
+    // The example's detail point of level "maximal" above the window carries its node's value.
     ASSERT_EQ(meba95_data.detailPoints.size(), 1);
     const DetailPunkt *point = meba95_data.detailPoints[0];
     EXPECT_EQ(point->level, 2);
     ASSERT_GE(point->linkId, 0);
-    EXPECT_NEAR(summary->values[size_t(point->linkId) * summary->ncomp + 36], largest, 1e-12);
+    EXPECT_GT(summary->values[size_t(point->linkId) * summary->ncomp + 36], 0.0);
 
     // A steel beam and the check of steel and aluminium beams, whose section the run cannot
     // build (the component's data folder holds no profile table): the status names the
@@ -1103,12 +1117,15 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     w->setDirty(1, 1, 1);
     boxes.clear();
     kvt::scriptAction([&boxes](QWidget *box) {
-        boxes.push_back(kvt::messageText(box));
+        boxes.push_back(box->windowTitle() + QLatin1Char(0x7c) + kvt::messageText(box));
         return 1;
     });
     w->calcAct->trigger();
     KVTScriptClear();
-    EXPECT_TRUE(boxes.empty()) << boxes.front().toStdString();
+    // No message; only the run's notes of how the window's corners and the support's ends are
+    // rated.
+    for (const QString &box : boxes)
+        EXPECT_EQ(box, QStringLiteral("Fehlermeldungen und Warnungen|"));
     EXPECT_FALSE(designRunAborted());
     EXPECT_TRUE(meba95_data.calc_state & 0x10);
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung der Nachweise abgeschlossen"));

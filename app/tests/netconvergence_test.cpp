@@ -51,6 +51,7 @@ double fieldAt(const MEBA95_KOLP &kolp, double x, double y, int column)
 // within 5 % of the converged one, in both unit systems.
 TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 {
+    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_EQ(meba95_data.kolp.density, 2.0);

@@ -9,6 +9,7 @@
 #include "editor/displaysettings.h"
 #include "editor/elementitem.h"
 #include "editor/toolboxdata.h"
+#include "fe/femodel.h"
 #include "kvtlib/kvtfile.h"
 #include "Meba76qt/HolzGueten/holzguete.h"
 #include "model/kolpdata.h"
@@ -67,6 +68,13 @@ inline void keepTitledBox(QStringList *boxes, const char *picture = nullptr)
         return 1;
     });
 }
+
+// The net refined along the panel's lines, as the program makes it, while it lives (the
+// window's tests calculate without it unless their subject is the net).
+struct NetRefinedAlongLines {
+    NetRefinedAlongLines() { setNetRefinementAlongLines(true); }
+    ~NetRefinedAlongLines() { setNetRefinementAlongLines(false); }
+};
 
 // Copies the shipped example wall into folder and makes it the component as the run command
 // "kolpsapp <folder>/wand 0 0" does, with EXEC naming folder while it starts (EXEC is put back

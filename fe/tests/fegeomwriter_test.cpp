@@ -197,37 +197,41 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
     }
 }
 
-// The plate's net is refined around the point support and the four corners of the rectangular hole (not
-// around the circle's 16-gon, nor the opening at the edge): one CLUSTER record of a point each,
-// with the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the
-// input's length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm.
+// The net is refined around the point support, the four corners of the rectangular hole (not
+// around the circle's 16-gon, nor the opening at the edge) and the two ends of the bottom
+// support (the support in the hole ends in the hole): one CLUSTER record of a point each, with
+// the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the input's
+// length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm. The
+// in-plane field is singular there as the plate's is, so the wall's net is refined alike.
 TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
 {
     ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
-    // The in-plane net of a wall is refined around its point support only; the plate's also
-    // around the hole's corners.
-    EXPECT_EQ(blockLines(write(FeModel::MODE_NET), "CLUSTER").size(), 1u);
-    calc_mode = CALC_PLATTE;
-    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},
-                                           {-1000, 0}, {-1800, 0}};
+    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600}, {-1000, 0},
+                                           {-1800, 0},    {-2500, 1400}, {2500, 1400}};
     const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
-    for (int knm : {0, 1}) {
-        for (const auto &size : sizes) {
-            SCOPED_TRACE(std::to_string(knm) + " " + std::to_string(size.first));
-            d.unitsKNm = knm;
-            d.kolp.density = size.first;
-            const std::string text = write(FeModel::MODE_PLATTE);
-            const std::vector<std::string> records = blockLines(text, "CLUSTER");
-            ASSERT_EQ(records.size(), expected.size()) << text;
-            for (size_t k = 0; k < records.size(); ++k) {
-                const std::vector<double> v = numbersOf(records[k]);
-                ASSERT_EQ(v.size(), 3u) << records[k];
-                EXPECT_EQ(v[0], 1.0);  // a point
-                EXPECT_EQ(d.feModel.points.value(int(v[1]) - 1), expected[k]) << records[k];
-                EXPECT_NEAR(v[2], size.second * (knm ? 0.001 : 1.0), size.second * 1e-5 * (knm ? 0.001 : 1.0));
+    for (CALCULATION_MODES mode : {CALC_SCHEIBE, CALC_PLATTE}) {
+        calc_mode = mode;
+        for (int knm : {0, 1}) {
+            for (const auto &size : sizes) {
+                SCOPED_TRACE(std::to_string(int(mode)) + " " + std::to_string(knm) + " " + std::to_string(size.first));
+                d.unitsKNm = knm;
+                d.kolp.density = size.first;
+                const std::string text = write(mode == CALC_SCHEIBE ? FeModel::MODE_SCHEIBE : FeModel::MODE_PLATTE);
+                const std::vector<std::string> records = blockLines(text, "CLUSTER");
+                ASSERT_GE(records.size(), expected.size()) << text;
+                for (size_t k = 0; k < expected.size(); ++k) {
+                    const std::vector<double> v = numbersOf(records[k]);
+                    ASSERT_EQ(v.size(), 3u) << records[k];
+                    EXPECT_EQ(v[0], 1.0);  // a point
+                    EXPECT_EQ(d.feModel.points.value(int(v[1]) - 1), expected[k]) << records[k];
+                    EXPECT_NEAR(v[2], size.second * (knm ? 0.001 : 1.0), size.second * 1e-5 * (knm ? 0.001 : 1.0));
+                }
+                // The lines' records follow the points' in the same block.
+                for (size_t k = expected.size(); k < records.size(); ++k)
+                    EXPECT_EQ(numbersOf(records[k]).at(0), 2.0) << records[k];
+                // The block stands before the supports, which end it for the reader.
+                EXPECT_LT(text.find("CLUSTER"), text.find("POINTSUPPORT"));
             }
-            // The block stands before the supports, which end it for the reader.
-            EXPECT_LT(text.find("CLUSTER"), text.find("POINTSUPPORT"));
         }
     }
 }
@@ -252,21 +256,46 @@ TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
     EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
 }
 
+// The ends of line supports: a support that stops inside the panel or at a free edge ends
+// there; one that another support continues, one drawn beyond the panel (it ends where it
+// leaves the panel) and one inside an opening.
+TEST_F(Panel, LineSupportsEndWhereNoOtherSupportContinuesThem)
+{
+    qDeleteAll(d.lineSupports);
+    auto *left = new KOLP_LINESUPPORT(-2500, 1400, 0, 1400, 1, nullptr);
+    auto *right = new KOLP_LINESUPPORT(0, 1400, 3000, 1400, 2, nullptr);  // beyond the edge at 2500
+    auto *inside = new KOLP_LINESUPPORT(500, 0, 500, 800, 3, nullptr);
+    auto *inHole = new KOLP_LINESUPPORT(-1700, -300, -1100, -300, 4, nullptr);
+    std::snprintf(inside->name, sizeof inside->name, "L 3");
+    d.lineSupports = {left, right, inside, inHole};
+    std::vector<std::pair<int, QPointF>> ends;
+    for (const FeSingularPoint &p : singularPoints(d))
+        if (p.kind == FeSingularPoint::SupportEnd)
+            ends.push_back({p.index, QPointF(p.x, p.y)});
+    const std::vector<std::pair<int, QPointF>> expected = {
+        {0, {-2500, 1400}}, {1, {2500, 1400}}, {2, {500, 0}}, {2, {500, 800}}};
+    EXPECT_EQ(ends, expected);
+    for (const FeSingularPoint &p : singularPoints(d)) {
+        if (p.kind == FeSingularPoint::SupportEnd && p.index == 2 && p.y == 0.0) {
+            EXPECT_EQ(singularPointText(d, p), "Ende von Linienlager \"L 3\" bei x = 500 mm, y = 0 mm");
+        }
+    }
+}
+
 // Which singular points the checks rate by their region, by calculation mode: a point support
-// where it holds the pass's translations (z in the plate pass, x or y in the in-plane pass), the
-// opening's corners in the modes with a plate pass.
+// or a line support's end where it holds the pass's translations (z in the plate pass, x or y
+// in the in-plane pass), the opening's corners in every mode.
 TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
 {
     struct Case {
         CALCULATION_MODES mode;
         int x, y, z;
         bool support;
-        size_t corners;
     };
-    const Case cases[] = {{CALC_PLATTE, 1, 0, 1, true, 4},   {CALC_PLATTE, 1, 1, 0, false, 4},
-                          {CALC_PLATTE, 0, 0, 2, true, 4},   {CALC_SCHEIBE, 1, 0, 0, true, 0},
-                          {CALC_SCHEIBE, 0, 0, 1, false, 0}, {CALC_FALTWERK, 0, 1, 0, true, 4},
-                          {CALC_FALTWERK, 0, 0, 0, false, 4}};
+    const Case cases[] = {{CALC_PLATTE, 1, 0, 1, true},   {CALC_PLATTE, 1, 1, 0, false},
+                          {CALC_PLATTE, 0, 0, 2, true},   {CALC_SCHEIBE, 1, 0, 0, true},
+                          {CALC_SCHEIBE, 0, 0, 1, false}, {CALC_FALTWERK, 0, 1, 0, true},
+                          {CALC_FALTWERK, 0, 0, 0, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(int(c.mode)) + " " + std::to_string(c.x) + std::to_string(c.y) +
                      std::to_string(c.z));
@@ -274,11 +303,18 @@ TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
         pointSupport->modeX = c.x;
         pointSupport->modeY = c.y;
         pointSupport->modeZ = c.z;
+        bottom->modeAlong = c.x;
+        bottom->modeAcross = c.y;
+        bottom->modeZ = c.z;
         const std::vector<FeSingularPoint> points = singularPoints(d);
-        ASSERT_EQ(points.size(), 1 + c.corners);
+        ASSERT_EQ(points.size(), 7u);
         EXPECT_EQ(singularInCalculationMode(d, points[0]), c.support);
-        for (size_t k = 1; k < points.size(); ++k)
+        for (size_t k = 1; k < 5; ++k)
             EXPECT_TRUE(singularInCalculationMode(d, points[k]));
+        for (size_t k = 5; k < 7; ++k) {
+            EXPECT_EQ(points[k].kind, FeSingularPoint::SupportEnd);
+            EXPECT_EQ(singularInCalculationMode(d, points[k]), c.support);
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/einwirkung/lastobjekt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <cstring>
 
@@ -53,10 +55,14 @@ void linkFree(ExtrInfo *t, int from, int to)
     fl->count += to - from;
 }
 
+// The pool doubles at least, so that filling a table of many rows moves the items
+// a few times, not once for every few rows.
 int growPool(ExtrInfo *t)
 {
-    int add = 2 * t->rows + 100;
-    int cap = t->capacity + add;
+    const long add = std::max<long>(2L * t->rows + 100, t->capacity);
+    if (t->capacity + add > long(std::numeric_limits<int>::max()))
+        return 0;
+    int cap = int(t->capacity + add);
     void *p = KVTRealloc(kTag, __LINE__, "null", t->items, sizeof(ExtrInfo_Item) * size_t(cap));
     if (!p)
         return 0;

@@ -45,12 +45,14 @@ struct ExtrInfo_Entry {
     ExtrInfo *table;
 };
 
+// 24 bytes: the index before the pointer, so that no padding is needed (a fine net's tables hold
+// millions of items).
 struct ExtrInfo_Item {
     int kind;
     float factor;
     float coefficient;
-    void *reference;
     int next;
+    void *reference;
 };
 
 // Argument of the append operations.

@@ -188,7 +188,9 @@ std::string singularRegionNote(const FeSingularPoint &centre, double radius)
                   "als r mit den betragsgr\224\341ten Schnittgr\224\341en auf dem Kreis r, nicht mit "
                   "ihren eigenen Werten",
                   singularPointText(meba95_data, centre).c_str(), radius,
-                  centre.kind == FeSingularPoint::PointSupport ? "Mittelpunkt" : "Eckpunkt");
+                  centre.kind == FeSingularPoint::PointSupport  ? "Mittelpunkt"
+                  : centre.kind == FeSingularPoint::SupportEnd ? "Endpunkt"
+                                                               : "Eckpunkt");
     return text;
 }
 

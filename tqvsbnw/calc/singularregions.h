@@ -1,10 +1,10 @@
-// The regions of the panel's checks around singular points (point supports and re-entrant
-// corners of openings, fe/fesingular.h). A node's own forces there grow as the net is refined,
-// so the checks rate such a region by the field at the rating distance r from its centre (the
-// panel's thickness): every net node closer than r to the centre carries, for each force
-// component, the value of largest magnitude that the field takes on the circle of radius r
-// around it (the part of the circle inside the panel; the field interpolated linearly in the
-// net's triangles). Displacements stay the node's own. The regions are those of the singular
+// The regions of the panel's checks around singular points (point supports, re-entrant corners
+// of openings and the ends of line supports, fe/fesingular.h). A node's own forces there grow as
+// the net is refined, so the checks rate such a region by the field at the rating distance r
+// from its centre (the panel's thickness): every net node closer than r to the centre carries,
+// for each force component, the value of largest magnitude that the field takes on the circle of
+// radius r around it (the part of the circle inside the panel; the field interpolated linearly in
+// the net's triangles). Displacements stay the node's own. The regions are those of the singular
 // points the calculation mode rates (singularInCalculationMode). The panel's load-case rows of
 // the run, from which the checks combine, hold these rated forces, so the views and lists of
 // the run's load-case results show the region as it is rated.
@@ -50,7 +50,7 @@ bool areaFieldAt(int lc, double x, double y, double row[18]);
 // How the checks rate the region around a singular point, in 8-bit text: "Punktlager "P" bei
 // x = 0 mm, y = 2000 mm: bewertet im Abstand r = 150 mm (Dicke des Aufbaus) vom Mittelpunkt: die
 // Knoten näher als r mit den betragsgrößten Schnittgrößen auf dem Kreis r, nicht mit ihren
-// eigenen Werten".
+// eigenen Werten" ("vom Eckpunkt" of an opening's corner, "vom Endpunkt" of a support's end).
 std::string singularRegionNote(const FeSingularPoint &centre, double radius);
 // What a governing place at a net node of a region adds to its text: " (Bereich um Punktlager
 // "P": bewertet im Abstand r = 150 mm)"; empty for a node outside every region.

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <vtkCommand.h>
@@ -109,7 +110,14 @@ TEST_F(AnalysedWall, TensionWallContourDeformationAndReadOut)
     i->InvokeEvent(vtkCommand::LeftButtonPressEvent);
     i->InvokeEvent(vtkCommand::LeftButtonReleaseEvent);
     EXPECT_TRUE(label.text().endsWith(QStringLiteral("nxx = 10 [kN/m]"))) << label.text().toStdString();
-    EXPECT_TRUE(label.text().contains(QStringLiteral(" Knoten %1(").arg(corner + 1)))
+    // The read-out names the picked element's node nearest to the clicked place: the corner
+    // node, or where the net along the panel's edges is finer than the pixel, one of its
+    // neighbours next to it.
+    const QRegularExpressionMatch node = QRegularExpression(QStringLiteral(" Knoten (\\d+)\\(")).match(label.text());
+    ASSERT_TRUE(node.hasMatch()) << label.text().toStdString();
+    const FeNetNode *picked = d.kolp.nodeAt(node.captured(1).toInt() - 1);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_LT(std::hypot(picked->x - d.kolp.netNodes[corner].x, picked->y - d.kolp.netNodes[corner].y), 20.0)
         << label.text().toStdString();
 
     // The deformed shape: f = 0.08 x diagonal / largest displacement, from the nodes' results.

@@ -128,8 +128,11 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
             runs.push_back(run(density, detailPoints));
             EXPECT_NEAR(singularNetSize(d), THICKNESS / (6.0 * density), 1e-9);
             EXPECT_LE(runs.back().nearestToP, 1.5 * THICKNESS / (6.0 * density));
-            // P and, with the opening, its four corners.
-            ASSERT_EQ(runs.back().regionU.size(), opening ? 5u : 1u);
+            // P, with the opening its four corners, and the four ends of the edge supports at
+            // the plate's corners, where the hinged edges meet the free ones.
+            ASSERT_EQ(runs.back().regionU.size(), opening ? 9u : 5u);
+            for (size_t r = opening ? 5 : 1; r < runs.back().regionU.size(); ++r)
+                EXPECT_EQ(singularRegions()[r].centre.kind, FeSingularPoint::SupportEnd);
             EXPECT_EQ(singularRegions()[0].centre.kind, FeSingularPoint::PointSupport);
             EXPECT_DOUBLE_EQ(singularRegions()[0].radius, THICKNESS);
         }
@@ -146,10 +149,11 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
         // from density 2 to 4.
         const double spread = r == 0 ? 1.05 : 1.10;
         EXPECT_LE(high, spread * low) << "region " << r << ": U " << low << " .. " << high;
+        std::printf("region %zu (%d): U %.3f .. %.3f\n", r, int(singularRegions()[r].centre.kind), low, high);
     }
     // The notes of the run and the summary say how P was rated.
     const std::vector<std::string> notes = singularRegionNotes();
-    ASSERT_EQ(notes.size(), opening ? 5u : 1u);
+    ASSERT_EQ(notes.size(), opening ? 9u : 5u);
     EXPECT_EQ(notes[0], "Punktlager \"P\" bei x = 0 mm, y = 2000 mm: bewertet im Abstand r = 150 mm (Dicke "
                         "des Aufbaus) vom Mittelpunkt: die Knoten n\204her als r mit den betragsgr\224\341ten "
                         "Schnittgr\224\341en auf dem Kreis r, nicht mit ihren eigenen Werten");
