@@ -509,8 +509,8 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 } // namespace
 
 // A new joint of each connection type, designed in the joint dialog as it comes, calculated at
-// the net densities 1, 2 and 4; the joints rated by the force across also at 8, the finest the
-// calculation settings offer. Its c_m,n "auto" is the stiffness of its fasteners about the panel
+// the net densities 1 and 8, the coarsest and the finest the calculation settings offer; the
+// joints rated by the force across at 1, 2, 4 and 8. Its c_m,n "auto" is the stiffness of its fasteners about the panel
 // normal (by hand in designedJointInThePrintList: 38.12 kNm/m for one board, 76.25 for two; the
 // connectors and the crossed screws stand on the joint line, no lever: 0), so the moment about the
 // normal stays the connection's, about 0 at the governing fastener, and the verdict does not
@@ -539,9 +539,11 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
     EXPECT_EQ(joint->rigidCmnNotice(), "");
 
     std::vector<double> U;
-    std::vector<double> densities = {1.0, 2.0, 4.0};
+    // The coarsest and the finest density the settings offer; the force across the joint, which
+    // meets the layers along the loaded edge and the window, at every density between too.
+    std::vector<double> densities = {1.0, 8.0};
     if (c.ratedAcross)
-        densities.push_back(8.0);
+        densities = {1.0, 2.0, 4.0, 8.0};
     for (double density : densities) {
         SCOPED_TRACE(density);
         calculateAtNetDensity(*w, density);

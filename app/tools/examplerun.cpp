@@ -9,14 +9,17 @@
 //
 // Nobody answers this program: a modal message (a refused input, a failed calculation) is
 // written to standard error with its title and text, and the program ends at once with exit
-// code 3 instead of waiting for a click.
+// code 3 instead of waiting for a click. The check run's table of notes is written to standard
+// output, and the run goes on.
 //
 //   kolpsexample identifier 0 variant-index [picture.png] [list.pdf]
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "model/kolpdata.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +33,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -47,6 +52,21 @@ void endOnMessage(QDialog *dialog, const char *what)
                  kvt::dialogTexts(dialog).toUtf8().constData());
     std::fflush(nullptr);
     std::_Exit(MESSAGE_EXIT_CODE);
+}
+
+// The check run's table of messages and notes (how singular points were rated, what was not
+// checked) is no question: its lines go to standard output and the run goes on. Its markers
+// ("#...") and its section keys (numbers only) are left out.
+void printNotes(const char *path, const char *title)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#' || line.find_first_not_of("0123456789- \r") == std::string::npos)
+            continue;
+        std::printf("kolpsexample: %s: %s\n", title, fromDosText(line.c_str()).trimmed().toUtf8().constData());
+    }
+    std::fflush(stdout);
 }
 
 // The print list of the calculated component as a PDF file; true when written.
@@ -110,6 +130,7 @@ int main(int argc, char **argv)
         (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? pdf : picture) = name;
     }
     kvt::setUnattendedHandler(endOnMessage);
+    Set_NWER_Table_Viewer(printNotes);
     int result = -1;
     bool pdfWritten = false;
     const int end = kolpsMain(std::min(argc, 4), argv, [&picture, &pdf, &pdfWritten, &result](MainWindow *w) {

@@ -143,13 +143,12 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
             high = std::max(high, one.regionU[r]);
         }
         EXPECT_GT(low, 0.1) << r;
-        // P's region within 5 %; an opening's corner within 10 %: its arc ends on the opening's
-        // free edges, whose shear boundary layer (about the thickness wide) the net along
-        // those edges does not resolve yet, so the corners' shear still grows by up to 6 %
-        // from density 2 to 4.
+        // P's region within 5 %; an opening's corner and a support's end within 10 %: a
+        // corner's arc ends on the opening's free edges, whose shear boundary layer (about the
+        // thickness wide) grows the corners' shear by up to 5 % from density 2 to 4 (the
+        // supports' ends stay within 1 %).
         const double spread = r == 0 ? 1.05 : 1.10;
         EXPECT_LE(high, spread * low) << "region " << r << ": U " << low << " .. " << high;
-        std::printf("region %zu (%d): U %.3f .. %.3f\n", r, int(singularRegions()[r].centre.kind), low, high);
     }
     // The notes of the run and the summary say how P was rated.
     const std::vector<std::string> notes = singularRegionNotes();

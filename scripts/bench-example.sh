@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Benchmark of the shipped example's calculation: what the net costs in nodes and time.
+#
+#   scripts/bench-example.sh [build] [cpus]
+#
+# 1. solvex analyses the example's analysis input (examples/wand/wand95_00_fem.inp, whose
+#    geometry and net sizes are those kolpsapp writes for the example): nodes and elements of its
+#    net, wall time and peak memory.
+# 2. kolpsexample opens the example and calculates it as "Berechnung starten" does (meshex,
+#    solvex, the design-check run), then shows the area view and ends after its picture: wall
+#    time and peak memory of the whole run (the picture waits 2.5 s for the views to draw; that
+#    wait is part of the time given).
+# With cpus (e.g. 0,1) both run on those processors only (taskset). A measurement, not a test.
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+build_dir=$(realpath "${1:-build}")
+cpus=${2:-}
+work=$(mktemp -d /tmp/kolps-bench.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/dram" "$work/temp" "$work/solvex" "$work/component"
+export EXEC="$build_dir/exec" DATA="$PWD/data" DRAM="$work/dram" TEMP="$work/temp" LC_ALL=C.UTF-8
+prog="$EXEC/7q-kolps"
+pin=()
+if [ -n "$cpus" ]; then pin=(taskset -c "$cpus"); fi
+
+cp examples/wand/wand95_00_fem.inp "$work/solvex/"
+(cd "$work/solvex" && QT_QPA_PLATFORM=offscreen "${pin[@]}" /usr/bin/time -f "%e %M" -o time.txt \
+   "$prog/solvex" "$work/solvex/wand95_00_fem" 0 >solvex.log 2>&1 || true)
+read -r seconds kilobytes <"$work/solvex/time.txt"
+nodes=$(sed -n 's/^NODES \([0-9]*\).*/\1/p' "$work/solvex/wand95_00_fem.net")
+elements=$(sed -n 's/^ELEMENTS \([0-9]*\).*/\1/p' "$work/solvex/wand95_00_fem.net")
+echo "solvex on the example's analysis input: $nodes nodes, $elements elements, $seconds s, $((kilobytes / 1024)) MB"
+
+for name in wand_00.inp wand_00.nad wand.kvt; do cp "examples/wand/$name" "$work/component/"; done
+(cd "$work" && "${pin[@]}" /usr/bin/time -f "%e %M" -o kolpsexample.time \
+   xvfb-run -a "$prog/kolpsexample" "$work/component/wand" 0 0 "$work/kolpsexample.png" \
+   >kolpsexample.log 2>&1 || true)
+read -r seconds kilobytes <"$work/kolpsexample.time"
+if [ -f "$work/kolpsexample.png" ]; then
+  echo "kolpsexample, the example's whole calculation and its picture: $seconds s, $((kilobytes / 1024)) MB"
+else
+  echo "kolpsexample did not end with its picture:" >&2
+  cat "$work/kolpsexample.log" >&2
+  exit 1
+fi
