@@ -21,6 +21,7 @@
 #include "fe/feinpformat.h"
 #include "fe/femodel.h"
 #include "fe/kolpnet.h"
+#include "fe/lineclip.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
@@ -198,12 +199,7 @@ FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, d
         if (id < 0 || id >= model.lines.size())
             continue;
         const QLineF l(model.points.value(model.lines[id]->start), model.points.value(model.lines[id]->end));
-        const QPointF p(n->x, n->y);
-        const double len2 = l.dx() * l.dx() + l.dy() * l.dy();
-        const double t = len2 > 0.0 ? std::clamp(((p.x() - l.x1()) * l.dx() + (p.y() - l.y1()) * l.dy()) / len2,
-                                                  0.0, 1.0)
-                                    : 0.0;
-        distance = std::min(distance, QLineF(p, l.pointAt(t)).length());
+        distance = std::min(distance, pointLineDistance(QPointF(n->x, n->y), l));
     }
     const double graded =
         r.requiredLineSize + FeNetRefinement::gradientPerLength / FeNetRefinement::standardDensity * distance;

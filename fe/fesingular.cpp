@@ -2,6 +2,7 @@
 #include "fe/fesingular.h"
 
 #include "fe/femodel.h"
+#include "fe/lineclip.h"
 #include "fe/feinpformat.h"
 #include "model/kolpdata.h"
 #include "model/kolpgeometry.h"
@@ -59,21 +60,13 @@ QList<QPointF> reentrantCorners(const QPolygonF &hole)
     return out;
 }
 
-double distanceToSegment(const QPointF &p, const QLineF &l)
-{
-    const double len2 = l.dx() * l.dx() + l.dy() * l.dy();
-    const double t =
-        len2 > 0.0 ? std::clamp(((p.x() - l.x1()) * l.dx() + (p.y() - l.y1()) * l.dy()) / len2, 0.0, 1.0) : 0.0;
-    return QLineF(p, l.pointAt(t)).length();
-}
-
 // Whether the point lies in the polygon or on its edge (within 0.1 mm).
 bool onOrInside(const QPolygonF &polygon, const QPointF &p)
 {
     if (polygon.containsPoint(p, Qt::OddEvenFill))
         return true;
     for (int k = 0; k < polygon.size(); ++k)
-        if (distanceToSegment(p, QLineF(polygon[k], polygon[(k + 1) % polygon.size()])) < 0.1)
+        if (pointLineDistance(p, QLineF(polygon[k], polygon[(k + 1) % polygon.size()])) < 0.1)
             return true;
     return false;
 }
@@ -157,7 +150,7 @@ std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d)
             bool continued = false;
             for (int j = 0; j < d.lineSupports.size() && !continued; ++j) {
                 const KOLP_LINESUPPORT *o = d.lineSupports[j];
-                continued = j != i && o != nullptr && distanceToSegment(at, QLineF(o->x1, o->y1, o->x2, o->y2)) < 0.1;
+                continued = j != i && o != nullptr && pointLineDistance(at, QLineF(o->x1, o->y1, o->x2, o->y2)) < 0.1;
             }
             for (const QPolygonF &h : holes)
                 continued = continued || (!h.isEmpty() && h.containsPoint(at, Qt::OddEvenFill));
