@@ -106,12 +106,12 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
             // resultant over the fastener's share, the point value stands for it where the force
             // is the same at the neighbouring points; within the first and last shares the net
             // resolves the force's rise to the joint's ends (-9.85, -10.03, -10.04 ... kN/m), and
-            // the share's mean differs from the point's value by up to 1 %.
+            // the share's mean differs from the point's value by up to 0.5 %.
             const double *v = cases->values.data() + size_t(i) * cases->pointStride;
             const double U1 = std::fabs(v[6]) * 1.35 * 100.0 / Rd;
             const double U2 = std::fabs(v[7]) * 1.35 * 100.0 / Rd;
             const bool end = i < 3 || i >= summary->npoint - 3;
-            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), (end ? 1.5e-2 : 1e-6) * U) << i;
+            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), (end ? 5e-3 : 1e-6) * U) << i;
             largest = std::max(largest, U);
         }
         EXPECT_NEAR(largest, joint->fastenerResult.connectorUtilisation, 1e-9);
