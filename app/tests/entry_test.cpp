@@ -971,6 +971,16 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
                 if (shape.kind == PvlShape::Fill && shape.color.rgb() == largest.rgb() &&
                     shape.points.boundingRect().right() < uy.x + uy.w)
                     top = std::min(top, shape.points.boundingRect().center().y());
+                // a fine net's bands come as one picture: its highest dot of that colour
+                if (shape.kind == PvlShape::Picture && shape.image && shape.rect.left() < uy.x + uy.w) {
+                    const QImage &image = *shape.image;
+                    for (int y = 0; y < image.height() && top > 1e8; ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            if (qAlpha(image.pixel(x, y)) == 255 && QColor(image.pixel(x, y)).rgb() == largest.rgb()) {
+                                top = shape.rect.top() + (y + 0.5) / image.height() * shape.rect.height();
+                                break;
+                            }
+                }
             }
     EXPECT_LT(top, uy.y + uy.h * 0.25) << lo << " " << hi;
     EXPECT_TRUE(keepPicture(PvlPainter(layout).render(picturePage, 80), "contourpictures.png"));

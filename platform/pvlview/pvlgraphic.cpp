@@ -27,6 +27,11 @@ constexpr int kBands = 12;
 // How far the drawing of a graphic may reach beyond its box, cm.
 constexpr double kEdgeRoom = 0.1;
 constexpr size_t kMaxEmbeddedBytes = 16u << 20;
+// Contour pictures of more triangles than this are drawn as one picture of kContourDotsPerCm
+// (about 300 per inch, at most kMaxContourDots along a side); fewer are drawn as polygons.
+constexpr size_t kVectorContourTriangles = 3000;
+constexpr double kContourDotsPerCm = 120.0;
+constexpr double kMaxContourDots = 4000.0;
 
 std::string trimmed(const std::string &s)
 {
@@ -229,6 +234,13 @@ double polygonArea(const QPolygonF &p)
 }
 
 
+// A triangle of a contour picture: its corners on the page with their values, and the range
+// of the bands it is drawn in.
+struct ContourTriangle {
+    ValuePoint corner[3];
+    double a = 0, b = 0;
+};
+
 // One block's drawing.
 struct Drawer {
     Drawer(const PvlBlock &b, std::vector<PvlShape> &o, PvlLog &l, const QRectF &r)
@@ -249,6 +261,7 @@ struct Drawer {
     double lo = 0, hi = 0;
     double ownLo = 1e300, ownHi = -1e300;
     bool contours = false;
+    std::vector<ContourTriangle> pendingContour;
 
     QPointF map(double x, double y) const
     {
@@ -406,35 +419,124 @@ struct Drawer {
         return p;
     }
 
+    // The band range of the following triangles, fixed when the first of them comes.
     void contour(const CodeLine &c)
     {
         const std::vector<double> &n = c.numbers;
-        std::vector<ValuePoint> tri;
+        ContourTriangle t;
         for (int k = 0; k < 3; ++k)
-            tri.push_back({map(n[1 + 3 * k], n[2 + 3 * k]), n[3 + 3 * k]});
-        const double a = haveRange ? lo : ownLo, b = haveRange ? hi : ownHi;
+            t.corner[k] = {map(n[1 + 3 * k], n[2 + 3 * k]), n[3 + 3 * k]};
+        t.a = haveRange ? lo : ownLo;
+        t.b = haveRange ? hi : ownHi;
         contours = true;
-        lo = a, hi = b;
-        if (!(b > a)) {
+        lo = t.a, hi = t.b;
+        pendingContour.push_back(t);
+    }
+
+    // The triangles read so far, drawn before whatever the next code draws.
+    void flushContour()
+    {
+        std::vector<ContourTriangle> triangles;
+        triangles.swap(pendingContour);
+        if (triangles.size() > kVectorContourTriangles) {
+            rasterContour(triangles);
+            return;
+        }
+        for (const ContourTriangle &t : triangles)
+            bandPieces(t);
+    }
+
+    // One triangle cut at the band limits, each piece filled in its band's colour.
+    void bandPieces(const ContourTriangle &t)
+    {
+        const std::vector<ValuePoint> tri(std::begin(t.corner), std::end(t.corner));
+        if (!(t.b > t.a)) {
             QPolygonF p;
             for (const ValuePoint &q : tri)
                 p << q.p;
             fill(p, pvlContourColour(kBands / 2, kBands + 1), 64);
             return;
         }
-        const double d = (b - a) / kBands;
+        const double d = (t.b - t.a) / kBands;
         for (int band = 0; band < kBands; ++band) {
             std::vector<ValuePoint> piece = tri;
             if (band > 0)
-                piece = clipAtLevel(piece, a + band * d, +1);
+                piece = clipAtLevel(piece, t.a + band * d, +1);
             if (band + 1 < kBands && piece.size() >= 3)
-                piece = clipAtLevel(piece, a + (band + 1) * d, -1);
+                piece = clipAtLevel(piece, t.a + (band + 1) * d, -1);
             QPolygonF p;
             for (const ValuePoint &q : piece)
                 p << q.p;
             if (p.size() >= 3 && polygonArea(p) > 1e-10)
                 fill(p, pvlContourColour(band, kBands), 64);
         }
+    }
+
+    // A fine net as one picture: every dot takes the band of the value interpolated at its
+    // centre, so the band limits are those of the pieces, sharp to a dot, and the page holds one
+    // picture instead of a polygon per band and triangle (a net of 50 000 triangles gave pages of
+    // several MB that a reader took seconds to show). Dots no triangle covers stay transparent.
+    void rasterContour(const std::vector<ContourTriangle> &triangles)
+    {
+        QRectF bounds;
+        for (const ContourTriangle &t : triangles)
+            bounds |= QPolygonF({t.corner[0].p, t.corner[1].p, t.corner[2].p}).boundingRect();
+        bounds = bounds.intersected(box.adjusted(-kEdgeRoom, -kEdgeRoom, kEdgeRoom, kEdgeRoom));
+        if (bounds.isEmpty())
+            return;
+        const double perCm = std::min(kContourDotsPerCm, kMaxContourDots / std::max(bounds.width(), bounds.height()));
+        const int w = std::max(1, static_cast<int>(std::ceil(bounds.width() * perCm)));
+        const int h = std::max(1, static_cast<int>(std::ceil(bounds.height() * perCm)));
+        QImage image(w, h, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        image.setDotsPerMeterX(static_cast<int>(std::lround(perCm * 100)));
+        image.setDotsPerMeterY(static_cast<int>(std::lround(perCm * 100)));
+        QRgb colours[kBands];
+        for (int band = 0; band < kBands; ++band)
+            colours[band] = pvlContourColour(band, kBands).rgb();
+        const QRgb even = pvlContourColour(kBands / 2, kBands + 1).rgb();
+        for (const ContourTriangle &t : triangles) {
+            // the corners in dots of the picture
+            double x[3], y[3];
+            for (int k = 0; k < 3; ++k) {
+                x[k] = (t.corner[k].p.x() - bounds.left()) * perCm;
+                y[k] = (t.corner[k].p.y() - bounds.top()) * perCm;
+            }
+            const double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+            if (!(std::fabs(det) > 1e-12))
+                continue;
+            const int i0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}) - 0.5)));
+            const int i1 = std::min(w - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}) - 0.5)));
+            const int j0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}) - 0.5)));
+            const int j1 = std::min(h - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}) - 0.5)));
+            const bool banded = t.b > t.a;
+            const double d = banded ? (t.b - t.a) / kBands : 1.0;
+            // a dot centre on an edge shared by two triangles belongs to both: no gap between them
+            const double eps = -1e-9;
+            for (int j = j0; j <= j1; ++j) {
+                auto *line = reinterpret_cast<QRgb *>(image.scanLine(j));
+                const double py = j + 0.5;
+                for (int i = i0; i <= i1; ++i) {
+                    const double px = i + 0.5;
+                    const double l1 = ((px - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (py - y[0])) / det;
+                    const double l2 = ((x[1] - x[0]) * (py - y[0]) - (px - x[0]) * (y[1] - y[0])) / det;
+                    const double l0 = 1.0 - l1 - l2;
+                    if (l0 < eps || l1 < eps || l2 < eps)
+                        continue;
+                    if (!banded) {
+                        line[i] = even;
+                        continue;
+                    }
+                    const double v = l0 * t.corner[0].v + l1 * t.corner[1].v + l2 * t.corner[2].v;
+                    const double k = std::floor((v - t.a) / d);
+                    line[i] = colours[!(k > 0) ? 0 : k >= kBands - 1 ? kBands - 1 : static_cast<int>(k)];
+                }
+            }
+        }
+        PvlShape s = shape(PvlShape::Picture);
+        s.rect = QRectF(bounds.topLeft(), QSizeF(w / perCm, h / perCm));
+        s.image = std::make_shared<const QImage>(std::move(image));
+        out.push_back(s);
     }
 
     void legend()
@@ -600,6 +702,8 @@ struct Drawer {
                     log.once("unlesbare Zeichenzeile", c.rest);
                 continue;
             }
+            if (!pendingContour.empty() && !(c.finite && c.numbers[0] == 46))
+                flushContour();
             if (!c.finite) {
                 log.once("Zeichenzeile mit ungültiger Zahl übergangen");
                 if (c.numbers[0] == 18) {
@@ -613,6 +717,7 @@ struct Drawer {
                 log.once("unvollständige Zeichenzeile übergangen", trimmed(block.codes[i]));
             i = std::max(i, at);  // a code never steps back behind its own line
         }
+        flushContour();
         if (contours)
             legend();
     }

@@ -476,6 +476,50 @@ TEST_F(PvlGraphic, ContourTrianglesAreCutAtTheBandLimits)
     EXPECT_EQ(r.at(2.5 + 0.3, 11.5 - 0.2), qRgb(0, 0, 255));
 }
 
+// A fine net is drawn as one picture whose dots take the band of the value at their centre: the
+// same field v = x / 2 + y over 0..12 on the 10 x 10 square, as 2 triangles (polygons cut at the
+// band limits) and as 40 x 40 squares of 2 triangles each (3200, one picture), gives the same
+// page but along the band limits, where the two may differ by a dot or two.
+TEST_F(PvlGraphic, AFineNetIsOnePictureOfTheSameBands)
+{
+    auto square = [](int n) {
+        std::string codes = " 72 0 12\n";
+        auto v = [](double x, double y) { return x / 2 + y; };
+        char buf[512];
+        const double h = 10.0 / n;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) {
+                const double x0 = i * h, y0 = j * h, x1 = x0 + h, y1 = y0 + h;
+                std::snprintf(buf, sizeof buf, " 46 %g %g %g %g %g %g %g %g %g\n 46 %g %g %g %g %g %g %g %g %g\n", x0,
+                              y0, v(x0, y0), x1, y0, v(x1, y0), x1, y1, v(x1, y1), x0, y0, v(x0, y0), x1, y1,
+                              v(x1, y1), x0, y1, v(x0, y1));
+                codes += buf;
+            }
+        return graphic("0 10 0 10", codes);
+    };
+    Laid coarse(square(1)), fine(square(40));
+    EXPECT_EQ(coarse.of("gpicture").size(), 0u);
+    ASSERT_EQ(fine.of("gpicture").size(), 1u);
+    EXPECT_EQ(fine.of("gfill").size(), 12u);  // the legend's boxes only
+    EXPECT_EQ(fine.of("gtext").size(), 5u);
+    const Rendered a(*coarse.layout, 100), b(*fine.layout, 100);
+    int differ = 0, inside = 0;
+    for (double x = 0.05; x < 10; x += 0.1)
+        for (double y = 0.05; y < 10; y += 0.1) {
+            ++inside;
+            differ += a.at(2.5 + x, 11.5 - y) != b.at(2.5 + x, 11.5 - y);
+        }
+    // the band limits cross the square in 11 lines about 11 cm long, a dot of 0.25 mm either side
+    EXPECT_LT(differ, inside / 20) << differ << " of " << inside;
+    // in the middle of a band the colour of the band: v = 3.5 at (1, 3), 11.5 at (9, 7)
+    EXPECT_EQ(b.at(2.5 + 1, 11.5 - 3), pvlContourColour(3, 12).rgb());
+    EXPECT_EQ(b.at(2.5 + 9, 11.5 - 7), pvlContourColour(11, 12).rgb());
+    // outside the net the page stays white
+    EXPECT_EQ(b.at(2.5 + 10.5, 11.5 - 5), qRgb(255, 255, 255));
+    keepPicture(b.image.copy(qRound(2.0 * b.px), qRound(1.0 * b.px), qRound(14 * b.px), qRound(11 * b.px)),
+                "pvlgraphic-contour-fine.png");
+}
+
 TEST_F(PvlGraphic, StripesOfTheLoadStructureAndTheOptionsGraphic)
 {
     const std::string stripes =
