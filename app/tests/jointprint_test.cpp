@@ -551,8 +551,9 @@ TEST_P(JointVerdictTest, DoesNotFollowTheNet)
         ASSERT_TRUE(meba95_data.calc_state & 0x10);
         ASSERT_GE(joint->fastenerResult.governingPoint, 0);
         U.push_back(joint->fastenerResult.fastenerUtilisation);
-        std::printf("%s, density %.0f: U_f %.4f, m_n %.4f kNm/m, p_m %.4f kN/m at the governing fastener\n", c.name,
-                    density, U.back(), joint->governingForces.mn, joint->governingForces.pm);
+        std::printf("%s, density %.0f, %d nodes: U_f %.4f, m_n %.4f kNm/m, p_m %.4f kN/m at the governing fastener\n",
+                    c.name, density, int(meba95_data.kolp.netNodes.size()), U.back(), joint->governingForces.mn,
+                    joint->governingForces.pm);
         EXPECT_GT(U.back(), 0.05);
         EXPECT_LT(std::fabs(joint->governingForces.mn), 0.01);
     }
