@@ -40,6 +40,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -1005,6 +1006,10 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("kolpsexample: print list of the results saved as ") + pdf));
+    // The contour pictures of the example's net (about 53 000 triangles) are one picture each: the
+    // list stays about 1 MB (as polygons per band and triangle it was 30 MB, a page of them took a
+    // reader 14 s to draw).
+    EXPECT_LT(QFileInfo(pdf).size(), 5 << 20);
     QProcess text;
     text.start(pdftotext, {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished(60000));
