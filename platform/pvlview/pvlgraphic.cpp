@@ -479,8 +479,12 @@ struct Drawer {
     void rasterContour(const std::vector<ContourTriangle> &triangles)
     {
         QRectF bounds;
-        for (const ContourTriangle &t : triangles)
-            bounds |= QPolygonF({t.corner[0].p, t.corner[1].p, t.corner[2].p}).boundingRect();
+        for (const ContourTriangle &t : triangles) {
+            const QPolygonF corners({t.corner[0].p, t.corner[1].p, t.corner[2].p});
+            if (std::all_of(corners.begin(), corners.end(),
+                            [](const QPointF &q) { return std::isfinite(q.x()) && std::isfinite(q.y()); }))
+                bounds |= corners.boundingRect();
+        }
         bounds = bounds.intersected(box.adjusted(-kEdgeRoom, -kEdgeRoom, kEdgeRoom, kEdgeRoom));
         if (bounds.isEmpty())
             return;
@@ -498,17 +502,22 @@ struct Drawer {
         for (const ContourTriangle &t : triangles) {
             // the corners in dots of the picture
             double x[3], y[3];
+            bool finite = true;
             for (int k = 0; k < 3; ++k) {
                 x[k] = (t.corner[k].p.x() - bounds.left()) * perCm;
                 y[k] = (t.corner[k].p.y() - bounds.top()) * perCm;
+                finite = finite && std::isfinite(x[k]) && std::isfinite(y[k]) && std::isfinite(t.corner[k].v);
             }
             const double det = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
-            if (!(std::fabs(det) > 1e-12))
+            if (!finite || !std::isfinite(det) || !(std::fabs(det) > 1e-12))
                 continue;
-            const int i0 = std::max(0, static_cast<int>(std::floor(std::min({x[0], x[1], x[2]}) - 0.5)));
-            const int i1 = std::min(w - 1, static_cast<int>(std::ceil(std::max({x[0], x[1], x[2]}) - 0.5)));
-            const int j0 = std::max(0, static_cast<int>(std::floor(std::min({y[0], y[1], y[2]}) - 0.5)));
-            const int j1 = std::min(h - 1, static_cast<int>(std::ceil(std::max({y[0], y[1], y[2]}) - 0.5)));
+            // the dots whose centres may lie in the triangle, clipped to the picture before
+            // they are counted in whole dots
+            auto dot = [](double v, int last) { return static_cast<int>(std::clamp(v, 0.0, double(last))); };
+            const int i0 = dot(std::floor(std::min({x[0], x[1], x[2]}) - 0.5), w - 1);
+            const int i1 = dot(std::ceil(std::max({x[0], x[1], x[2]}) - 0.5), w - 1);
+            const int j0 = dot(std::floor(std::min({y[0], y[1], y[2]}) - 0.5), h - 1);
+            const int j1 = dot(std::ceil(std::max({y[0], y[1], y[2]}) - 0.5), h - 1);
             const bool banded = t.b > t.a;
             const double d = banded ? (t.b - t.a) / kBands : 1.0;
             // a dot centre on an edge shared by two triangles belongs to both: no gap between them

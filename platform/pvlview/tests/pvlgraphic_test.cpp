@@ -479,7 +479,8 @@ TEST_F(PvlGraphic, ContourTrianglesAreCutAtTheBandLimits)
 // A fine net is drawn as one picture whose dots take the band of the value at their centre: the
 // same field v = x / 2 + y over 0..12 on the 10 x 10 square, as 2 triangles (polygons cut at the
 // band limits) and as 40 x 40 squares of 2 triangles each (3200, one picture), gives the same
-// page but along the band limits, where the two may differ by a dot or two.
+// page but along the band limits, where the two may differ by a dot or two. A triangle far
+// outside the box adds nothing to either.
 TEST_F(PvlGraphic, AFineNetIsOnePictureOfTheSameBands)
 {
     auto square = [](int n) {
@@ -495,7 +496,8 @@ TEST_F(PvlGraphic, AFineNetIsOnePictureOfTheSameBands)
                               v(x1, y1), x0, y1, v(x0, y1));
                 codes += buf;
             }
-        return graphic("0 10 0 10", codes);
+        // and a triangle far outside the box, cut off by it whether drawn as polygons or dots
+        return graphic("0 10 0 10", codes + " 46 1e9 1e9 1 2e9 1e9 1 1e9 2e12 1\n");
     };
     Laid coarse(square(1)), fine(square(40));
     EXPECT_EQ(coarse.of("gpicture").size(), 0u);
