@@ -648,8 +648,15 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
         if (const KOLP_BEAM *beam = beamOfMemberPoint(point))
             governing.element = beam->name;
         double s = 0.0;
-        if (memberPointPlace(point, nullptr, &s, nullptr))
+        int node = 0;
+        memberResultPointLocation(point, nullptr, nullptr, &node);
+        const FeNetNode *n = kolp().nodeAt(node - 1);
+        if (memberPointPlace(point, nullptr, &s, nullptr) && n) {
             std::snprintf(place, sizeof place, "s = %.2f m", s);  // in m, as the member points
+            // the beam's elements are the net's edges along its line: their size there
+            governing.place = place + netSizeNote(netSizeAt(kolp(), d.feModel, n->x, n->y));
+            return;
+        }
     } else if (kind == 7) {
         const JointPointLocation location = jointResultPointLocation(point);
         int record = 0, jointIndex = -1;
