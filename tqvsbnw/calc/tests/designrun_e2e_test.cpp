@@ -469,6 +469,27 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     EXPECT_NE(list.find("   U\316\\\314c0\316r = 0.000, U\316\\\314t0\316r = "), std::string::npos);
     delete middle;
     beam->detailPoints.clear();
+
+    // A beam point as the governing place names the position along the beam and the net's
+    // element size there, as the panel's nodes and the joints do: its ends and its middle raised
+    // over what the run found.
+    for (int point : {0, cases->npoint / 2, cases->npoint - 1}) {
+        SCOPED_TRACE(point);
+        double along = -1.0;
+        ASSERT_EQ(memberPointPlace(point, nullptr, &along, nullptr), 1);
+        raiseOverallUtilisation(d.checkValue + 1.0, 2, point);
+        const OverallGoverning &g = overallGoverning();
+        EXPECT_EQ(g.kind, 2);
+        EXPECT_EQ(g.element, std::string(beam->name));
+        double s = -1.0, size = 0.0;
+        ASSERT_EQ(std::sscanf(g.place.c_str(), "s = %lf m, Elementgr\224\341e %lf mm", &s, &size), 2) << g.place;
+        EXPECT_NEAR(s, along, 0.005);
+        // the net's edges along the beam, refined along its line (about 20 mm here), far below
+        // the wall's interior size, 2800 mm / 30 = 93 mm
+        EXPECT_GT(size, 0.0);
+        EXPECT_LE(size, 32.0) << g.place;
+        EXPECT_EQ(g.place.find("nicht konvergiert"), std::string::npos) << g.place;
+    }
 }
 
 // The same beam GL24h 120 x 240 mm along the middle of the plate strip (mode Platte) carries a
@@ -538,39 +559,6 @@ TEST_F(DesignRunEndToEnd, TimberBeamShearGovernsAtItsEnds)
     // Shear governs at both ends at least, and carries a share worth checking there.
     EXPECT_GE(shearGoverns, 2);
     EXPECT_GT(largestShear, 0.01);
-}
-
-// A beam point as the governing place: the summary's place names the position along the beam
-// and the element size of the net there, as it does for the panel's nodes and the joints (the
-// beam along the middle of the tension wall, its points raised over what the run found).
-TEST_F(DesignRunEndToEnd, GoverningBeamPlaceNamesTheElementSize)
-{
-    KOLP_BEAM *beam = glulamBeam(-2000, 0, 2000, 0, 1);
-    d.beams = {beam};
-    tensionWall();
-    ASSERT_EQ(d.cal_lastfaelle(false), 1);
-    startDesignRun();
-    ASSERT_FALSE(designRunAborted());
-    APP_Result_Buffer *cases = bufferOf(2);
-    ASSERT_NE(cases, nullptr);
-    ASSERT_GT(cases->npoint, 2);
-    for (int point : {0, cases->npoint / 2, cases->npoint - 1}) {
-        SCOPED_TRACE(point);
-        double along = -1.0;
-        ASSERT_EQ(memberPointPlace(point, nullptr, &along, nullptr), 1);
-        raiseOverallUtilisation(d.checkValue + 1.0, 2, point);
-        const OverallGoverning &g = overallGoverning();
-        EXPECT_EQ(g.kind, 2);
-        EXPECT_EQ(g.element, std::string(beam->name));
-        double s = -1.0, size = 0.0;
-        ASSERT_EQ(std::sscanf(g.place.c_str(), "s = %lf m, Elementgr\224\341e %lf mm", &s, &size), 2) << g.place;
-        EXPECT_NEAR(s, along, 0.005);
-        // the net's edges along the beam, refined along its line: within the strip's interior
-        // size, 2800 mm / 3 / 30 = 31 mm
-        EXPECT_GT(size, 0.0);
-        EXPECT_LE(size, 32.0) << g.place;
-        EXPECT_EQ(g.place.find("nicht konvergiert"), std::string::npos) << g.place;
-    }
 }
 
 // The point labels of the check list name the beam as the tree shows it and the position along
