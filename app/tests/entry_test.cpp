@@ -1047,9 +1047,7 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     // The detail point above the window is not the governing place: the window's upper corners
     // are, rated at the layup's thickness from the corner.
     EXPECT_LE(point.captured(1).toDouble(), total.captured(1).toDouble());
-    EXPECT_TRUE(words.contains(QStringLiteral("Bereich um Ecke von \u00d6ffnung")) ||
-                words.contains(QStringLiteral("Ecke von \u00d6ffnung")))
-        << words.toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Ecke von \u00d6ffnung"))) << words.toStdString();
 }
 
 // The run command's example program never sits waiting: the example with an own layup whose

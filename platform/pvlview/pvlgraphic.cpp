@@ -419,7 +419,8 @@ struct Drawer {
         return p;
     }
 
-    // The band range of the following triangles, fixed when the first of them comes.
+    // A contour triangle with the band range in force where it stands; it is drawn with the
+    // triangles around it when the next other code comes (flushContour).
     void contour(const CodeLine &c)
     {
         const std::vector<double> &n = c.numbers;

@@ -472,7 +472,8 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
 
     // A beam point as the governing place names the position along the beam and the net's
     // element size there, as the panel's nodes and the joints do: its ends and its middle raised
-    // over what the run found.
+    // over what the run found. The ends lie 4.00 m apart, the beam's length.
+    std::vector<double> stations;
     for (int point : {0, cases->npoint / 2, cases->npoint - 1}) {
         SCOPED_TRACE(point);
         double along = -1.0;
@@ -484,12 +485,15 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
         double s = -1.0, size = 0.0;
         ASSERT_EQ(std::sscanf(g.place.c_str(), "s = %lf m, Elementgr\224\341e %lf mm", &s, &size), 2) << g.place;
         EXPECT_NEAR(s, along, 0.005);
-        // the net's edges along the beam, refined along its line (about 20 mm here), far below
-        // the wall's interior size, 2800 mm / 30 = 93 mm
+        stations.push_back(s);
+        // the net's edges along the beam, refined along its line (20 mm in this run): within a
+        // third of the wall's interior size, 2800 mm / 30 = 93 mm
         EXPECT_GT(size, 0.0);
-        EXPECT_LE(size, 32.0) << g.place;
+        EXPECT_LE(size, 93.0 / 3.0 + 1.0) << g.place;
         EXPECT_EQ(g.place.find("nicht konvergiert"), std::string::npos) << g.place;
     }
+    ASSERT_EQ(stations.size(), 3u);
+    EXPECT_NEAR(std::fabs(stations[2] - stations[0]), 4.0, 0.005);
 }
 
 // The same beam GL24h 120 x 240 mm along the middle of the plate strip (mode Platte) carries a
