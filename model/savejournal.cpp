@@ -42,7 +42,9 @@ int openRegular(const QByteArray &path, bool followLink, Look *look, struct stat
 {
     const int fd = osOpenRegularFile(path.constData(), followLink ? 1 : 0);
     if (fd < 0) {
-        *look = errno == ENOENT ? Look::Missing : errno == EINVAL || errno == ELOOP ? Look::NotRegular : Look::Unreadable;
+        *look = errno == ENOENT                    ? Look::Missing
+                : errno == EINVAL || errno == ELOOP ? Look::NotRegular
+                                                    : Look::Unreadable;
         return -1;
     }
     if (::fstat(fd, st) != 0) {
@@ -356,7 +358,9 @@ Plan planRecovery(const Journal &j, const std::function<QByteArray(const QByteAr
             continue;
         if (!found(at(e.temporary)).is(e.temporaryInode))
             return changed(e.temporary);
-        if (std::none_of(temporaries.begin(), temporaries.end(), [&e](const Action &a) { return a.from == e.temporary; }))
+        const bool listed = std::any_of(temporaries.begin(), temporaries.end(),
+                                        [&e](const Action &a) { return a.from == e.temporary; });
+        if (!listed)
             temporaries.push_back({e.temporary, QByteArray(), false});
     }
     if (!j.committed) {

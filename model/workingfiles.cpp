@@ -359,8 +359,8 @@ bool openWorkingFiles()
     removeStaleWorkingFolders(folder, QStringLiteral(".kolps-"));
 
     // In TEMP (else TMPDIR), else in a hidden folder beside the component; a folder that cannot
-    // take a copy (full) gives way to the next. A saved file that cannot be read is left out and named
-    // (workingFilesLeftOut): the save leaves it as it stands.
+    // take a copy (full) gives way to the next. A saved file that cannot be read is left out and
+    // named (workingFilesLeftOut): the save leaves it as it stands.
     QString work;
     const QStringList names = componentResultFiles(folder, baseName, component_index);
     QStringList prefixes{folder + QStringLiteral("/.kolps-")};

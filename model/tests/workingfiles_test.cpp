@@ -341,8 +341,9 @@ TEST_F(WorkingFiles, ASaveFailingAtAnyRenameLeavesTheOldComponent)
 }
 
 // An opening after a crash: the working folders whose process has ended go, this component's and
-// another's; the temporaries of the component's copies go, another component's stay. Leftovers no save's journal names stay as they are, also a crafted
-// "P_01.inp.kolps-new" beside a data temporary: the data file is never removed.
+// another's; the temporaries of the component's copies go, another component's stay. Leftovers
+// no save's journal names stay as they are, also a crafted "P_01.inp.kolps-new" beside a data
+// temporary: the data file is never removed.
 TEST_F(WorkingFiles, AnOpeningCleansWhatACrashLeft)
 {
     QDir(dir.path()).mkdir(QStringLiteral("kolps-99999999-abcdef"));
@@ -952,7 +953,7 @@ TEST_F(WorkingFiles, NoCrashPointLosesOrMixesAFileWhenTheFolderIsTouchedMovedOrC
                 ASSERT_TRUE(QFile::rename(file("P_01.inp.zurueck"), file("P_01.inp")));
                 break;
             case FolderMoved:
-                ASSERT_EQ(std::rename(QFile::encodeName(dir.path()).constData(), QFile::encodeName(moved).constData()), 0);
+                ASSERT_TRUE(QDir().rename(dir.path(), moved));
                 folder = moved;
                 break;
             case FolderCopied:
@@ -969,7 +970,7 @@ TEST_F(WorkingFiles, NoCrashPointLosesOrMixesAFileWhenTheFolderIsTouchedMovedOrC
             setComponentReadOnly(QString());
             setComponentFileNames(base, 1);
             if (change == FolderMoved) {
-                ASSERT_EQ(std::rename(QFile::encodeName(moved).constData(), QFile::encodeName(dir.path()).constData()), 0);
+                ASSERT_TRUE(QDir().rename(moved, dir.path()));
             }
             if (change == FolderCopied) {
                 EXPECT_EQ(after, stopped);
@@ -1122,7 +1123,8 @@ TEST_F(WorkingFiles, WithoutTempTheWorkingFolderLiesBesideTheComponent)
         {"/gibt/es/nicht", "/gibt/es/auch/nicht", dir.path() + QStringLiteral("/.kolps-")},
         {"", "relativ", dir.path() + QStringLiteral("/.kolps-")},
         {"/gibt/es/nicht/..", "/gibt/es/nicht/..", dir.path() + QStringLiteral("/.kolps-")},
-        {QFile::encodeName(file("Q_01.inp")), QFile::encodeName(file("P_01.inp")), dir.path() + QStringLiteral("/.kolps-")},
+        {QFile::encodeName(file("Q_01.inp")), QFile::encodeName(file("P_01.inp")),
+         dir.path() + QStringLiteral("/.kolps-")},
         {"/gibt/es/nicht", QFile::encodeName(tmpdir.path()), tmpdir.path() + QStringLiteral("/kolps-")},
     };
     for (const auto &c : cases) {
