@@ -289,7 +289,7 @@ void Reset_FEM_Model();
 constexpr long long FEM_MEMORY_LIMIT = solvexrt::MEMORY_LIMIT;  // 640 MiB
 
 // size > 0: allocates size zeroed bytes and books them (a failed allocation ends the process
-// with "Speicher nicht aussreichend!" and solvexrt::EXIT_RUN_FAILED); when the booked total would pass the limit the spill hook runs first.
+// with "Speicher nicht ausreichend!" and solvexrt::EXIT_RUN_FAILED); when the booked total would pass the limit the spill hook runs first.
 // size <= 0: books size (a negative size books a release) and returns null.
 void *FEM_Alloc(long long size);
 // Returns a block of FEM_Alloc (null is ignored) and books the release of its size in bytes. A
