@@ -229,7 +229,7 @@ extern NET_STATE NG;
 
 // ---- memory and lists (netmemory.cpp) ----
 // Zero-filled block of size bytes booked under tag; a negative size books a release of that many
-// bytes and returns null. Exhausted memory ends the process with "Speicher nicht aussreichend!"
+// bytes and returns null. Exhausted memory ends the process with "Speicher nicht ausreichend!"
 // and solvexrt::EXIT_RUN_FAILED.
 void *Net_Malloc(const char *tag, long long size);
 // Releases a block of size bytes allocated by Net_Malloc (null is ignored).

@@ -243,5 +243,5 @@ TEST(NetLimitsDeathTest, AnAllocationThatFailsEndsWithItsMessageAndAFailingCode)
             dup2(2, 1);  // the console line to stderr, where the matcher reads
             Net_Malloc("test", 1LL << 62);
         },
-        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht aussreichend!\n$");
+        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht ausreichend!\n$");
 }
