@@ -76,12 +76,6 @@ void clickInExitDialog(QPushButton *ExitDialog::*button)
     });
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Whether selecting the scene item of the first point support selects its tree row.
 bool sceneSelectsTree(MainWindow &w)
 {
