@@ -1,6 +1,7 @@
 // The write lock of a component (see componentlock.h).
 #include "model/componentlock.h"
 
+#include "model/fatalsignals.h"
 #include "model/kolpdata.h"
 #include "model/workingfiles.h"
 
@@ -262,6 +263,7 @@ ComponentLock::~ComponentLock()
     if (fd_ < 0)
         return;
     // Removed while still held, so that no other opening locks the file on its way out.
+    keepFileAtFatalSignal(path_);
     ::unlink(QFile::encodeName(path_).constData());
     ::close(fd_);
 }
@@ -363,6 +365,9 @@ bool takeComponentLock(const void *owner)
     const std::shared_ptr<ComponentLock> lock = lockOf(base);
     if (lock->held()) {
         shares().insert(owner, lock);
+        // A crash or a kill removes the lock file too (the destructor removes it otherwise).
+        if (lock->held())
+            removeFileAtFatalSignal(lock->path());
         return true;
     }
     // The data file as it stands before the window reads it: a save once the lock is free
@@ -405,6 +410,7 @@ bool retakeComponentLock()
         return false;
     }
     shares().insert(refusal->owner, lock);
+    removeFileAtFatalSignal(lock->path());
     refusal.reset();
     readOnlyReason.clear();
     return true;
