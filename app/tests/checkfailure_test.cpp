@@ -8,14 +8,19 @@
 
 #include "kvtlib/kvtmem.h"
 #include "model/workingfiles.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "tqvsbnw/designrun.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
 int failAt = 0;  // the allocation after the check input file that fails (0: none)
+std::string shownTable;  // the last table of the run's messages as the window showed it
 
 QByteArray fileBytes(const QString &name)
 {
@@ -47,6 +52,11 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
     ASSERT_FALSE(resultsBefore.isEmpty());
 
     setDesignRunInputHook([] { KVTMemFailAt(failAt); });
+    Set_NWER_Table_Viewer([](const char *path, const char *) {
+        QFile f(QString::fromLocal8Bit(path));
+        if (f.open(QIODevice::ReadOnly))
+            shownTable = f.readAll().toStdString();
+    });
     for (int k : {1, 2000, 40000}) {
         SCOPED_TRACE(k);
         failAt = k;
@@ -118,6 +128,7 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
             EXPECT_EQ(list, "");
         }
     }
+    Set_NWER_Table_Viewer(nullptr);
     w.reset();
     dropExampleChecks();
 }
