@@ -21,6 +21,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qtbase5-dev qttools5-dev qttools5-dev-tools libqt5opengl5-dev libqt5svg5-dev
   libvtk9-dev libvtk9-qt-dev libboost-dev libcminpack-dev
+  libsuitesparse-dev  # CHOLMOD: solvex's sparse factorization of the stiffness matrix
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
   p7zip-full  # 7za: extraction of archived components for the cut-force import

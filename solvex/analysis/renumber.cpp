@@ -5,7 +5,8 @@
 // two sides of a split line): from one start node every node gets the level of its distance, and
 // the nodes of each level are numbered in the order of the numbers of the previous level. Up to
 // nine start nodes are tried, each the last node reached from the previous start; the numbering
-// with the smallest profile (sum of the node widths) is kept.
+// with the smallest profile (sum of the node widths) is kept. The sparse method (solver.h), which
+// orders the equations itself, takes the first numbering.
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progress.h"
 #include "solvex/analysis/solver.h"
@@ -163,7 +164,10 @@ int Optimize_Bandwidth()
     std::vector<FEM_NODE *> starts;
     std::vector<int> profiles;
     FEM_NODE *start = fem_model.nodes;
-    while (start && static_cast<int>(starts.size()) < MAX_ATTEMPTS) {
+    // The sparse factorization orders the equations itself: one numbering from the first node
+    // gives its matrix indices and proves the net connected.
+    const int attempts = Solver_Method() == SOLVER_SPARSE ? 1 : MAX_ATTEMPTS;
+    while (start && static_cast<int>(starts.size()) < attempts) {
         bool used = false;
         for (FEM_NODE *s : starts) used = used || s == start;
         if (used) break;

@@ -25,13 +25,16 @@
 #include "solvex/analysis/femmodel.h"
 #include "solvex/analysis/progbar.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/analysis/sparsefactor.h"
 #include "solvex/runtime/kvtmem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/types.h>
+#include <vector>
 
 const char *const FEM_SWAP_FILE_NAME = "FEM.OOC";
 
@@ -86,6 +89,20 @@ struct SolverState {
 };
 
 SolverState S;
+
+// The sparse system of the run: the pattern of the upper triangle in band numbers, by node pairs
+// (node b's neighbours below it, ascending: lower_start[b] .. lower_start[b + 1] in lower_nodes),
+// and its factor. Set up in the first pass and kept through the crack iteration.
+struct SparseSystem {
+    SparseFactor factor;
+    std::vector<int> lower_start, lower_nodes;
+    std::vector<long> column_start;
+    bool assembling = false;  // the element matrices go into the sparse matrix
+    long long booked = 0;     // bytes of the factorization's own memory booked in the account
+};
+
+SparseSystem SP;
+int solver_method = SOLVER_SPARSE;
 
 FEM_MODEL &M()
 {
@@ -163,9 +180,10 @@ void point_rows(FEM_NODE *n, double *block)
     n->band_rows[2] = block + 2 * L - 1;
 }
 
+void prepare_rhs(FEM_NODE *n);
+
 void allocate_block(FEM_NODE *n, int k)
 {
-    const int nlc = n_loadcases();
     int L = 3 * (S.extent[k] + 1);
     if (S.running_row > L) L = S.running_row;
     S.running_row = L - 3;
@@ -173,7 +191,15 @@ void allocate_block(FEM_NODE *n, int k)
     if (!n->band_rows) n->band_rows = static_cast<double **>(FEM_Alloc(3 * static_cast<long long>(sizeof(double *))));
     double *block = static_cast<double *>(FEM_Alloc(row_block_doubles(L) * static_cast<long long>(sizeof(double))));
     point_rows(n, block);
-    // Right-hand sides: kept from pass to pass (they end as the solution), zeroed for a new pass.
+    prepare_rhs(n);
+    n->block_state = BLOCK_ASSEMBLING;
+}
+
+// Right-hand sides: kept from pass to pass (they end as the solution), zeroed for a new pass; the
+// assembled diagonal starts again from 0.
+void prepare_rhs(FEM_NODE *n)
+{
+    const int nlc = n_loadcases();
     if (!n->freedoms) {
         auto **table = static_cast<double **>(FEM_Alloc(3 * static_cast<long long>(sizeof(double *)) +
                                                         3LL * nlc * static_cast<long long>(sizeof(double))));
@@ -184,7 +210,6 @@ void allocate_block(FEM_NODE *n, int k)
         memset(n->freedoms[0], 0, sizeof(double) * 3 * static_cast<size_t>(nlc));
     }
     for (double &diagonal : n->assembled_diagonal) diagonal = 0.0;
-    n->block_state = BLOCK_ASSEMBLING;
 }
 
 // ---- swap file ----
@@ -368,7 +393,116 @@ void set_up_assembly()
     FEM_Free(fill, static_cast<long long>(N) * static_cast<long long>(sizeof(int)));
 }
 
+// ---- sparse system ----
+
+// The pattern of the upper triangle from the node pairs that share a triangle or an item; then
+// CHOLMOD's analysis (ordering and symbolic factor). Column 3b + q holds the rows of node b's
+// neighbours below it (three each, ascending), then 3b .. 3b + q.
+void build_sparse_pattern()
+{
+    FEM_MODEL &m = M();
+    const int N = m.n_nodes;
+    std::vector<unsigned long long> pairs;
+    pairs.reserve(3 * static_cast<size_t>(m.n_triangles) + static_cast<size_t>(S.n_items));
+    auto add_pairs = [&](FEM_NODE *const *nodes, int count) {
+        for (int a = 0; a < count; ++a)
+            for (int b = a + 1; b < count; ++b) {
+                if (!nodes[a] || !nodes[b]) continue;
+                const unsigned long long x = static_cast<unsigned>(band_number(nodes[a]));
+                const unsigned long long y = static_cast<unsigned>(band_number(nodes[b]));
+                if (x != y) pairs.push_back(x > y ? x << 32 | y : y << 32 | x);
+            }
+    };
+    for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) add_pairs(t->node, 3);
+    for (int i = 0; i < S.n_items; ++i) {
+        FEM_NODE *nodes[4];
+        add_pairs(nodes, item_nodes(S.items[i].kind, S.items[i].element, nodes));
+    }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    SP.lower_start.assign(static_cast<size_t>(N) + 1, 0);
+    SP.lower_nodes.resize(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        ++SP.lower_start[static_cast<size_t>(pairs[i] >> 32) + 1];
+        SP.lower_nodes[i] = static_cast<int>(pairs[i] & 0xffffffffULL);
+    }
+    std::vector<unsigned long long>().swap(pairs);
+    for (int b = 0; b < N; ++b) SP.lower_start[static_cast<size_t>(b) + 1] += SP.lower_start[static_cast<size_t>(b)];
+
+    const long n = 3L * N;
+    SP.column_start.assign(static_cast<size_t>(n) + 1, 0);
+    std::vector<long> rows;
+    rows.reserve(9 * SP.lower_nodes.size() + 6 * static_cast<size_t>(N));
+    for (int b = 0; b < N; ++b)
+        for (int q = 0; q < 3; ++q) {
+            for (int i = SP.lower_start[static_cast<size_t>(b)]; i < SP.lower_start[static_cast<size_t>(b) + 1]; ++i)
+                for (int r = 0; r < 3; ++r) rows.push_back(3L * SP.lower_nodes[static_cast<size_t>(i)] + r);
+            for (int r = 0; r <= q; ++r) rows.push_back(3L * b + r);
+            SP.column_start[static_cast<size_t>(3 * b + q) + 1] = static_cast<long>(rows.size());
+        }
+    const SparseFactor::Result result = SP.factor.set_pattern(n, SP.column_start, rows);
+    if (result == SparseFactor::OUT_OF_MEMORY) fail_run(solvexrt::OUT_OF_MEMORY_TEXT);
+    if (result != SparseFactor::FACTORED) fail_run("Gleichungssystem: Analyse der Matrix fehlgeschlagen");
+    S.stats.factor_nonzeros = SP.factor.factor_nonzeros();
+    S.stats.factor_flops = SP.factor.factor_flops();
+}
+
+// The entry K(row, col), row <= col, in the sparse matrix. A pair outside the pattern is a broken
+// invariant of the assembly.
+double &sparse_entry(int row, int col)
+{
+    const int b = col / 3, j = row / 3;
+    long at = SP.column_start[static_cast<size_t>(col)];
+    const int *begin = SP.lower_nodes.data() + SP.lower_start[static_cast<size_t>(b)];
+    const int *end = SP.lower_nodes.data() + SP.lower_start[static_cast<size_t>(b) + 1];
+    if (j == b) {
+        at += 3 * (end - begin) + row % 3;
+    } else {
+        const int *it = std::lower_bound(begin, end, j);
+        if (it == end || *it != j) {
+            printf("Gleichungssystem: Knoten %d erreicht Knoten %d nicht\n", band_node(b)->number,
+                   band_node(j)->number);
+            fail_run(nullptr);
+        }
+        at += 3 * (it - begin) + row % 3;
+    }
+    return SP.factor.values()[at];
+}
+
+// Books the memory CHOLMOD holds in the account, and its peak.
+void book_sparse_memory()
+{
+    const long long others = fem_model.booked - SP.booked;
+    if (others + SP.factor.peak_bytes() > fem_model.peak_booked) fem_model.peak_booked = others + SP.factor.peak_bytes();
+    SP.booked = SP.factor.bytes_in_use();
+    fem_model.booked = others + SP.booked;
+    if (fem_model.booked > fem_model.peak_booked) fem_model.peak_booked = fem_model.booked;
+}
+
+void release_sparse_system()
+{
+    fem_model.booked -= SP.booked;
+    SP.booked = 0;
+    SP.factor.release();
+    std::vector<int>().swap(SP.lower_start);
+    std::vector<int>().swap(SP.lower_nodes);
+    std::vector<long>().swap(SP.column_start);
+    SP.assembling = false;
+}
+
 // ---- assembly ----
+
+// Adds v to the entry (i, j), i <= j, of node n's own block.
+void add_node_entry(FEM_NODE *n, int i, int j, double v)
+{
+    if (SP.assembling) {
+        const int E = 3 * band_number(n);
+        sparse_entry(E + i, E + j) += v;
+    } else {
+        n->band_rows[i][j - i] += v;
+    }
+    if (i == j) n->assembled_diagonal[i] += v;
+}
 
 void add_rhs(FEM_NODE *n, int lc, const double v[3])
 {
@@ -398,10 +532,7 @@ void assemble_point_items(FEM_NODE *n)
     if (n->point != 0) {
         double k[3];
         if (Get_PointSupport_Swapped(n->point, k))
-            for (int i = 0; i < 3; ++i) {
-                target->band_rows[i][0] += k[i];
-                target->assembled_diagonal[i] += k[i];
-            }
+            for (int i = 0; i < 3; ++i) add_node_entry(target, i, i, k[i]);
         double angle;
         if (Get_SlantSupport(n->point, &angle, k)) Add_Slant_Springs(target, angle, k);
         for (int lc = 1; lc <= nlc; ++lc) {
@@ -716,6 +847,22 @@ void reset_assembled_flags()
     for (auto *e = m.lineload_edges.head; e; e = e->next) e->flag = 0;
 }
 
+// The end of a pass: the solution by `solve` (the third stage of the progress window), then the
+// stress recovery, both timed.
+void solve_and_recover(void (*solve)())
+{
+    Set_Solver_Stage(3);
+    double t0 = Clock_Milliseconds();
+    fem_model.peak_booked = fem_model.booked;
+    solve();
+    S.stats.ms_back_substitution += Clock_Milliseconds() - t0;
+    if (fem_model.peak_booked > S.stats.peak_booked_back_substitution)
+        S.stats.peak_booked_back_substitution = fem_model.peak_booked;
+    t0 = Clock_Milliseconds();
+    stress_recovery();
+    S.stats.ms_stress_recovery += Clock_Milliseconds() - t0;
+}
+
 // One pass: assembly and elimination node by node, back substitution, stress recovery. Returns the
 // crack count of the pass.
 int run_pass()
@@ -763,23 +910,122 @@ int run_pass()
     }
     Print_FEM_Memory();
 
-    Set_Solver_Stage(3);
-    double t0 = Clock_Milliseconds();
-    fem_model.peak_booked = fem_model.booked;
-    back_substitution();
-    S.stats.ms_back_substitution += Clock_Milliseconds() - t0;
-    if (fem_model.peak_booked > S.stats.peak_booked_back_substitution)
-        S.stats.peak_booked_back_substitution = fem_model.peak_booked;
-    t0 = Clock_Milliseconds();
-    stress_recovery();
-    S.stats.ms_stress_recovery += Clock_Milliseconds() - t0;
+    solve_and_recover(back_substitution);
 
     if (S.swap.written) remove_swap_file();
     reset_assembled_flags();
     return cracks;
 }
 
+// The factorization of the sparse method with the band method's pivot test, in its elimination
+// order: the first pivot that is not above rounding of its freedom's assembled diagonal (or that
+// CHOLMOD could not take) ends the run as a mechanism.
+void factor_sparse()
+{
+    // An entry that is not a number (or not finite: a stiffness beyond the range of a double)
+    // makes the pivots of its column not numbers; the band method stopped at such a pivot.
+    const double *values = SP.factor.values();
+    for (size_t col = 0; col + 1 < SP.column_start.size(); ++col)
+        for (long at = SP.column_start[col]; at < SP.column_start[col + 1]; ++at)
+            if (!std::isfinite(values[at])) zero_error(band_node(static_cast<int>(col / 3)), std::nan(""));
+    long failed = -1;
+    const SparseFactor::Result result = SP.factor.factorize(&failed);
+    book_sparse_memory();
+    if (result == SparseFactor::OUT_OF_MEMORY) fail_run(solvexrt::OUT_OF_MEMORY_TEXT);
+    if (result == SparseFactor::FAILED) fail_run("Gleichungssystem: Faktorisierung fehlgeschlagen");
+    std::vector<long> equation;
+    std::vector<double> pivot;
+    SP.factor.pivots(equation, pivot);
+    const size_t steps = result == SparseFactor::NOT_POSITIVE ? static_cast<size_t>(failed) : equation.size();
+    for (size_t k = 0; k < steps && k < equation.size(); ++k) {
+        FEM_NODE *node = band_node(static_cast<int>(equation[k] / 3));
+        const double p = pivot[k];
+        if (!(p > kPivotShare * node->assembled_diagonal[equation[k] % 3])) zero_error(node, p);
+        Track_Pivot(p);
+    }
+    if (result == SparseFactor::NOT_POSITIVE) {
+        const size_t k = static_cast<size_t>(failed) < equation.size() ? static_cast<size_t>(failed) : 0;
+        zero_error(band_node(static_cast<int>(equation[k] / 3)), pivot[k]);
+    }
+}
+
+// All load cases at once: the right-hand sides gathered by equation, solved, and handed back to
+// the nodes as their displacements.
+void solve_sparse()
+{
+    const int N = M().n_nodes;
+    const int nlc = n_loadcases();
+    const size_t n = 3 * static_cast<size_t>(N);
+    const long long bytes = static_cast<long long>(n) * nlc * static_cast<long long>(sizeof(double));
+    auto *b = static_cast<double *>(FEM_Alloc(bytes));
+    for (int k = 0; k < N; ++k)
+        for (int q = 0; q < 3; ++q)
+            for (int lc = 0; lc < nlc; ++lc) b[static_cast<size_t>(lc) * n + 3 * static_cast<size_t>(k) + q] = band_node(k)->freedoms[q][lc];
+    const bool solved = SP.factor.solve(b, nlc);
+    book_sparse_memory();
+    if (!solved) fail_run(solvexrt::OUT_OF_MEMORY_TEXT);
+    for (int k = 0; k < N; ++k)
+        for (int q = 0; q < 3; ++q)
+            for (int lc = 0; lc < nlc; ++lc) band_node(k)->freedoms[q][lc] = b[static_cast<size_t>(lc) * n + 3 * static_cast<size_t>(k) + q];
+    FEM_Free(b, bytes);
+    Set_Stage_Progress(0.4);
+}
+
+// One pass of the sparse method: assembly in the band method's order, factorization, solution,
+// stress recovery. Returns the crack count of the pass.
+int run_pass_sparse()
+{
+    FEM_MODEL &m = M();
+    const int N = m.n_nodes;
+    if (S.pass > 0) Clear_Summary();
+    Reset_Crack_Counts();
+    Set_Solver_Stage(2);
+    ++S.pivots.eliminations;
+
+    fem_model.peak_booked = fem_model.booked;
+    double t0 = Clock_Milliseconds();
+    if (!SP.factor.has_pattern()) build_sparse_pattern();
+    book_sparse_memory();
+    const double ms_analysis = Clock_Milliseconds() - t0;
+    t0 = Clock_Milliseconds();
+    SP.factor.clear_values();
+    for (int k = 0; k < N; ++k) prepare_rhs(band_node(k));
+    SP.assembling = true;
+    for (int k = 0; k < N; ++k) {
+        FEM_NODE *node = band_node(k);
+        for (int t = 0; t < node->n_triangles; ++t)
+            if (node->triangles[t]->flag == 0) assemble_triangle(node->triangles[t]);
+        for (int i = S.bucket_start[k]; i < S.bucket_start[k + 1]; ++i) assemble_item(S.items[i]);
+        Set_Stage_Progress(0.5 * (k + 1) / N);
+    }
+    SP.assembling = false;
+    const double t1 = Clock_Milliseconds();
+    S.stats.ms_assembly += t1 - t0;
+    factor_sparse();
+    Set_Stage_Progress(1.0);
+    S.stats.ms_elimination += ms_analysis + Clock_Milliseconds() - t1;
+    if (fem_model.peak_booked > S.stats.peak_booked_elimination) S.stats.peak_booked_elimination = fem_model.peak_booked;
+
+    const int cracks = Report_Cracks();
+    Print_FEM_Memory();
+
+    solve_and_recover(solve_sparse);
+
+    reset_assembled_flags();
+    return cracks;
+}
+
 }  // namespace
+
+void Set_Solver_Method(int method)
+{
+    solver_method = method == SOLVER_BAND ? SOLVER_BAND : SOLVER_SPARSE;
+}
+
+int Solver_Method()
+{
+    return solver_method;
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -787,6 +1033,7 @@ void Reset_Solver_State()
 {
     if (S.swap.fp) fclose(S.swap.fp);
     S = SolverState();
+    release_sparse_system();
 }
 
 const SOLVER_STATISTICS *Solver_Statistics()
@@ -858,23 +1105,34 @@ double Summary_Gross(int kind, int lc)
 
 void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])
 {
-    if (!node || !node->band_rows || !node->band_rows[0]) return;
-    // K = t^T diag(k) t, its upper triangle into the node's own block: row i, entry j - i.
+    if (!node || (!SP.assembling && (!node->band_rows || !node->band_rows[0]))) return;
+    // K = t^T diag(k) t, its upper triangle into the node's own block.
     double t[3][3];
     Slant_Transform(angle, t);
     for (int i = 0; i < 3; ++i)
         for (int j = i; j < 3; ++j) {
             double value = 0.0;
             for (int m = 0; m < 3; ++m) value += t[m][i] * k[m] * t[m][j];
-            if (value == 0.0) continue;
-            node->band_rows[i][j - i] += value;
-            if (i == j) node->assembled_diagonal[i] += value;
+            if (value != 0.0) add_node_entry(node, i, j, value);
         }
 }
 
 void Scatter_Packed_Matrix(FEM_NODE *const *nodes, int count, const double *matrix)
 {
     if (!matrix) return;
+    if (SP.assembling) {
+        for (int j = 0; j < 3 * count; ++j) {
+            const int EB = 3 * band_number(nodes[j / 3]) + j % 3;
+            for (int i = 0; i <= j; ++i) {
+                const double value = matrix[i + j * (j + 1) / 2];
+                if (value == 0.0) continue;
+                const int EA = 3 * band_number(nodes[i / 3]) + i % 3;
+                sparse_entry(EA < EB ? EA : EB, EA < EB ? EB : EA) += value;
+                if (i == j) nodes[i / 3]->assembled_diagonal[i % 3] += value;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         if (!nodes[i] || !nodes[i]->band_rows || !nodes[i]->band_rows[0]) {
             printf("Bandspeicher: Knoten %d hat keine Zeilen\n", nodes[i] ? nodes[i]->number : 0);
@@ -951,7 +1209,7 @@ void Calc_Stresses()
     Set_FEM_Spill_Hook(Swap_Out_Blocks);
     set_up_assembly();
     for (;;) {
-        const int cracks = run_pass();
+        const int cracks = solver_method == SOLVER_BAND ? run_pass() : run_pass_sparse();
         ++S.passes_run;
         const bool again = S.pass == 0 || cracks != 0;
         if (!again) break;
@@ -961,4 +1219,5 @@ void Calc_Stresses()
     S.stats.peak_booked = S.stats.peak_booked_elimination > S.stats.peak_booked_back_substitution
                               ? S.stats.peak_booked_elimination
                               : S.stats.peak_booked_back_substitution;
+    release_sparse_system();
 }

@@ -1,5 +1,12 @@
-// Equation solver of solvex: assembly into a variable band, node-by-node elimination with an
-// out-of-core store, back substitution for all load cases at once, and the stress recovery.
+// Equation solver of solvex: assembly of the stiffness matrix, its factorization, the solution of
+// all load cases at once, and the stress recovery. Two methods:
+// - SOLVER_SPARSE (the default): the matrix in sparse storage, factored by CHOLMOD under a
+//   fill-reducing ordering (see sparsefactor.h); time and memory grow little more than linearly
+//   with the net.
+// - SOLVER_BAND: the band elimination below, node by node with an out-of-core store; its time
+//   grows with the square of the band. Kept as the reference the sparse method is compared with.
+// Both assemble the same element matrices in the same order and apply the same pivot test, so
+// their results agree to rounding.
 //
 // Node k (its band number from the renumbering) carries the equations 3k, 3k + 1 and 3k + 2. Each
 // equation owns a row of the upper triangle from its diagonal to the right; the three rows of a
@@ -18,10 +25,16 @@
 struct FEM_NODE;
 
 // Solves the analysis model for all load cases and recovers the element results. A pivot that is
-// not positive (or not a number) prints "Zero Error: Node %d (%f)" and ends the process with exit
-// code 0 (the model is not held: a stop on the input). A swap file that cannot be written or read
-// back ends it with its message and solvexrt::EXIT_RUN_FAILED.
+// not positive (or not a number), or no more than rounding of its freedom's assembled diagonal,
+// prints "Zero Error: Node %d (%f)" and ends the process with exit code 0 (the model is not held:
+// a stop on the input). A swap file that cannot be written or read back, or a factorization that
+// fails otherwise, ends it with its message and solvexrt::EXIT_RUN_FAILED.
 void Calc_Stresses();
+
+enum { SOLVER_SPARSE = 0, SOLVER_BAND = 1 };
+// The method of the following runs (SOLVER_SPARSE unless set); kept through Reset_Solver_State.
+void Set_Solver_Method(int method);
+int Solver_Method();
 
 // Called by the memory account when the booked total would pass the limit: writes the rows of the
 // eliminated nodes to the swap file and frees them. Does nothing while swapping is not allowed.
@@ -75,6 +88,8 @@ struct SOLVER_STATISTICS {
     double ms_spill_read;       // reading them back (part of the back substitution)
     double ms_back_substitution;
     double ms_stress_recovery;
+    double factor_nonzeros;     // sparse method: nonzeros of the factor
+    double factor_flops;        // ... floating-point operations of one factorization
 };
 const SOLVER_STATISTICS *Solver_Statistics();
 

@@ -13,6 +13,7 @@
 #include "solvex/analysis/femnet.h"
 #include "solvex/analysis/progbar.h"
 #include "solvex/analysis/progress.h"
+#include "solvex/analysis/solver.h"
 #include "solvex/netgen/netgen.h"
 
 #include <QApplication>
@@ -127,6 +128,15 @@ int Solvex_Main(int argc, char **argv)
         Set_FEM_Memory_Limit(atoll(limit));
         printf("KOLPS_TEST_MEMORY_LIMIT ist gesetzt: Speichergrenze %lld Bytes (nur für Tests)\n",
                fem_model.memory_limit);
+        fflush(stdout);
+    }
+
+    // Tests compare the sparse factorization with the band elimination it replaced (and use the
+    // band elimination's swap file); KOLPS_TEST_BAND_SOLVER=1 selects the latter. kolpsapp never
+    // sets it, so a run that finds it set says so on the console.
+    if (const char *band = getenv("KOLPS_TEST_BAND_SOLVER"); band && strcmp(band, "1") == 0) {
+        Set_Solver_Method(SOLVER_BAND);
+        printf("KOLPS_TEST_BAND_SOLVER ist gesetzt: BandlÃ¶ser statt der dÃ¼nn besetzten Faktorisierung (nur fÃ¼r Tests)\n");
         fflush(stdout);
     }
 

@@ -139,6 +139,9 @@ bool run_case(bool wall, int target_nodes, const std::string &folder)
             printf("    %-24s %10.3f %26.1f MiB\n", "back substitution", s->ms_back_substitution / 1000.0,
                    s->peak_booked_back_substitution / 1048576.0);
             printf("    %-24s %10.3f\n", "stress recovery", s->ms_stress_recovery / 1000.0);
+            if (Solver_Method() == SOLVER_SPARSE)
+                printf("    sparse factor: %.0f nonzeros, %.3g flops per factorization\n", s->factor_nonzeros,
+                       s->factor_flops);
             if (s->nodes_spilled > 0) {
                 printf("    %-24s %10.3f\n", "swap file written", s->ms_spill_write / 1000.0);
                 printf("    %-24s %10.3f   (within back substitution)\n", "swap file read", s->ms_spill_read / 1000.0);
@@ -162,8 +165,14 @@ int main(int argc, char **argv)
     setlocale(LC_NUMERIC, "C");
     Set_Solver_Window_Pacing(0);
 
+    // "band" among the arguments: the band elimination instead of the sparse factorization.
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "band") == 0)
+            Set_Solver_Method(SOLVER_BAND);
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty()) sizes = {1000, 10000, 50000};
 
     const char *tmp = getenv("TMPDIR");

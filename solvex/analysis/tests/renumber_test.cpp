@@ -2,14 +2,26 @@
 #include "fixture.h"
 
 #include "solvex/analysis/femnet.h"
+#include "solvex/analysis/solver.h"
 
 #include <set>
 
 namespace {
 
+// The band method's renumbering (up to nine start nodes); the sparse method takes the first.
 class RenumberTest : public FemTest
 {
 protected:
+    void SetUp() override
+    {
+        FemTest::SetUp();
+        Set_Solver_Method(SOLVER_BAND);
+    }
+    void TearDown() override
+    {
+        Set_Solver_Method(SOLVER_SPARSE);
+        FemTest::TearDown();
+    }
     void read_net(const std::vector<NetNode> &nodes, const std::vector<std::vector<int>> &tris)
     {
         write(".net", net_text(nodes, tris));

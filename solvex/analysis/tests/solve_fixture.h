@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         Set_Solver_Window_Pacing(1);
+        Set_Solver_Method(SOLVER_SPARSE);
         if (!old_cwd.empty()) (void)chdir(old_cwd.c_str());
         FemTest::TearDown();
     }

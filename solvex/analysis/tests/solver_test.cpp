@@ -1,10 +1,13 @@
 // The equation solver and the element assembly on small nets: the wall patch test, load cases
-// against single runs, the out-of-core store, slanted supports, the pivot and summary lines.
+// against single runs, the out-of-core store, slanted supports, the pivot and summary lines, the
+// sparse factorization against the band elimination.
 #include "solve_fixture.h"
 
 #include "solvex/analysis/femelem.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -96,6 +99,7 @@ using OutOfCoreTest = SolveTest;
 
 TEST_F(OutOfCoreTest, SpilledRowsGiveTheSameResultFileAndTheSwapFileIsGone)
 {
+    Set_Solver_Method(SOLVER_BAND);
     const GridNet g = grid_net(1200.0, 900.0, 24, 18, 0.25);
     write(".net", net_text(g.nodes, g.triangles));
     write(".inp", wall_tension_input("POINTLOADS 1\n 1 3 10 -20 0 0 0 5\n"));
@@ -142,6 +146,7 @@ using SolverDeathTest = SolveTest;
 
 TEST_F(SolverDeathTest, ASwapFileThatCannotBeWrittenEndsTheRunWithItsMessage)
 {
+    Set_Solver_Method(SOLVER_BAND);
     const GridNet g = grid_net(1200.0, 900.0, 24, 18, 0.25);
     write(".net", net_text(g.nodes, g.triangles));
     write(".inp", wall_tension_input("POINTLOADS 1\n 1 3 10 -20 0 0 0 5\n"));
@@ -328,6 +333,109 @@ TEST_F(SlantTest, APlateHeldAtOnePointGivesTheStaticReactionsAlongTheTurnedAxes)
         EXPECT_NEAR(r[0][1], -P, 1e-6);
         EXPECT_NEAR(r[0][2], c * Mx + s * My, 1e-6 * std::fabs(My));
         EXPECT_NEAR(r[0][3], -s * Mx + c * My, 1e-6 * std::fabs(My));
+    }
+}
+
+// The sparse factorization against the band elimination it replaced, on small models of both
+// systems with the parts that reach the matrix (triangles, line, point and slanted supports, a
+// beam, a chain) and the crack iteration, which factors its changed matrix again on the same
+// pattern: every number of the result file agrees to rounding, 1e-9 of the largest value of its
+// column in its section, at least 1e-10 of the file's largest number (a column or section of
+// rounding noise around 0: the reactions of a self-balanced load) and the six decimals of the sums. Only the pivot line differs: it
+// holds the pivots of another elimination order.
+using MethodTest = SolveTest;
+
+// The rows of numbers of a result file by section, the pivot line of each SUMMARY left out.
+std::map<std::string, std::vector<std::vector<double>>> result_rows(const std::string &text)
+{
+    std::map<std::string, std::vector<std::vector<double>>> sections;
+    std::istringstream in(text);
+    std::string line, name;
+    int row = 0;
+    while (std::getline(in, line)) {
+        if (!line.empty() && std::isalpha(static_cast<unsigned char>(line[0]))) {
+            name = line;
+            row = 0;
+            continue;
+        }
+        if (line.empty() || (name.rfind("SUMMARY", 0) == 0 && ++row == 4)) continue;
+        std::istringstream ls(line);
+        std::vector<double> values;
+        double x;
+        while (ls >> x) values.push_back(x);
+        sections[name].push_back(values);
+    }
+    return sections;
+}
+
+TEST_F(MethodTest, SparseFactorizationGivesTheBandResultsToRounding)
+{
+    struct Case {
+        const char *name;
+        GridNet net;
+        std::string input;
+        int passes;
+    };
+    const Case cases[] = {
+        {"wall in tension and a point load", grid_net(1200.0, 900.0, 24, 18, 0.25),
+         wall_tension_input("POINTLOADS 1\n 1 3 10 -20 0 0 0 5\n"), 1},
+        {"wall on a line support with a beam and a chain", grid_net(400.0, 300.0, 4, 3, 0.1),
+         "LOADCASES 2\nSYSTEM 2\n" + rectangle_lines() +
+             "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+             "LINESUPPORT 1\n 1 0 1e6 1e6 0 0 0 1e5\n\n"
+             "BEAMS 1\n 3 2e4 2e4 0 0 500 500 0 0 4e5 4e5 0 0 0\n\nCHAINS 1\n 2 1e4 3\n\n"
+             "POINTLOADS 2\n 1 4 50 -20 0 0 0 0\n 2 3 -30 -60 0 0 0 1000\n\n"
+             "AREALOADS 1\n 2 1 1e-3 0 0 -2e-3 0 0 0 0 0\n",
+         1},
+        {"plate on a slanted support and a line support", grid_net(700.0, 300.0, 14, 6, 0.2),
+         "LOADCASES 1\nSYSTEM 1\n" + rectangle_lines() +
+             "MATERIAL 1\n 1 0  1e4 0.3 20 0.0 0.0 0 0 0.0 6e-06\n\n"
+             "SLANTSUPPORT 1\n 1 30 0 0 1e12 1e5 3e5 0\n\nLINESUPPORT 1\n 2 0 0 0 1e6 0 0 0\n\n"
+             "POINTLOADS 1\n 1 3 0 0 -10 0 0 0\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1.0e-3 0.0 0.0\n",
+         1},
+        {"wall strip cracking in three passes", grid_net(1000.0, 100.0, 10, 2),
+         "LOADCASES 1\nSYSTEM 2\nCALCMODE 1\n 3 0.2 650 0.0001\n" + rectangle_lines() +
+             "MATERIAL 1\n 1 0  1e4 0.0 1 0.0 0.0 0 0 0.0 6e-06\n\n"
+             "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n"
+             "LINELOADS 2\n 1 2 0 1000 1000 0 0 0 0 0 0 0 0 0 0\n 1 4 0 -1000 -1000 0 0 0 0 0 0 0 0 0 0\n",
+         4},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(".net", net_text(c.net.nodes, c.net.triangles));
+        write(".inp", c.input);
+        Set_Solver_Method(SOLVER_BAND);
+        ASSERT_EQ(run_fem(), 1) << out;
+        EXPECT_EQ(Solver_Passes_Run(), c.passes);
+        const auto band = result_rows(read_file(".fem"));
+        Set_Solver_Method(SOLVER_SPARSE);
+        ASSERT_EQ(run_fem(), 1) << out;
+        EXPECT_EQ(Solver_Passes_Run(), c.passes);
+        EXPECT_GT(Solver_Statistics()->factor_nonzeros, 0.0);
+        const auto sparse = result_rows(read_file(".fem"));
+        ASSERT_EQ(sparse.size(), band.size());
+        ASSERT_GT(band.count("AREARESULTS_1"), 0u);
+        double file_largest = 0.0;
+        for (const auto &[name, rows] : band)
+            for (const auto &row : rows)
+                for (size_t k = 1; k < row.size(); ++k) file_largest = std::max(file_largest, std::fabs(row[k]));
+        for (const auto &[name, rows] : band) {
+            SCOPED_TRACE(name);
+            const auto &other = sparse.at(name);
+            ASSERT_EQ(other.size(), rows.size());
+            std::vector<double> largest;
+            const double floor = std::max(name.rfind("SUMMARY", 0) == 0 ? 1e-6 : 0.0, 1e-10 * file_largest);
+            for (const auto &row : rows) {
+                largest.resize(std::max(largest.size(), row.size()), 0.0);
+                for (size_t k = 1; k < row.size(); ++k) largest[k] = std::max(largest[k], std::fabs(row[k]));
+            }
+            for (size_t r = 0; r < rows.size(); ++r) {
+                ASSERT_EQ(other[r].size(), rows[r].size()) << r;
+                for (size_t k = 0; k < rows[r].size(); ++k)
+                    EXPECT_NEAR(other[r][k], rows[r][k], std::max(1e-9 * largest[k], floor))
+                        << "row " << r << " column " << k;
+            }
+        }
     }
 }
 

@@ -241,11 +241,13 @@ TEST_F(WallRun, PatchTestIsExactOnTheGeneratedNet)
 TEST_F(WallRun, OutOfCoreRunWritesTheSameResultFile)
 {
     const std::string base = dir + "/wand95_00_fem";
+    // The band elimination (the only method with a swap file), in memory and then spilled.
     std::ofstream(base + ".inp") << tension_wall();
-    ASSERT_EQ(run({base, "0"}), 1) << output;
+    ASSERT_EQ(run({base, "0"}, {{"KOLPS_TEST_BAND_SOLVER", "1"}}), 1) << output;
     const std::string in_memory = read(base + ".fem");
     EXPECT_EQ(output.find("KOLPS_TEST_MEMORY_LIMIT"), std::string::npos) << output;
-    ASSERT_EQ(run({base, "0"}, {{"KOLPS_TEST_MEMORY_LIMIT", "300000"}}), 1) << output;
+    EXPECT_NE(output.find("KOLPS_TEST_BAND_SOLVER ist gesetzt"), std::string::npos) << output;
+    ASSERT_EQ(run({base, "0"}, {{"KOLPS_TEST_MEMORY_LIMIT", "300000"}, {"KOLPS_TEST_BAND_SOLVER", "1"}}), 1) << output;
     EXPECT_EQ(read(base + ".fem"), in_memory);
     // A lowered limit never goes unnoticed: the run says so on the console.
     EXPECT_NE(output.find("KOLPS_TEST_MEMORY_LIMIT ist gesetzt: Speichergrenze 300000 Bytes (nur für Tests)\n"),
