@@ -59,6 +59,10 @@
 #define FEINP_DENSITY_NET "DENSITY\n %lf\n\n"
 #define FEINP_DENSITY_CALC "DENSITY\n %le\n\n"
 #define FEINP_MAXELE "MAXELE\n %le\n\n"           // cap of the generator's raw sizes
+#define FEINP_GRADING "GRADING\n %le\n\n"         // raw sizes' gradient away from the lines
+#define FEINP_SIZEPLACES_HEAD "SIZEPLACES %d\n"
+#define FEINP_SIZEPLACE " %le %le %le %le\n"          // x, y, element size within the radius
+#define FEINP_SIZEPLACES_END "\n"
 #define FEINP_CLUSTER_HEAD "CLUSTER\n"
 #define FEINP_CLUSTER_LINE " 2 %d %le\n"              // kind 2 (line), line, element size
 #define FEINP_CLUSTER_END " 0\n\n"                  // kind 0 ends the block

@@ -39,24 +39,43 @@ struct FeArea {
 
 // The element sizes the analysis input asks of the net generator (fenetrefine.cpp), in mm.
 struct FeNetRefinement {
-    // Elements over the depth of the layer along a line, over the panel's shortest span in the
-    // interior, the smallest line size, the generator's gradient of its raw sizes per unit length,
-    // the density at which the generator's grading takes the line size as it is, and the node
-    // count above which the sizes are raised.
-    static constexpr double elementsOverLayer = 3.5;
-    static constexpr double elementsOverSpan = 30.0;
-    static constexpr double minimalLineSize = 5.0;
-    static constexpr double gradientPerLength = 0.2;
+    // Elements over the depth of the field's layer along a line where a force enters (line loads),
+    // along joints, beams and opening edges, and along line supports (whose reactions the checks
+    // read from the node forces, which converge as the displacements do); elements over
+    // the shortest span in the interior; the smallest line size; the generator's gradient of its
+    // raw sizes per unit length (GRADING: sizes grow by it over the density); the density at
+    // which the line sizes are taken as they are; the size around a check point as a part of the
+    // interior's, held within a third of the shortest span around it.
+    static constexpr double elementsOverLoadLayer = 9.0;
+    static constexpr double elementsOverLayer = 3.0;
+    static constexpr double elementsOverSupportLayer = 1.5;
+    static constexpr double elementsOverSpan = 24.0;
+    static constexpr double minimalLineSize = 3.0;
+    static constexpr double gradientPerLength = 0.6;
     static constexpr double standardDensity = 2.0;
-    static constexpr double nodeBudget = 90000.0;
+    static constexpr double checkPointShare = 0.4;
+    // The node budget follows from the memory the whole calculation may take: what it takes
+    // without a net and what every node adds (solver, result files, the check run's node
+    // records), measured on the example.
+    static constexpr double runMemory = 1.5e9;
+    static constexpr double baseMemory = 0.25e9;
+    static constexpr double memoryPerNode = 50.0e3;
+    static constexpr double nodeBudget = (runMemory - baseMemory) / memoryPerNode;
 
-    double layerDepth = 0.0;            // depth of the field's layer along a line
-    double requiredLineSize = 0.0;      // what the layer asks at the default density
+    double layerDepth = 0.0;            // depth of the field's layer along the finest line
+    double requiredLineSize = 0.0;      // the finest size the lines ask at the default density
     double requiredInteriorSize = 0.0;  // what the shortest span asks
-    double lineSize = 0.0;              // written for every refined line
+    double lineSize = 0.0;              // the finest size written for a line
     double interiorSize = 0.0;          // written as the cap of the interior; 0: nothing written
+    double placeSize = 0.0;             // written for every check point (SIZEPLACES)
+    double placeRadius = 0.0;           // the radius it holds within
+    double estimatedNodes = 0.0;        // the net's nodes as estimated for the written sizes
+    double grading = 0.0;               // written GRADING: gradientPerLength, slower where the budget asks
     bool coarsened = false;             // sizes raised above the required ones for the budget
     QList<int> lines;                   // the refined model lines
+    QList<double> requiredLineSizes;    // per refined line: what its layer asks
+    QList<double> lineSizes;            // per refined line: the size written
+    QList<QPointF> places;              // the check points [mm]
 };
 
 // Whether the analysis input refines the net along lines (netRefinement); on unless a test suite
@@ -216,13 +235,24 @@ private:
 
 // The element size of the net at a place and the size the refinement asks there, in mm.
 struct FeNetSizeAt {
+    // The error of the in-plane forces the net is meant to keep within at a place the checks read.
+    static constexpr double targetError = 0.03;
     double size = 0.0;      // mean edge length of the net triangles at the nearest node
     double required = 0.0;  // what the default net asks at that distance from the refined lines
+    double error = 0.0;     // estimated relative error of the node's in-plane forces (netForceError)
     bool converged = true;  // size within 1.5 times required
+    bool coarsened = false; // the net's sizes were raised for the node budget
 };
 class MEBA95_KOLP;
 // At the net node nearest to (x, y) [mm] of the net in kolp; sizes 0 without a net.
 FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, double y);
 // ", Elementgröße 9 mm" and, where the net is coarser than the place asks, that its value has
-// not converged (text in the lists' 8-bit code page); empty without a net.
+// not converged, with the estimated error and whether the net was coarsened for the node budget
+// (text in the lists' 8-bit code page); empty without a net.
 std::string netSizeNote(const FeNetSizeAt &at);
+// The estimated relative error of the in-plane forces at a node of the net (Zienkiewicz-Zhu, with
+// the node averages as the recovered field): over the triangles around the node, the element's
+// constant force differs from the recovered field by about the spread of the recovered values
+// over the element, and the node average by a third of it; the largest over the load cases and
+// the three forces, over the largest force at the node. 0 for a node without results.
+double netForceError(const MEBA95_KOLP &kolp, int node);

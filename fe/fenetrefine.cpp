@@ -1,23 +1,30 @@
-// The net sizes of the analysis input along lines: CLUSTER sizes for the lines where the field has
-// a thin layer (loaded lines, line supports, joint lines, beams and opening edges) and MAXELE for
+// The net sizes of the analysis input: CLUSTER sizes for the lines where the field has a thin
+// layer (loaded lines, line supports, joint lines, beams and opening edges), SIZEPLACES around the
+// check points, GRADING for how fast the generator's sizes grow away from them, and MAXELE for
 // the interior, so that the values the checks read there do not follow the net density.
 //
 // A cross-laminated panel is soft in shear in its plane (G / E about 0.02 to 0.06). Along a line
 // that carries a load, holds the panel or bounds an opening, the in-plane field then changes in a
 // layer whose depth is the wavelength of what the line carries times sqrt(G / E) / (2 pi): with a
 // load of wavelength lambda along an edge, the stress function of the orthotropic plane decays
-// across the edge as exp(-2 pi y sqrt(E / G) / lambda). The linear triangle needs three to four
-// elements over that depth to give the edge values within a few per cent. The wavelength is the
-// shortest span of the panel: its smaller side or the smaller side of its smallest opening. The
-// interior needs the wavelength (at least a third of the panel's smaller side) over about thirty
-// elements. The generator grades from the line
-// sizes to the interior size by its own gradient rule.
+// across the edge as exp(-2 pi y sqrt(E / G) / lambda). Each line is sized by its own wavelength:
+// the length of its item (an opening's edge: the opening's smaller side), shortened by the
+// smaller side of every opening close enough to shape the field along it (nearer than its larger
+// side) and by the panel's smaller side. The linear triangle needs three elements over that
+// depth to give the values beside a line within a few per cent; where a load enters, the force
+// parallel to the loaded edge changes fastest across it and asks nine; a line support, whose
+// reactions come from the node forces, one and a half. The interior needs the
+// panel's shortest span (at least a third of its smaller side) over about 24 elements; the field
+// around a check point, within a third of that span, 0.4 of the interior's size (the field there
+// follows the net around it, not only the element that holds the point). Away from the lines the generator grows its sizes at GRADING
+// over the density, on a size matrix as fine as the finest line, so that the fine band along a
+// line is about one line size deep.
 //
-// Both sizes are absolute, so the net at the lines is the same at every density; the density
+// The sizes are absolute, so the net at the lines is the same at every density; the density
 // keeps governing the grading and, where it is finer, the interior. Below the default density
-// the generator's grading is steeper and the cells next to a line coarser, which the line size
-// makes up for. A net that would exceed the node budget gets larger sizes and says so
-// (coarsened): its values at the lines are then not converged.
+// the generator's grading is steeper and the cells next to a line coarser, which the line sizes
+// make up for. A net that would exceed the node budget gets every size raised by one factor and
+// says so (coarsened): its values at the lines are then not converged.
 #include "fe/feinpformat.h"
 #include "fe/femodel.h"
 #include "fe/kolpnet.h"
@@ -26,6 +33,7 @@
 #include "model/kolpfuge.h"
 #include "model/kolpgeometry.h"
 #include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "Meba76qt/clt/cltsection.h"
 #include "platform/os/numlocale.h"
@@ -50,14 +58,41 @@ double smallerSide(const QPolygonF &polygon)
     return std::min(r.width(), r.height());
 }
 
-// Nodes the generator's net takes about (an equilateral triangle net of size h has 2 / (sqrt(3) h^2)
-// nodes per area): the interior at its size and, along each refined line, the graded band from
-// the line size up to the interior size at the generator's gradient g per unit length.
-double estimatedNodes(double area, double lineLength, double h, double interior, double gradient)
+// The distance between two segments [mm]: 0 where they cross.
+double segmentDistance(const QLineF &a, const QLineF &b)
 {
-    const double perArea = 2.0 / std::sqrt(3.0);
-    const double band = lineLength * std::max(0.0, 1.0 / h - 1.0 / interior) / gradient;
-    return perArea * (area / (interior * interior) + band);
+    if (a.intersects(b, nullptr) == QLineF::BoundedIntersection)
+        return 0.0;
+    return std::min({pointLineDistance(a.p1(), b), pointLineDistance(a.p2(), b),
+                     pointLineDistance(b.p1(), a), pointLineDistance(b.p2(), a)});
+}
+
+// The distance between a segment and a closed polygon's outline [mm].
+double outlineDistance(const QLineF &line, const QPolygonF &polygon)
+{
+    double distance = HUGE_VAL;
+    for (int i = 0; i < polygon.size(); ++i)
+        distance = std::min(distance, segmentDistance(line, QLineF(polygon[i], polygon[(i + 1) % polygon.size()])));
+    return distance;
+}
+
+// Nodes the generator's net takes about (an equilateral triangle net of size h has 2 / (sqrt(3)
+// h^2) nodes per area): the interior at its size H, along each refined line of length L and size
+// h the graded band up to H at the size gradient g, L (1 / h - 1 / H) / g, and around each place
+// of size p and radius R its disc, pi R^2 (1 / p^2 - 1 / H^2), and the graded ring beyond it,
+// 2 pi / g^2 (ln(H / p) + p / H - 1) + 2 pi R (1 / p - 1 / H) / g.
+double estimatedNodes(double area, const QList<double> &lengths, const QList<double> &sizes, int places,
+                      double placeSize, double radius, double interior, double gradient)
+{
+    double band = 0.0;
+    for (int i = 0; i < lengths.size(); ++i)
+        band += lengths[i] * std::max(0.0, 1.0 / sizes[i] - 1.0 / interior) / gradient;
+    if (places > 0 && placeSize > 0.0 && placeSize < interior)
+        band += places * (M_PI * radius * radius * (1.0 / (placeSize * placeSize) - 1.0 / (interior * interior)) +
+                          2.0 * M_PI / (gradient * gradient) *
+                              (std::log(interior / placeSize) + placeSize / interior - 1.0) +
+                          2.0 * M_PI * radius * (1.0 / placeSize - 1.0 / interior) / gradient);
+    return 2.0 / std::sqrt(3.0) * (area / (interior * interior) + band);
 }
 
 bool refineAlongLines = true;
@@ -88,64 +123,126 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
     const QPolygonF outline = wallOutlinePolygon(d);
     const double panel = smallerSide(outline);
     double span = panel;
+    QList<QPolygonF> openings;
     for (int a = 0; a < areas.size(); ++a) {
-        const double side = smallerSide(areaPolygon(a));
+        openings.append(areaPolygon(a));
+        const double side = smallerSide(openings.last());
         if (side > 0.0)
             span = std::min(span, side);
     }
     if (!(e > 0.0) || !(g > 0.0) || !(span > 0.0))
         return r;
-
-    r.layerDepth = std::sqrt(g / e) * span / (2.0 * M_PI);
-    r.requiredLineSize = std::max(R::minimalLineSize, r.layerDepth / R::elementsOverLayer);
+    const double depthPerWavelength = std::sqrt(g / e) / (2.0 * M_PI);
     // A small opening asks fine lines around itself, not a fine interior everywhere: the
     // interior's span is at least a third of the panel's smaller side.
     const double interiorSpan = std::max(span, panel / 3.0);
-    r.requiredInteriorSize = std::max(r.requiredLineSize, interiorSpan / R::elementsOverSpan);
+    r.requiredInteriorSize = interiorSpan / R::elementsOverSpan;
 
-    // The lines: each item's model lines as the writer writes them, and every opening's edges.
-    auto addLines = [&](const QList<int> &ids) {
-        for (int id : ids)
-            if (id >= 0 && id < lines.size() && !lines[id]->suppressed && !r.lines.contains(id))
+    // The wavelength along a piece: its own, the panel's smaller side, and the smaller side of
+    // every opening nearer to it than the opening's larger side (other than the one it bounds).
+    auto wavelength = [&](const QLineF &piece, double own, int bounds) {
+        double lambda = std::min(own, panel);
+        for (int a = 0; a < openings.size(); ++a) {
+            const QRectF box = openings[a].boundingRect();
+            const double side = std::min(box.width(), box.height());
+            if (a != bounds && side > 0.0 && outlineDistance(piece, openings[a]) < std::max(box.width(), box.height()))
+                lambda = std::min(lambda, side);
+        }
+        return lambda;
+    };
+    auto addLines = [&](const QList<int> &ids, double own, int bounds, double elements) {
+        for (int id : ids) {
+            if (id < 0 || id >= lines.size() || lines[id]->suppressed)
+                continue;
+            const QLineF piece(points.value(lines[id]->start), points.value(lines[id]->end));
+            const double size =
+                std::max(R::minimalLineSize, wavelength(piece, own, bounds) * depthPerWavelength / elements);
+            const int at = r.lines.indexOf(id);
+            if (at < 0) {
                 r.lines.append(id);
+                r.requiredLineSizes.append(size);
+            } else {
+                r.requiredLineSizes[at] = std::min(r.requiredLineSizes[at], size);
+            }
+        }
     };
     for (const KOLP_LINELOAD *l : d.lineLoads)
-        if (l != nullptr)
-            addLines(itemLines(l->feLine, l->cutWithOpenings, QLineF(l->x1, l->y1, l->x2, l->y2)));
+        if (l != nullptr) {
+            const QLineF line(l->x1, l->y1, l->x2, l->y2);
+            addLines(itemLines(l->feLine, l->cutWithOpenings, line), line.length(), -1, R::elementsOverLoadLayer);
+        }
     for (const KOLP_LINESUPPORT *s : d.lineSupports)
-        if (s != nullptr)
-            addLines(itemLines(s->feGroup, s->cutWithOpenings, QLineF(s->x1, s->y1, s->x2, s->y2)));
+        if (s != nullptr) {
+            const QLineF line(s->x1, s->y1, s->x2, s->y2);
+            addLines(itemLines(s->feGroup, s->cutWithOpenings, line), line.length(), -1,
+                     R::elementsOverSupportLayer);
+        }
     for (const KOLP_FUGE *j : d.joints)
-        if (j != nullptr)
-            addLines(itemLines(j->lineGroup, j->autoClip, QLineF(j->x1, j->y1, j->x2, j->y2)));
+        if (j != nullptr) {
+            const QLineF line(j->x1, j->y1, j->x2, j->y2);
+            addLines(itemLines(j->lineGroup, j->autoClip, line), line.length(), -1, R::elementsOverLayer);
+        }
     for (const KOLP_BEAM *b : d.beams)
         if (b != nullptr)
-            addLines(itemLines(b->feGroup, 0, QLineF()));
-    for (const FeArea &area : areas)
-        addLines(area.lineIds);
+            addLines(itemLines(b->feGroup, 0, QLineF()), QLineF(b->x1, b->y1, b->x2, b->y2).length(), -1,
+                     R::elementsOverLayer);
+    for (int a = 0; a < areas.size(); ++a)
+        addLines(areas[a].lineIds, smallerSide(openings[a]), a, R::elementsOverLayer);
+
+    // The check points, where the checks read the field: held at a finer size around them.
+    for (const DetailPunkt *p : d.detailPoints)
+        if (p != nullptr)
+            r.places.append(QPointF(p->x, p->y));
+    for (const KOLP_BEAM *b : d.beams)
+        if (b != nullptr)
+            for (const DetailPunkt *p : b->detailPoints)
+                if (p != nullptr)
+                    r.places.append(QPointF(p->x, p->y));
+    for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : d.wall.scheibePoints)
+        r.places.append(QPointF(p.x, p.y));
+    for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : d.wall.plattePoints)
+        r.places.append(QPointF(p.x, p.y));
+    r.placeRadius = interiorSpan / 3.0;
+
+    r.requiredLineSize = r.requiredInteriorSize;
+    for (double h : r.requiredLineSizes)
+        r.requiredLineSize = std::min(r.requiredLineSize, h);
+    r.layerDepth = r.requiredLineSize * R::elementsOverLoadLayer;
 
     // Below the default density the generator's cells next to a line grade up faster: the line
-    // size shrinks with the density so that the band next to the line stays as fine.
+    // sizes shrink with the density so that the band next to the line stays as fine.
     const double D = generatorDensity(density);
-    const double gradient = R::gradientPerLength / D;
-    r.lineSize = r.requiredLineSize * std::min(1.0, D / R::standardDensity);
-    r.interiorSize = r.requiredInteriorSize;
-
-    double length = 0.0;
+    const double lineShare = std::min(1.0, D / R::standardDensity);
+    QList<double> lengths;
     for (int id : r.lines)
-        length += lineLength(id);
+        lengths.append(lineLength(id));
     const double area = std::fabs(outline.boundingRect().width() * outline.boundingRect().height());
-    if (estimatedNodes(area, length, r.lineSize, r.interiorSize, gradient) > R::nodeBudget) {
-        // The interior first, then the lines: the smallest sizes that keep the estimate within
-        // the budget.
-        const double perArea = 2.0 / std::sqrt(3.0);
-        const double interiorShare = 0.5 * R::nodeBudget / perArea;
-        r.interiorSize = std::max(r.interiorSize, std::sqrt(area / interiorShare));
-        const double rest = R::nodeBudget / perArea - area / (r.interiorSize * r.interiorSize);
-        const double inverse = 1.0 / r.interiorSize + rest * gradient / std::max(length, 1.0);
-        r.lineSize = std::max(r.lineSize, 1.0 / inverse);
-        r.coarsened = true;
+    // Within the budget: above the default density the grading first goes back towards the
+    // default's (the generator's sizes grow at GRADING over the density), then one factor raises
+    // every size until the estimate keeps within the budget.
+    double factor = 1.0, grading = D;
+    for (int step = 0; step < 400; ++step) {
+        const double gradient = R::gradientPerLength / grading;
+        r.lineSizes.clear();
+        for (double h : r.requiredLineSizes)
+            r.lineSizes.append(std::min(h * lineShare * factor, r.requiredInteriorSize * factor));
+        r.interiorSize = r.requiredInteriorSize * factor;
+        r.placeSize = R::checkPointShare * r.interiorSize;
+        r.estimatedNodes = estimatedNodes(area, lengths, r.lineSizes, r.places.size(), r.placeSize, r.placeRadius,
+                                          r.interiorSize, gradient);
+        if (r.estimatedNodes <= R::nodeBudget)
+            break;
+        if (grading > R::standardDensity) {
+            grading = std::max(R::standardDensity, grading / 1.1);
+        } else {
+            factor *= 1.1;
+            r.coarsened = true;
+        }
     }
+    r.grading = R::gradientPerLength * D / grading;
+    r.lineSize = r.interiorSize;
+    for (double h : r.lineSizes)
+        r.lineSize = std::min(r.lineSize, h);
     return r;
 }
 
@@ -158,12 +255,21 @@ void FeModel::writeNetRefinement(FILE *file, const FeNetRefinement &r, double de
     if (!r.lines.isEmpty()) {
         if (!clusterOpen)
             std::fprintf(file, FEINP_CLUSTER_HEAD);
-        for (int id : r.lines)
-            std::fprintf(file, FEINP_CLUSTER_LINE, id + 1, r.lineSize * lengthFactor);
+        for (int i = 0; i < r.lines.size(); ++i)
+            std::fprintf(file, FEINP_CLUSTER_LINE, r.lines[i] + 1, r.lineSizes[i] * lengthFactor);
         std::fprintf(file, FEINP_CLUSTER_END);
     }
-    // MAXELE caps the generator's raw sizes, which are sizes times its density.
+    // MAXELE caps the generator's raw sizes, which are sizes times its density; GRADING is the
+    // raw sizes' gradient away from the lines (a ratio of lengths).
     std::fprintf(file, FEINP_MAXELE, r.interiorSize * generatorDensity(density) * lengthFactor);
+    std::fprintf(file, FEINP_GRADING, r.grading);
+    if (!r.places.isEmpty()) {
+        std::fprintf(file, FEINP_SIZEPLACES_HEAD, int(r.places.size()));
+        for (const QPointF &p : r.places)
+            std::fprintf(file, FEINP_SIZEPLACE, p.x() * lengthFactor, p.y() * lengthFactor,
+                         r.placeSize * lengthFactor, r.placeRadius * lengthFactor);
+        std::fprintf(file, FEINP_SIZEPLACES_END);
+    }
 }
 
 FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, double y)
@@ -193,31 +299,69 @@ FeNetSizeAt netSizeAt(const MEBA95_KOLP &kolp, const FeModel &model, double x, d
     const FeNetRefinement &r = model.refinement;
     if (!(r.interiorSize > 0.0))
         return at;
-    // The default net grades from the line size at the generator's gradient over the density 2.
-    double distance = HUGE_VAL;
-    for (int id : r.lines) {
+    // The default net grades from each line's size at the generator's gradient over the density 2.
+    const double gradient = FeNetRefinement::gradientPerLength / FeNetRefinement::standardDensity;
+    at.required = r.requiredInteriorSize;
+    for (int i = 0; i < r.lines.size(); ++i) {
+        const int id = r.lines[i];
         if (id < 0 || id >= model.lines.size())
             continue;
         const QLineF l(model.points.value(model.lines[id]->start), model.points.value(model.lines[id]->end));
-        distance = std::min(distance, pointLineDistance(QPointF(n->x, n->y), l));
+        const double h = i < r.requiredLineSizes.size() ? r.requiredLineSizes[i] : r.requiredLineSize;
+        at.required = std::min(at.required, h + gradient * pointLineDistance(QPointF(n->x, n->y), l));
     }
-    const double graded =
-        r.requiredLineSize + FeNetRefinement::gradientPerLength / FeNetRefinement::standardDensity * distance;
-    at.required = std::min(r.requiredInteriorSize, graded);
+    at.error = netForceError(kolp, node);
+    at.coarsened = r.coarsened;
     at.converged = at.size <= 1.5 * at.required;
     return at;
+}
+
+double netForceError(const MEBA95_KOLP &kolp, int node)
+{
+    if (node < 0 || node >= kolp.netNodes.size())
+        return 0.0;
+    const FeNetNode *n = &kolp.netNodes[node];
+    const int cases = n->inPlaneResults.size();
+    double worst = 0.0;
+    for (int lc = 0; lc < cases; ++lc) {
+        double largest = 0.0, spread = 0.0;
+        for (int c = 4; c < 7; ++c)
+            largest = std::max(largest, std::fabs(n->inPlaneResults[lc].value(c)));
+        for (const FeNetElement &e : kolp.netElements) {
+            if (e.nodes[0] != n && e.nodes[1] != n && e.nodes[2] != n)
+                continue;
+            for (int c = 4; c < 7; ++c) {
+                double lo = HUGE_VAL, hi = -HUGE_VAL;
+                for (const FeNetNode *o : e.nodes) {
+                    if (o == nullptr || lc >= o->inPlaneResults.size())
+                        continue;
+                    lo = std::min(lo, o->inPlaneResults[lc].value(c));
+                    hi = std::max(hi, o->inPlaneResults[lc].value(c));
+                }
+                if (hi >= lo)
+                    spread = std::max(spread, hi - lo);
+            }
+        }
+        if (largest > 0.0)
+            worst = std::max(worst, spread / 3.0 / largest);
+    }
+    return worst;
 }
 
 std::string netSizeNote(const FeNetSizeAt &at)
 {
     if (!(at.size > 0.0))
         return std::string();
-    char text[200];
-    if (at.converged || !(at.required > 0.0))
+    char text[300];
+    if (at.converged || !(at.required > 0.0)) {
         std::snprintf(text, sizeof text, ", Elementgr\224\341e %.0f mm", at.size);
-    else
-        std::snprintf(text, sizeof text,
-                      ", Elementgr\224\341e %.0f mm (Netz dort gr\224ber als %.0f mm: Wert nicht konvergiert)",
-                      at.size, at.required);
+        return text;
+    }
+    char estimate[60] = "";
+    if (at.error > 0.0)
+        std::snprintf(estimate, sizeof estimate, ", gesch\204tzter Fehler %.1f %%", 100.0 * at.error);
+    std::snprintf(text, sizeof text,
+                  ", Elementgr\224\341e %.0f mm (Netz dort gr\224ber als %.0f mm%s: Wert nicht konvergiert%s)",
+                  at.size, at.required, at.coarsened ? ", f\201r die Knotenzahl vergr\224bert" : "", estimate);
     return text;
 }

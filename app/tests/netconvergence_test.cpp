@@ -40,15 +40,17 @@ double fieldAt(const MEBA95_KOLP &kolp, double x, double y, int column)
 // edge in load case 1) at the default net density 2. The converged values come from solvex on the
 // same analysis input (E_x 2.4176e6, E_y 6.0440e6, G 1.3269e5 kN/m2, t 0.14 m) with uniform nets
 // of 62.5, 31.3 and 15.6 mm (MAXELE 0.125, 0.0625, 0.03125 m at density 2; 3 077, 11 965 and
-// 46 823 nodes), extrapolated after Richardson (first order, h halved each time: v + (v - v_coarser)):
-// - n_xx at the top edge above the window's middle: -39.03, -43.72, -46.28 -> -48.8 kN/m (an
-//   independent code's quadratic elements give -48.92);
+// 46 823 nodes), extrapolated after Richardson (first order, h halved each time: v + (v - v_coarser)),
+// and from an independent code's quadratic elements:
+// - n_xx at the top edge above the window's middle: -39.03, -43.72, -46.28 -> -48.8 kN/m (the
+//   quadratic elements -48.92), and 110 mm below it -18.08 kN/m;
+// - n_yy at the top edge at x = 1000 mm -20.00 kN/m (the load), n_xx there 12.82 kN/m;
 // - n_xy and n_yy at the check point "Über dem Fenster" (-500, -1000): |n_xy| 10.67, 11.08,
 //   11.20 -> 11.25 kN/m; n_yy -17.64, -16.51, -16.09 -> -15.9 kN/m (-15.95 from the quadratic
 //   elements);
 // - the top edge's deflection above the window's middle: 0.4213, 0.4272, 0.4295 -> 0.431 mm.
-// The net the program made before gave -22.5 kN/m, 6.8 and -21.6 kN/m and 0.369 mm. Every value
-// within 5 % of the converged one, in both unit systems.
+// The net the program made before the lines were refined gave -22.5 kN/m, 6.8 and -21.6 kN/m and
+// 0.369 mm. Every value within 3 % of the converged one, in both unit systems.
 TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 {
     const NetRefinedAlongLines refined;
@@ -65,16 +67,30 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
         // in both unit systems. The analysis ran with E / 1.3 ("Lastfälle Emod durch gamma") and
         // the reader divides the displacements by 1.3 again: the converged 0.431 mm is 0.3315 mm.
         ASSERT_TRUE(meba95_data.emodByGamma);
-        const double nxx = fieldAt(kolp, 0.0, -1400.0, 4);
-        const double uy = std::fabs(fieldAt(kolp, 0.0, -1400.0, 1)) * 1.3;
-        const double nyy = fieldAt(kolp, -500.0, -1000.0, 5);
-        const double nxy = std::fabs(fieldAt(kolp, -500.0, -1000.0, 6));
-        std::printf("units %d, %d nodes: n_xx %.3f kN/m, u_y %.4f mm, n_yy %.3f kN/m, |n_xy| %.3f kN/m\n", knm,
-                    int(kolp.netNodes.size()), nxx, uy, nyy, nxy);
-        EXPECT_NEAR(nxx, -48.9, 0.05 * 48.9);
-        EXPECT_NEAR(uy, 0.431, 0.05 * 0.431);
-        EXPECT_NEAR(nyy, -15.95, 0.05 * 15.95);
-        EXPECT_NEAR(nxy, 11.25, 0.05 * 11.25);
+        struct Value {
+            const char *name;
+            double x, y;
+            int column;
+            double converged;
+        };
+        const Value table[] = {{"n_xx top edge above the window", 0.0, -1400.0, 4, -48.92},
+                               {"n_xx 110 mm below", 0.0, -1290.0, 4, -18.08},
+                               {"n_yy top edge at x = 1000 mm", 1000.0, -1400.0, 5, -20.00},
+                               {"n_xx top edge at x = 1000 mm", 1000.0, -1400.0, 4, 12.82},
+                               {"|n_xy| at the check point", -500.0, -1000.0, 6, 11.25},
+                               {"n_yy at the check point", -500.0, -1000.0, 5, -15.95},
+                               {"u_y top edge above the window", 0.0, -1400.0, 1, 0.4310}};
+        std::printf("units %d, %d nodes\n", knm, int(kolp.netNodes.size()));
+        for (const Value &v : table) {
+            double value = fieldAt(kolp, v.x, v.y, v.column);
+            if (v.column == 1)
+                value = std::fabs(value) * 1.3;
+            if (v.column == 6)
+                value = std::fabs(value);
+            std::printf("  %s: %.3f (converged %.3f, %+.1f %%)\n", v.name, value, v.converged,
+                        100.0 * (value - v.converged) / std::fabs(v.converged));
+            EXPECT_NEAR(value, v.converged, 0.03 * std::fabs(v.converged)) << v.name;
+        }
     }
     w.reset();
     dropExampleChecks();

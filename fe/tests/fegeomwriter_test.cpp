@@ -660,13 +660,14 @@ TEST(GeometryWriter, SmallAndFaultyOutlines)
     const std::string text = captured(
         [&](FILE *f) { EXPECT_EQ(d.feModel.writeFeGeometry(f, singles, FeModel::MODE_NET), 0); });
     EXPECT_EQ(blockLines(text, "POINTS")[2], "3 1.500000e+00 2.800000e+00");
-    // Nothing to refine along; the interior capped at the smaller side over 30, 1500 / 30 = 50 mm,
-    // the generator's raw size 50 mm x the density 2 = 0.1 m.
+    // Nothing to refine along; the interior capped at the smaller side over 24, 1500 / 24 = 62.5
+    // mm, the generator's raw size 62.5 mm x the density 2 = 0.125 m; the generator's grading.
     EXPECT_EQ(text,
               "POINTS 4\n1 0.000000e+00 0.000000e+00\n2 1.500000e+00 0.000000e+00\n"
               "3 1.500000e+00 2.800000e+00\n4 0.000000e+00 2.800000e+00\n\n"
               "LINES 4\n1 1 2 0.000000e+00\n2 2 3 0.000000e+00\n3 3 4 0.000000e+00\n"
-              "4 4 1 0.000000e+00\n\n\nAREAS 1\n 1 4 0 0 0 0\n1 2 3 4 \n\nMAXELE\n 1.000000e-01\n\n");
+              "4 4 1 0.000000e+00\n\n\nAREAS 1\n 1 4 0 0 0 0\n1 2 3 4 \n\nMAXELE\n 1.250000e-01\n\n"
+              "GRADING\n 6.000000e-01\n\n");
     // A null file: 1, the model as it was.
     const int lines = d.feModel.lines.size();
     EXPECT_EQ(d.feModel.writeFeGeometry(nullptr, singles, FeModel::MODE_NET), 1);

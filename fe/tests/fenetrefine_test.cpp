@@ -1,11 +1,12 @@
 // The element sizes the analysis input asks of the net generator: the refined lines, their size
-// from the layup and the shortest span, the interior cap, and the same block in the net run's
-// file and in both passes' files.
+// from the layup and each line's wavelength, the check points, the interior cap and the grading,
+// and the same block in the net run's file and in both passes' files.
 #include "fe/femodel.h"
 #include "fe/idgroup.h"
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
+#include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "fe/tests/feproject.h"
 
@@ -107,14 +108,18 @@ protected:
 } // namespace
 
 // By hand: the layer along a line is sqrt(G / E) lambda / (2 pi) deep, with E the panel's larger
-// membrane modulus and lambda its shortest span, here the window's 1200 mm (the wall's sides are
-// 4000 and 2800 mm); three and a half elements over it. With the moduli of the MATERIAL record
-// the writer writes for the in-plane pass: h = sqrt(G / E_max) x 1200 / (2 pi) / 3.5. The interior
-// takes 1200 / 30 = 40 mm, which MAXELE caps as the generator's raw size 40 x 2 (the density) =
-// 80 mm. Refined: the loaded top edge, the held foot and the window's four edges; not the free
-// side edges. Both unit systems give the same sizes in their own unit, and the net run's file
-// the same block as the passes' files (else kolpsapp's and solvex's nets would differ).
-TEST_F(NetSizes, FollowTheLayupAndTheShortestSpan)
+// membrane modulus and lambda the line's own wavelength: its item's length, shortened by the
+// panel's smaller side (2800 mm) and by the window's smaller side (1200 mm) where the window is
+// nearer than its larger side (1200 mm). The loaded top edge (4000 mm long, the window 1000 mm
+// below it) and the held foot (600 mm below the window) so take 1200 mm, the window's edges their
+// window's 1200 mm. Nine elements over the layer along the loaded edge, three along the window's
+// edges, one and a half along the support. With the moduli of the MATERIAL record the writer
+// writes for the in-plane pass: h = sqrt(G / E_max) x 1200 / (2 pi) / n. The interior takes 1200
+// / 24 = 50 mm, which MAXELE caps as the generator's raw size 50 x 2 (the density) = 100 mm;
+// GRADING is the generator's raw gradient 0.6. Not refined: the free side edges. Both unit systems
+// give the same sizes in their own unit, and the net run's file the same block as the passes'
+// files (else kolpsapp's and solvex's nets would differ).
+TEST_F(NetSizes, FollowTheLayupAndEachLinesWavelength)
 {
     for (int knm : {0, 1}) {
         SCOPED_TRACE(knm);
@@ -127,23 +132,27 @@ TEST_F(NetSizes, FollowTheLayupAndTheShortestSpan)
         const double e = std::max(m[0], m[1]), g = m[2];
         ASSERT_GT(e, 0.0);
         ASSERT_GT(g, 0.0);
-        const double h = std::sqrt(g / e) * 1200.0 / (2.0 * M_PI) / 3.5;
-        // The example's layup: sqrt(1.3269e5 / 6.044e6) x 1200 / (2 pi) / 3.5 = 8.08 mm.
-        EXPECT_GT(h, 5.0);
-        EXPECT_LT(h, 12.0);
-        EXPECT_NEAR(valueAfter(wall, "MAXELE"), 80.0 * mm, 1e-9);
+        const double layer = std::sqrt(g / e) * 1200.0 / (2.0 * M_PI);
+        // The example's layup: sqrt(1.3269e5 / 6.044e6) x 1200 / (2 pi) = 28.3 mm.
+        EXPECT_NEAR(layer, 28.3, 0.1);
+        EXPECT_NEAR(valueAfter(wall, "MAXELE"), 100.0 * mm, 1e-9);
+        EXPECT_NEAR(valueAfter(wall, "GRADING"), 0.6, 1e-12);
 
         const auto written = clusters(wall);
-        std::vector<int> expected = {lineNumber({-2000, -1400}, {2000, -1400}),
-                                     lineNumber({-2000, 1400}, {2000, 1400}),
-                                     lineNumber({-600, -400}, {600, -400}),
-                                     lineNumber({600, -400}, {600, 800}),
-                                     lineNumber({600, 800}, {-600, 800}),
-                                     lineNumber({-600, 800}, {-600, -400})};
+        const std::vector<std::pair<int, double>> expected = {
+            {lineNumber({-2000, -1400}, {2000, -1400}), layer / 9.0},
+            {lineNumber({-2000, 1400}, {2000, 1400}), layer / 1.5},
+            {lineNumber({-600, -400}, {600, -400}), layer / 3.0},
+            {lineNumber({600, -400}, {600, 800}), layer / 3.0},
+            {lineNumber({600, 800}, {-600, 800}), layer / 3.0},
+            {lineNumber({-600, 800}, {-600, -400}), layer / 3.0}};
         ASSERT_EQ(written.size(), expected.size());
-        for (const auto &[line, size] : written) {
-            EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end()) << line;
-            EXPECT_NEAR(size, h * mm, 1e-6 * h * mm) << line;
+        for (const auto &[line, size] : expected) {
+            SCOPED_TRACE(line);
+            const auto at = std::find_if(written.begin(), written.end(),
+                                         [line = line](const auto &w) { return w.first == line; });
+            ASSERT_NE(at, written.end());
+            EXPECT_NEAR(at->second, size * mm, 1e-6 * size * mm);
         }
         EXPECT_EQ(lineNumber({2000, -1400}, {2000, 1400}) > 0, true);
         for (const std::string &other : {net, plate}) {
@@ -155,7 +164,10 @@ TEST_F(NetSizes, FollowTheLayupAndTheShortestSpan)
 
 // The line sizes shrink below the default density with it (the generator grades faster there),
 // stay at and above it; the interior cap is the same size at every density, its raw value the
-// size times the density the generator reads (clamped to 1.2 .. 8).
+// size times the density the generator reads (clamped to 1.2 .. 8). Up to density 4 the grading
+// is the generator's 0.6 over the density; at 8 the example's net would take more nodes than the
+// budget, so the grading goes back towards the default's (a larger GRADING) and nothing is
+// coarsened.
 TEST_F(NetSizes, DensityKeepsTheSizesAtTheLines)
 {
     d.kolp.density = 2.0;
@@ -166,9 +178,51 @@ TEST_F(NetSizes, DensityKeepsTheSizesAtTheLines)
         const std::string text = written(FeModel::MODE_NET);
         const double clamped = std::clamp(density, 1.2, 8.0);
         EXPECT_NEAR(clusters(text).at(0).second, h * std::min(1.0, clamped / 2.0), 1e-6 * h);
-        EXPECT_NEAR(valueAfter(text, "MAXELE"), 40.0 * clamped, 1e-9);
+        EXPECT_NEAR(valueAfter(text, "MAXELE"), 50.0 * clamped, 1e-9);
+        if (clamped <= 4.0) {
+            EXPECT_NEAR(valueAfter(text, "GRADING"), 0.6, 1e-12);
+        } else {
+            EXPECT_GT(valueAfter(text, "GRADING"), 0.6);
+            EXPECT_LE(d.feModel.refinement.estimatedNodes, FeNetRefinement::nodeBudget);
+        }
         EXPECT_FALSE(d.feModel.refinement.coarsened);
     }
+}
+
+// Each line is sized by its own wavelength: a 200 mm bearing load gets the smallest line size
+// (200 x 0.0236 / 9 = 0.5 mm, raised to 3 mm) and leaves the top edge as it was; a 100 x 100 mm
+// duct 1350 mm below the top edge shortens its own edges' wavelength (100 mm: 3 mm) but not the
+// top edge's (the duct is farther from it than its larger side). The interior's span is then a
+// third of the panel's 2800 mm side, 933.3 mm: 38.89 mm; a check point asks 0.4 of that,
+// 15.56 mm, within a third of the span, 311.1 mm.
+TEST_F(NetSizes, ShortLinesAndSmallOpeningsAskOnlyTheirOwnSizes)
+{
+    d.unitsKNm = 0;
+    const auto before = clusters(written(FeModel::MODE_SCHEIBE));
+    const int topLine = lineNumber({-2000, -1400}, {2000, -1400});
+    auto sizeOf = [](const std::vector<std::pair<int, double>> &records, int line) {
+        for (const auto &[l, size] : records)
+            if (l == line)
+                return size;
+        return -1.0;
+    };
+    const double top = sizeOf(before, topLine);
+    ASSERT_GT(top, 3.0);
+
+    auto *bearing = new KOLP_LINELOAD(1000, 1400, 1200, 1400, 2, 0, nullptr);
+    bearing->linkId = 1;
+    bearing->qmStart = bearing->qmEnd = 50.0;
+    bearing->loadCase = 1;
+    d.lineLoads.append(bearing);
+    d.openings.append(new KOLP_LOCH(1450, -50, 100, 100, 2));
+    d.detailPoints.append(new DetailPunkt(nullptr, "P", 0, 1, -500, -1000, 0));
+    const std::string text = written(FeModel::MODE_SCHEIBE);
+    const auto after = clusters(text);
+    EXPECT_NEAR(sizeOf(after, topLine), top, 1e-9);
+    EXPECT_NEAR(sizeOf(after, lineNumber({1000, 1400}, {1200, 1400})), 3.0, 1e-9);
+    EXPECT_NEAR(sizeOf(after, lineNumber({1450, -50}, {1550, -50})), 3.0, 1e-9);
+    EXPECT_NE(text.find("SIZEPLACES 1\n -5.000000e+02 -1.000000e+03 1.555556e+01 3.111111e+02\n"), std::string::npos)
+        << text;
 }
 
 // A panel whose refined lines would need more nodes than the budget gets larger sizes and says
@@ -215,9 +269,9 @@ void addFan(MEBA95_KOLP &kolp, double x, double y, double a)
 } // namespace
 
 // The element size at a place is the mean edge length of the triangles at its nearest node; the
-// default net asks the line size on a refined line and grades at 0.2 / 2 = 0.1 per length up to
+// default net asks the line size on a refined line and grades at 0.6 / 2 = 0.3 per length up to
 // the interior size: on the line (line size 8 mm) a node with 10 mm triangles has converged
-// (within 1.5 x 8 = 12 mm), 1000 mm away (8 + 100 mm, capped by the interior's 40 mm) one with 70
+// (within 1.5 x 8 = 12 mm), 1000 mm away (8 + 300 mm, capped by the interior's 40 mm) one with 70
 // mm triangles has not, and the note says so.
 TEST(NetSizeAt, NamesTheSizeAndWhetherTheValueConverged)
 {
@@ -249,4 +303,38 @@ TEST(NetSizeAt, NamesTheSizeAndWhetherTheValueConverged)
 
     // Without a net nothing is named.
     EXPECT_EQ(netSizeNote(netSizeAt(MEBA95_KOLP(), model, 0.0, 0.0)), "");
+}
+
+// The error estimate at a node (Zienkiewicz-Zhu with the node averages as the recovered field):
+// a constant field (the patch test) has none; the linear field n_xx = 10 + 0.1 x kN/m over a fan
+// of 10 mm triangles spreads by 0.1 x 10 = 1 kN/m over an element, which gives the node average
+// 1 / 3 over the largest force 10: 3.3 %. A net coarsened for the budget names it and the
+// estimate where the place is coarser than it asks.
+TEST(NetSizeAt, EstimatesTheErrorOfTheNodeForces)
+{
+    MEBA95_KOLP kolp;
+    kolp.netNodes.reserve(10);
+    addFan(kolp, 0.0, 0.0, 10.0);
+    auto setField = [&](double gradient) {
+        for (FeNetNode &n : kolp.netNodes)
+            n.inPlaneResults = {QVector<double>{0, 0, 0, 0, 10.0 + gradient * n.x, -5.0, 2.0}};
+    };
+    setField(0.0);
+    EXPECT_NEAR(netForceError(kolp, 0), 0.0, 1e-12);
+    setField(0.1);
+    EXPECT_NEAR(netForceError(kolp, 0), 1.0 / 3.0 / 10.0, 1e-9);
+
+    FeModel model;
+    model.points = {{-100.0, 0.0}, {100.0, 0.0}};
+    model.lines = {new IdGroup(0, 1, 0, 0.0)};
+    model.refinement.lines = {0};
+    model.refinement.requiredLineSize = 4.0;
+    model.refinement.requiredInteriorSize = 40.0;
+    model.refinement.interiorSize = 40.0;
+    model.refinement.coarsened = true;
+    const FeNetSizeAt at = netSizeAt(kolp, model, 0.0, 0.0);
+    EXPECT_FALSE(at.converged);
+    EXPECT_TRUE(at.coarsened);
+    EXPECT_EQ(netSizeNote(at), ", Elementgr\224\341e 10 mm (Netz dort gr\224ber als 4 mm, f\201r die Knotenzahl "
+                               "vergr\224bert: Wert nicht konvergiert, gesch\204tzter Fehler 3.3 %)");
 }

@@ -87,6 +87,8 @@ void Read_Input(const char *input_file_name)
     // MAXELE caps the raw sizes: a length.
     if (read_keyword_number("MAXELE", fp, &NG.maxele) && NG.maxele > 0.0)
         NG.maxele = Input_Length(NG.maxele);
+    // GRADING: how fast the raw sizes grow away from a line, on a matrix as fine as the lines.
+    if (!read_keyword_number("GRADING", fp, &NG.grading) || !(NG.grading > 0.0)) NG.grading = 0.0;
     if (NG.density < 1.2) NG.density = 1.2;
     if (NG.density > 8.0) NG.density = 8.0;
     Read_Points(fp);
@@ -95,6 +97,7 @@ void Read_Input(const char *input_file_name)
     Read_Cluster(fp);
     Read_SplitLines(fp);
     Read_DupLines(fp);
+    Read_SizePlaces(fp);
     fclose(fp);
 }
 
@@ -146,6 +149,7 @@ void Prepare_Size_Field()
         Check_AreaPoints_Lots(area);
         Check_AreaPoints_Distance(area);
         Check_UserDefined_PointCluster(area);
+        Apply_Size_Places(area);
         if (NG.maxele > 0.0) {
             const float cap = (float)NG.maxele;
             DMATRIX *m = area->dmat;
@@ -439,6 +443,7 @@ int Make_Analyse(const char *input_file_name, int)
     if (!input_file_name) return 1;
     NG.density = 2.0;
     NG.maxele = -1.0;
+    NG.grading = 0.0;
     const int generated = Generate_Net(input_file_name);
     if (generated > 0) {
         Write_Net_File(Net_File_Name(input_file_name).c_str());

@@ -1,7 +1,7 @@
 // The net generator of solvex and meshex: public entry.
 //
-// Make_Analyse reads the net keywords of the analysis input <base>.inp (DENSITY, MAXELE, POINTS,
-// LINES, AREAS, CLUSTER, SPLITLINES, DUPLINES), meshes every area with an advancing front, checks
+// Make_Analyse reads the net keywords of the analysis input <base>.inp (DENSITY, MAXELE, GRADING,
+// POINTS, LINES, AREAS, CLUSTER, SPLITLINES, DUPLINES, SIZEPLACES), meshes every area with an advancing front, checks
 // and smooths the net, duplicates the nodes along split lines and DUPLINES lines, and writes
 // <base>.net. A failed attempt is repeated with a higher density, at most three attempts in all.
 //

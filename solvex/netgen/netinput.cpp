@@ -500,3 +500,23 @@ void Read_DupLines(FILE *fp)
 }
 
 }  // namespace netgen
+
+namespace netgen {
+
+void Read_SizePlaces(FILE *fp)
+{
+    const int n = section_count("SIZEPLACES", fp);
+    std::vector<SIZEPLACE> entries;
+    for (int i = 0; i < n; i++) {
+        double x, y, size, radius;
+        if (fscanf(fp, "%lf%lf%lf%lf", &x, &y, &size, &radius) != 4) break;
+        if (!std::isfinite(x) || !std::isfinite(y) || !(size > 0.0) || !std::isfinite(size) ||
+            !(radius >= 0.0) || !std::isfinite(radius))
+            continue;
+        entries.push_back({Input_Length(x), Input_Length(y), Input_Length(size), Input_Length(radius)});
+    }
+    NG.places = store_array("SIZEPLACES", entries);
+    NG.place_count = (int)entries.size();
+}
+
+}  // namespace netgen

@@ -207,6 +207,9 @@ void Free_Allocated_Memory()
     Net_Free("DUPLINES", NG.dups, NG.dup_count * (long long)sizeof(LINE *));
     NG.dups = nullptr;
     NG.dup_count = 0;
+    Net_Free("SIZEPLACES", NG.places, NG.place_count * (long long)sizeof(SIZEPLACE));
+    NG.places = nullptr;
+    NG.place_count = 0;
 
     NG.node_count = 0;
     NG.element_count = 0;

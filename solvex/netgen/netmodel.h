@@ -186,6 +186,13 @@ inline bool Net_Refused(int failure)
     return failure == NET_TOO_LARGE || failure == NET_CROSSING;
 }
 
+// A place whose net size the input asks (SIZEPLACES): the size within the radius around it.
+struct SIZEPLACE {
+    double x, y;      // metres, as every length of the generator
+    double size;      // evaluated size
+    double radius;
+};
+
 // The one generator state.
 struct NET_STATE {
     POINT *points;      int point_count;
@@ -193,6 +200,7 @@ struct NET_STATE {
     AREA *areas;        int area_count;
     SPLITLINE *splits;  int split_count;
     LINE **dups;        int dup_count;
+    SIZEPLACE *places;  int place_count;
 
     NODE *node_head, *node_tail;        int node_count;
     ELEMENT *elem_head, *elem_tail;     int element_count;
@@ -203,6 +211,7 @@ struct NET_STATE {
 
     double density;     // DENSITY, 2.0 at the start of Make_Analyse
     double maxele;      // MAXELE, off when not positive
+    double grading;     // GRADING: raw sizes' gradient per length on a line-fine matrix; off when not positive
     int millimetres;    // UNITS 1: the input's lengths are in mm (see Input_Length)
     int refinement;     // a CLUSTER value below -1 was read
     int failure;        // NET_FAILURE, set by Generate_Front or Check_Net; ends the attempt
@@ -265,6 +274,8 @@ void Read_Lines(FILE *fp);
 void Read_Areas(FILE *fp);
 void Read_Cluster(FILE *fp);
 void Read_SplitLines(FILE *fp);
+// SIZEPLACES n, then n lines "x y size radius" (lengths in the input's unit).
+void Read_SizePlaces(FILE *fp);
 void Read_DupLines(FILE *fp);
 // Computes the arc of a line whose circle has its sag set; returns 0 for a zero chord.
 int Make_Circle(LINE *line);
@@ -296,6 +307,8 @@ void Check_AreaPoints_Lots(AREA *area);
 void Check_AreaPoints_Distance(AREA *area);
 void Check_UserDefined_PointCluster(AREA *area);
 void Limit_DMat_Gradient(AREA *area);
+// Lowers the matrix to each SIZEPLACES size within its radius (raw size x DENSITY).
+void Apply_Size_Places(AREA *area);
 void Update_Area_DVectors(AREA *area);
 void Apply_Cluster_Factors(AREA *area);
 void Exchange_Area_DVectors(AREA *area);

@@ -37,6 +37,20 @@ void Line_Point(const LINE *line, double s, double *x, double *y)
     *y = a->y + s * (b->y - a->y) / line->length;
 }
 
+// The finest positive CLUSTER size of the lines (evaluated, metres); 0 without one.
+static double finest_line_cluster()
+{
+    double finest = 0.0;
+    for (int i = 0; i < NG.line_count; i++) {
+        const double c = NG.lines[i].cluster;
+        if (c > 0.0 && (finest == 0.0 || c < finest)) finest = c;
+    }
+    return finest;
+}
+
+// Cells of a matrix under GRADING at most: 16 MB of floats.
+static constexpr double GRADING_MATRIX_CELLS = 4.0e6;
+
 void Create_DMat(AREA *area)
 {
     const EDGE *e = area->outer;
@@ -46,6 +60,18 @@ void Create_DMat(AREA *area)
     if (a > 0.0) {
         nx = (int)(3.0 * wx / a);
         ny = (int)(3.0 * wy / a);
+        if (nx < 3) nx = 3;
+        if (ny < 3) ny = 3;
+    }
+    // Under GRADING the cells are as fine as the finest line size, so that a fine line holds its
+    // size in a band of about one size and the sizes grow at the gradient from there (with cells
+    // of a twentieth of the diagonal the band is a cell wide whatever the line's size).
+    const double finest = NG.grading > 0.0 ? finest_line_cluster() : 0.0;
+    if (finest > 0.0 && finest < a / 3.0) {
+        double cell = finest;
+        while ((wx / cell + 2.0) * (wy / cell + 2.0) > GRADING_MATRIX_CELLS) cell *= 1.25;
+        nx = (int)(wx / cell) + 2;
+        ny = (int)(wy / cell) + 2;
         if (nx < 3) nx = 3;
         if (ny < 3) ny = 3;
     }
@@ -160,9 +186,24 @@ static std::vector<POINT *> area_points(const AREA *area)
     return out;
 }
 
+static double size_at(const DVECTOR *v, double s);
+
+// Under GRADING the line's sizes go into the matrix at every half cell along it (the sizes
+// between the 20 samples interpolated), else at its 20 samples.
 static void push_dvector(DMATRIX *m, const LINE *line)
 {
     const DVECTOR *v = line->size;
+    const double cell = m->dx < m->dy ? m->dx : m->dy;
+    if (NG.grading > 0.0 && cell > 0.0 && line->length > 10.0 * cell) {
+        const long long steps = (long long)(2.0 * line->length / cell) + 1;
+        for (long long k = 0; k <= steps; k++) {
+            const double s = line->length * (double)k / (double)steps;
+            double x, y;
+            Line_Point(line, s, &x, &y);
+            Set_DMat_Value(m, x, y, NG.density * size_at(v, s));
+        }
+        return;
+    }
     for (int k = 0; k < 20; k++) {
         double x, y;
         Line_Point(line, k * v->spacing, &x, &y);
@@ -316,12 +357,33 @@ void Check_UserDefined_PointCluster(AREA *area)
         if (p->cluster > 0.0) Set_DMat_Value(area->dmat, p->x, p->y, p->cluster * NG.density);
 }
 
+void Apply_Size_Places(AREA *area)
+{
+    DMATRIX *m = area->dmat;
+    for (int k = 0; k < NG.place_count; k++) {
+        const SIZEPLACE *p = &NG.places[k];
+        const double raw = NG.density * p->size;
+        Set_DMat_Value(m, p->x, p->y, raw);
+        const float w = (float)(raw > 0.01 ? raw : 0.01);
+        for (int j = 0; j < m->ny; j++) {
+            const double dy = m->y0 + j * m->dy - p->y;
+            if (dy > p->radius || dy < -p->radius) continue;
+            for (int i = 0; i < m->nx; i++) {
+                const double dx = m->x0 + i * m->dx - p->x;
+                if (dx * dx + dy * dy <= p->radius * p->radius && w < m->matrix[i + m->nx * j])
+                    m->matrix[i + m->nx * j] = w;
+            }
+        }
+    }
+}
+
 void Limit_DMat_Gradient(AREA *area)
 {
     DMATRIX *m = area->dmat;
     const int nx = m->nx, ny = m->ny;
     float *v = m->matrix;
-    const double gx = 0.2 * m->dx, gy = 0.2 * m->dy;
+    const double rate = NG.grading > 0.0 ? NG.grading : 0.2;
+    const double gx = rate * m->dx, gy = rate * m->dy;
     auto lower = [](float &cell, double limit) {
         if (limit < cell) cell = (float)limit;
     };

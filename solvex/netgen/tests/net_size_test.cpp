@@ -318,3 +318,50 @@ TEST(NetSize, LineRefinementFactorLowersTheSizesAlongTheWholeLine)
     EXPECT_LT(end, 0.5 * plain_end);
     EXPECT_NEAR(end, start, 0.25 * start);
 }
+
+// GRADING: a 10 x 4 panel whose bottom edge asks 0.02 grows its sizes away from that edge at the
+// raw gradient 0.6 over DENSITY 2, 0.3 per length, on a matrix whose cells are no larger than
+// 0.02: 0.05 above the edge the size is at most 0.02 + 0.3 x 0.05 = 0.035 (and at least the edge's
+// 0.02), 0.2 above at most 0.08; the interior's MAXELE 0.4 / 2 = 0.2 from 0.6 above. Without
+// GRADING the matrix keeps its cells of a sixtieth of the diagonal (10 / 54), as every input before.
+TEST(NetSize, GradingGrowsTheSizesAwayFromAFineLineAtItsGradient)
+{
+    TempDir dir;
+    const std::string panel = "POINTS 4\n1 0 0\n2 10 0\n3 10 4\n4 0 4\nLINES 4\n1 1 2 0\n2 2 3 0\n"
+                              "3 3 4 0\n4 4 1 0\nAREAS 1\n1 4 0 0 0 0 1 2 3 4\nCLUSTER\n 2 1 0.02\n 0\n"
+                              "MAXELE\n 0.4\n";
+    nettest::Prepare(dir.write("a.inp", panel + "GRADING\n 0.6\n"));
+    const DMATRIX *m = NG.areas[0].dmat;
+    EXPECT_LE(m->dx, 0.02);
+    EXPECT_LE(m->dy, 0.02);
+    for (double x : {0.5, 3.3, 7.77}) {
+        SCOPED_TRACE(x);
+        EXPECT_GE(DMat_Value(m, x, 0.05), 0.02 - 1e-6);
+        EXPECT_LE(DMat_Value(m, x, 0.05), 0.035 + 1e-6);
+        EXPECT_LE(DMat_Value(m, x, 0.2), 0.08 + 1e-6);
+        EXPECT_NEAR(DMat_Value(m, x, 2.0), 0.2, 1e-6);
+    }
+    nettest::Release();
+
+    nettest::Prepare(dir.write("b.inp", panel));
+    m = NG.areas[0].dmat;
+    EXPECT_NEAR(m->dx, 10.0 / 54.0, 1e-9);
+    nettest::Release();
+}
+
+// SIZEPLACES: the size 0.05 within 0.5 around (5, 2) of the panel, whose interior MAXELE holds at
+// 0.4 / 2 = 0.2: the place's size at the point and about it 0.28 from it; 3 away the interior's (the
+// default gradient 0.2 / 2 = 0.1 reaches it 1.5 beyond the radius).
+TEST(NetSize, SizePlacesHoldTheirSizeWithinTheirRadius)
+{
+    TempDir dir;
+    nettest::Prepare(dir.write("a.inp", "POINTS 4\n1 0 0\n2 10 0\n3 10 4\n4 0 4\nLINES 4\n1 1 2 0\n"
+                                        "2 2 3 0\n3 3 4 0\n4 4 1 0\nAREAS 1\n1 4 0 0 0 0 1 2 3 4\n"
+                                        "MAXELE\n 0.4\nSIZEPLACES 2\n 5 2 0.05 0.5\n 1 1 -1 0.5\n"));
+    ASSERT_EQ(NG.place_count, 1);  // a place without a positive size is left out
+    const DMATRIX *m = NG.areas[0].dmat;
+    EXPECT_NEAR(DMat_Value(m, 5.0, 2.0), 0.05, 1e-6);
+    EXPECT_LE(DMat_Value(m, 5.2, 2.2), 0.055);
+    EXPECT_GT(DMat_Value(m, 8.0, 2.0), 0.19);
+    nettest::Release();
+}
