@@ -1351,7 +1351,8 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     // A window opened read-only saves once the holder has let go (the data file unchanged), and
     // its title then drops the mark.
     w.reset();
-    ASSERT_TRUE(QFile::remove(journal));
+    QFile::remove(journal);  // (the save may have taken it already)
+    ASSERT_FALSE(QFile::exists(journal));
     holder = std::make_unique<ComponentLock>(base);
     ASSERT_TRUE(holder->held());
     shown.clear();
