@@ -17,6 +17,7 @@
 #include "nad/nadentry.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
@@ -133,6 +134,7 @@ void MainWindow::updateUi()
     const bool checks = (state & 0x10) != 0;
     saveAct->setEnabled(!(state & 0x02) || isWindowModified());
     calcAct->setEnabled(!checks);
+    runNotesAct->setEnabled(checks && NWER_Table_Path() != nullptr);
     const int selected = scene ? scene->selectedItems().size() : 0;
     const bool editable = m0 == 0 && selected >= 1;
     for (QAction *a : {toolBoxAct, pasteAct, deleteAct, copyAct, cutAct})
