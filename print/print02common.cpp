@@ -340,21 +340,19 @@ std::string jointNetNotice(const KOLP_FUGE *joint)
 
 void keptLines(FILE *fp, const std::vector<std::string> &lines)
 {
-    std::string text;
-    for (const std::string &line : lines)
-        text += (text.empty() ? "" : "\n") + line;
-    // The flag holds for the next paragraph only (its end resets the pending attributes). A
-    // paragraph's text is bounded: a longer one goes line by line.
-    constexpr size_t kOneParagraph = 900;
-    if (text.size() < kOneParagraph) {
-        PVL_setParaFlags(0x8);
-        Print_Pvl_Text(fp, "%s", text.c_str());
+    // One paragraph of the body text's style whose lines the layout keeps together (flag 0x8),
+    // written line by line (Print_Pvl_Text takes a text of 255 characters at most). The list's
+    // older table form has no such paragraph: each line goes alone.
+    if (Get_Pvl_Format_Level() <= 334) {
+        for (const std::string &line : lines)
+            Print_Pvl_Text(fp, "%s", line.c_str());
         return;
     }
-    for (const std::string &line : lines) {
-        PVL_setParaFlags(0x8);
-        Print_Pvl_Text(fp, "%s", line.c_str());
-    }
+    PVL_setParaStyle(Get_Pvl_Text_Style());
+    PVL_setParaFlags(0x8);
+    for (const std::string &line : lines)
+        PVL_printf(fp, "%s\n", line.c_str());
+    PVL_endText(fp);
 }
 
 void keptList(FILE *fp, const std::string &head, const std::vector<std::string> &items)

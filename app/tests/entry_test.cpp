@@ -1157,11 +1157,11 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     // No box at all: the run's notes of how the window's corners and the support's ends are
     // rated ask for no answer and keep no result from showing. They stand in the table the
     // user opens from the menu "Berechnung".
-    EXPECT_TRUE(boxes.empty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].toStdString());
     EXPECT_FALSE(designRunAborted());
     ASSERT_TRUE(w->runNotesAct->isEnabled());
     EXPECT_TRUE(w->calcMenu->actions().contains(w->runNotesAct));
-    EXPECT_EQ(w->runNotesAct->text(), QStringLiteral("Meldungen der Berechnung"));
+    EXPECT_EQ(w->runNotesAct->text().remove(QLatin1Char('&')), QStringLiteral("Meldungen der Berechnung"));
     QString table;
     kvt::scriptAction([&table](QWidget *box) {
         table = box->windowTitle() + QLatin1Char('\n');

@@ -644,7 +644,7 @@ TEST_F(ResultList, ListItemsStayOnOnePageWithTheirHead)
         const std::string bytes = bytesOf([&](FILE *fp) {
             for (int n = 0; n < filler; ++n)
                 Print_Pvl_Text(fp, "Zeile %d", n);
-            print02::keptList(fp, "Kopf der Liste:", items);
+            print02::keptList(fp, "Listenkopf:", items);
             Print_Pvl_Text(fp, "Danach");
         });
         PvlDocument doc;
@@ -659,12 +659,18 @@ TEST_F(ResultList, ListItemsStayOnOnePageWithTheirHead)
                         pages.insert(p);
             return pages;
         };
-        const std::set<size_t> head = pagesOf(QStringLiteral("Kopf der Liste"));
-        ASSERT_EQ(head.size(), 1u);
+        const std::set<size_t> head = pagesOf(QStringLiteral("Listenkopf:"));
+        ASSERT_EQ(head.size(), 1u) << bytes.substr(bytes.size() > 3000 ? bytes.size() - 3000 : 0) << "\n"
+                                   << layout.dump().right(3000).toStdString();
         std::set<size_t> all = head;
         for (int k = 1; k <= 3; ++k) {
             const std::set<size_t> item = pagesOf(QStringLiteral("S%1wort").arg(k));
             ASSERT_EQ(item.size(), 1u) << "item " << k;
+            // every word of the item printed, none cut off
+            int words = 0;
+            for (const PvlItem &it : layout.pages()[*item.begin()].items)
+                words += it.kind == PvlItem::Text ? int(it.text.count(QStringLiteral("S%1wort").arg(k))) : 0;
+            EXPECT_EQ(words, 40) << "item " << k;
             if (k == 1) {
                 EXPECT_EQ(*item.begin(), *head.begin());
             }

@@ -1641,14 +1641,12 @@ TEST_F(DesignRunEndToEnd, EnteredCharDepthBelowTheComputedIsNoticed)
     shown.clear();
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
-    // No warning left: the notes of how the panel's regions were rated ask for no answer and
-    // do not show the table; it stays in its file for the user to open.
-    EXPECT_EQ(shown, "");
+    // Shown for the panel's fire check switched off (a part left unchecked), with the notes of
+    // how the panel's regions were rated after it; no notice of the depth.
+    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\nBrand, Bauteil \"Wand\": nicht gef\u00fchrt", 0), 0u) << shown;
     EXPECT_GT(NWER_Notes_Count(), 0);
-    ASSERT_NE(NWER_Table_Path(), nullptr);
-    const std::string table = readFile(NWER_Table_Path());
-    EXPECT_NE(table.find("bewertet im Abstand r = "), std::string::npos) << table;
-    EXPECT_EQ(table.find("Abbrandtiefe"), std::string::npos) << table;
+    EXPECT_NE(shown.find("bewertet im Abstand r = "), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("Abbrandtiefe"), std::string::npos) << shown;
     Set_NWER_Table_Viewer([](const char *, const char *) {});
 }
 

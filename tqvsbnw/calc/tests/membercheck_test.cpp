@@ -1574,7 +1574,7 @@ TEST_F(MemberPoint, SteelBucklingLinesNameTheAxisOfTheirI)
             const size_t at = lines.find(head);
             ASSERT_NE(at, std::string::npos) << head << "\n" << lines;
             double I = 0.0;
-            ASSERT_EQ(std::sscanf(lines.c_str() + lines.find(" = sqrt(", at) + 3, "sqrt(%lf mm", &I), 1)
+            ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("/A) = sqrt(", at) + 6, "sqrt(%lf mm", &I), 1)
                 << lines.substr(at, 200);
             EXPECT_NEAR(I, c.I[k], 0.005 * c.I[k]) << part[k];
         }
