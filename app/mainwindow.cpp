@@ -621,6 +621,7 @@ void MainWindow::connectSignals()
     connect(zoomFitAct, &QAction::triggered, this, &MainWindow::slotFitPage);
     connect(wallItem, &KOLPItem::doubleClicked, this, [this] { KolpEinstellungen(false); });
     connect(calcAct, &QAction::triggered, this, &MainWindow::calculateAndShowResults);
+    connect(runNotesAct, &QAction::triggered, this, &MainWindow::showRunNotes);
     connect(printAct, &QAction::triggered, this, &MainWindow::startPrint);
     connect(printPreviewAct, &QAction::triggered, this, &MainWindow::startPrint);
     connect(&meba95_data, &MEBA95_DATA::calc_ready, &areaViewContour, &VtkErgArea::makeFemNetz);

@@ -115,6 +115,7 @@ public:
     QAction *exitAct = nullptr;
     QAction *helpAct = nullptr;
     QAction *calcAct = nullptr;
+    QAction *runNotesAct = nullptr;  // the last check run's table of messages and notes
     QAction *toolBoxAct = nullptr;
     QAction *areaLoadAct = nullptr;
     QAction *lineLoadAct = nullptr;
@@ -372,6 +373,9 @@ public slots:
     // "Berechnung starten": the calculation, then the area view of the first load case once
     // the results stand.
     void calculateAndShowResults();
+    // The table "Fehlermeldungen und Warnungen" of the last check run, opened on request: it
+    // shows itself after a run only for a warning or an error, not for notes alone.
+    void showRunNotes();
     void startPrint();
     void setCobViewMode();
     void get_values_from_CobViewMode(Nachweis *nachw, int *resultTyp, int *resultSubTyp,

@@ -175,6 +175,9 @@ void MainWindow::createMenusAndToolBars()
     calcToolBar = addToolBar(tr_("Berechnung"));
     calcToolBar->setObjectName(QStringLiteral("calcToolBar"));
     addActionsToMenuAndToolBar(calcMenu, calcToolBar, {calcAct});
+    runNotesAct = calcMenu->addAction(tr_("Meldungen der Berechnung"));
+    runNotesAct->setObjectName(QStringLiteral("runNotesAct"));
+    runNotesAct->setEnabled(false);
     auto *comboBlock = new QWidget(calcToolBar);
     auto *grid = new QGridLayout(comboBlock);
     grid->setContentsMargins(0, 0, 0, 0);

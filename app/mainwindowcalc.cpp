@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "editor/kolpitem.h"
 #include "editor/lochrectitem.h"
+#include "kvtlib/kvtwin.h"
 #include "model/fugetexts.h"
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
@@ -13,6 +14,7 @@
 #include "model/kolptrees.h"
 #include "model/workingfiles.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -265,6 +267,12 @@ void MainWindow::runCheckRun()
                                                 QString::fromStdString(left));
         state |= 0x10;
     }
+}
+
+void MainWindow::showRunNotes()
+{
+    if (const char *path = NWER_Table_Path())
+        Show_PVL_Table_File(path, NWER_Table_Title());
 }
 
 void MainWindow::calculateAndShowResults()

@@ -17,6 +17,7 @@
 #include "nad/nadentry.h"
 #include "nad/nadset.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
@@ -137,6 +138,7 @@ void MainWindow::updateUi()
     const bool checks = (state & 0x10) != 0;
     saveAct->setEnabled(!(state & 0x02) || isWindowModified());
     calcAct->setEnabled(!checks);
+    runNotesAct->setEnabled(checks && NWER_Table_Path() != nullptr);
     // The print action says what a print gives: the list of the results, a calculation first,
     // or (after a run that failed on this input) the input alone.
     const QString printTip =

@@ -164,15 +164,12 @@ void MainWindow::applyToolboxSelection(ToolBoxDATA &data)
         if (!note.isEmpty())
             notes << note;
     }
-    if (!notes.isEmpty())
-        showStatusNote(notes.join(QStringLiteral("; ")));
+    showStatusNote(notes.join(QStringLiteral("; ")));
 }
 
 void MainWindow::execToolboxAction(QModelIndex index, ToolBoxDATA &data)
 {
-    const QString note = toolboxStep(index, data);
-    if (!note.isEmpty())
-        showStatusNote(note);
+    showStatusNote(toolboxStep(index, data));
 }
 
 QString MainWindow::toolboxStep(const QModelIndex &index, ToolBoxDATA &data)

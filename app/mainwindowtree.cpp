@@ -267,6 +267,12 @@ void MainWindow::showStatusNote(const QString &text)
 {
     if (!statusLabel)
         return;
+    // A gesture that ended where it was asked to: the line says the state it left, so that no
+    // note of an earlier gesture stays.
+    if (text.isEmpty()) {
+        setSelectionStatus();
+        return;
+    }
     statusLabel->setText(resultsOutdated ? text + QStringLiteral(" \u2013 ") + resultsOutdatedText(isWindowModified())
                                          : text);
 }

@@ -11,6 +11,8 @@
 #include "model/kolpverbindung.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
+#include "tqvsbnw/resultindex.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -348,6 +350,16 @@ void BeamStDinDialog::fillFromRecord()
     ui->cb_plastisch->setChecked(s.plastic != 0);
     ui->cb_elastisch->setChecked(s.elastic != 0);
     ui->cb_klassifizierung->setChecked(s.classification != 0);
+    classRated = steelClassCheckRuns();
+    if (!classRated) {
+        // A ticked box the run does not follow would promise a check the print list then
+        // reports as not made: the box says so where it is ticked.
+        ui->cb_klassifizierung->setChecked(false);
+        ui->cb_klassifizierung->setEnabled(false);
+        ui->lb_klassifizierung->setText(QStringLiteral("Grenzwerte c/t: nicht gef\u00fchrt: ") +
+                                        fromDosText(steelClassNotRatedReason()));
+        ui->lb_klassifizierung->show();
+    }
     ui->cb_knicktEbene->setChecked(s.bucklingInPlane != 0);
     ui->cb_knicktSenkrecht->setChecked(s.bucklingOutOfPlane != 0);
 }
@@ -358,7 +370,8 @@ void BeamStDinDialog::accept()
     s.loadBearing = flag(ui->gb_Tragfaehigkeit->isChecked());
     s.plastic = flag(ui->cb_plastisch->isChecked());
     s.elastic = flag(ui->cb_elastisch->isChecked());
-    s.classification = flag(ui->cb_klassifizierung->isChecked());
+    if (classRated)
+        s.classification = flag(ui->cb_klassifizierung->isChecked());
     s.bucklingInPlane = flag(ui->cb_knicktEbene->isChecked());
     s.bucklingOutOfPlane = flag(ui->cb_knicktSenkrecht->isChecked());
     QDialog::accept();

@@ -84,6 +84,9 @@ public slots:
 
 private:
     void fillFromRecord();
+    // Whether the design run rates the c/t limits (steelClassCheckRuns): else the box is off and
+    // greyed, the dialog says why, and the record's flag stays as it was.
+    bool classRated = false;
 };
 
 // The required fire duration of all beams [min]: the wall's check settings.

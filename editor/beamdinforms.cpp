@@ -363,6 +363,11 @@ void Ui_BeamStDinDialog::setupUi(QDialog *dialog)
     verticalLayout->addWidget(cb_elastisch);
     cb_klassifizierung = makeNamed<QCheckBox>(gb_Tragfaehigkeit, "cb_klassifizierung");
     verticalLayout->addWidget(cb_klassifizierung);
+    lb_klassifizierung = makeNamed<QLabel>(gb_Tragfaehigkeit, "lb_klassifizierung");
+    lb_klassifizierung->setFont(QFont(QStringLiteral("Arial"), 8));
+    lb_klassifizierung->setWordWrap(true);
+    lb_klassifizierung->hide();
+    verticalLayout->addWidget(lb_klassifizierung);
     cb_knicktEbene = makeNamed<QCheckBox>(gb_Tragfaehigkeit, "cb_knicktEbene");
     verticalLayout->addWidget(cb_knicktEbene);
     cb_knicktSenkrecht = makeNamed<QCheckBox>(gb_Tragfaehigkeit, "cb_knicktSenkrecht");

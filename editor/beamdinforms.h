@@ -112,6 +112,7 @@ public:
     QLabel *label = nullptr;
     QCheckBox *cb_elastisch = nullptr;
     QCheckBox *cb_klassifizierung = nullptr;
+    QLabel *lb_klassifizierung = nullptr;  // why the c/t limits are not rated, where they are not
     QCheckBox *cb_knicktEbene = nullptr;
     QCheckBox *cb_knicktSenkrecht = nullptr;
     QDialogButtonBox *buttonBox = nullptr;

@@ -124,7 +124,7 @@ signals:
     void deSelected();
     void NameChanged(QString text);
     // A line for the window's status line: a drop, a key step or a move that did not end where
-    // it was asked to, and why.
+    // it was asked to, and why; empty after one that did (the line shows the selection again).
     void statusNote(const QString &text);
 
 protected:
@@ -295,11 +295,14 @@ protected:
     }
     // The drop's note when the item does not stand where the mouse put it (a whole millimetre
     // or more off in x or y): back at its place or at the nearest allowed one. The places are
-    // said of the item's position moved by anchor (a line's start).
+    // said of the item's position moved by anchor (a line's start). A drop that ends where the
+    // mouse put it clears the note of an earlier gesture (an empty statusNote).
     void noteDrop(bool onWall, const QPointF &placed, const QPointF &anchor = QPointF())
     {
-        if (std::fabs(placed.x() - m_dropped.x()) < 0.5 && std::fabs(placed.y() - m_dropped.y()) < 0.5)
+        if (std::fabs(placed.x() - m_dropped.x()) < 0.5 && std::fabs(placed.y() - m_dropped.y()) < 0.5) {
+            emit statusNote(QString());
             return;
+        }
         const bool back = std::fabs(placed.x() - m_posAtPress.x()) < 0.5 &&
                           std::fabs(placed.y() - m_posAtPress.y()) < 0.5;
         const QString at = QStringLiteral("Ablage bei ") + placeText(m_dropped + anchor);
@@ -327,8 +330,10 @@ protected:
         if (arrow && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
             const bool changed = arrowAction(key, event->modifiers());
             event->accept();
-            if (changed)
+            if (changed) {
                 emit dirty(1, 1, 1);
+                emit statusNote(QString());  // a step taken: no earlier note stays
+            }
             return;
         }
         G::keyPressEvent(event);

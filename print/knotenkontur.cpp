@@ -3,6 +3,7 @@
 #include "print/print01private.h"
 #include "print/print02private.h"
 
+#include "fe/fesingularcaption.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpchecks.h"
@@ -172,6 +173,31 @@ void setCaptions(const CaptionRow (&rows)[N], ContourPictureSettings &settings, 
 
 using CaptionStep = void (*)(ContourPictureSettings &, MEBA95_KOLP &, int);
 
+// Whether a picture shows values the checks rated around singular points: forces, stresses and
+// utilisations; the displacements (components 0..5 of a load case, 16..21 the maxima of a check)
+// and the deflection check's values stay the nodes' own.
+bool ratedPicture(CaptionStep step, int component)
+{
+    if (step == setDeflectionContourCaptions)
+        return false;
+    return !(component >= 0 && component <= 5) && !(component >= 16 && component <= 21);
+}
+
+// Beside a series with rated pictures, once the run has rated the regions: which places were
+// rated on a circle and at what radius (ratedRegionsCaption).
+void ratedRegionsNote(FILE *file, const std::vector<std::pair<CaptionStep, int>> &pictures)
+{
+    if (!(meba95_data.calc_state & 0x10))
+        return;
+    bool rated = false;
+    for (const auto &p : pictures)
+        rated = rated || ratedPicture(p.first, p.second);
+    const std::string caption = rated ? ratedRegionsCaption(meba95_data) : std::string();
+    if (!caption.empty())
+        print02::wrappedText(file, caption + " (Schnittgr\224\341en, Spannungen und Ausnutzungen; "
+                                             "Verformungen mit den Werten der Knoten)", "", "   ");
+}
+
 // The series of one object: the pictures of the components in order, each with its caption step.
 void writeSeries(const void *object, MEBA95_KOLP &net, const QPolygonF &outline, FILE *file,
                  const std::vector<std::pair<CaptionStep, int>> &pictures)
@@ -189,6 +215,7 @@ void writeSeries(const void *object, MEBA95_KOLP &net, const QPolygonF &outline,
     PVL_setYPositionCM(file, 4, 0);
     PVL_setMarginsCM(file, 1, 0, 0);
     PVL_setFlags(file, 2);
+    ratedRegionsNote(file, pictures);
 }
 
 void add(std::vector<std::pair<CaptionStep, int>> &pictures, CaptionStep step, std::initializer_list<int> components)

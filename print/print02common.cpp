@@ -3,6 +3,7 @@
 #include "print/print02private.h"
 
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "model/kolpviews.h"
 #include "model/workingfiles.h"
 #include "model/kolptrees.h"
@@ -327,6 +328,44 @@ std::vector<std::string> wrapAtBlanks(const std::string &text, size_t width, con
     for (std::string &l : lines)
         std::replace(l.begin(), l.end(), kUnbreakableBlank, ' ');
     return lines;
+}
+
+std::string jointNetNotice(const KOLP_FUGE *joint)
+{
+    // The spring about the panel normal acts in the calculation modes with in-plane springs.
+    if (!joint || calc_mode == CALC_PLATTE)
+        return std::string();
+    return joint->rigidCmnNotice();
+}
+
+void keptLines(FILE *fp, const std::vector<std::string> &lines)
+{
+    // One paragraph of the body text's style whose lines the layout keeps together (flag 0x8),
+    // written line by line (Print_Pvl_Text takes a text of 255 characters at most). The list's
+    // older table form has no such paragraph: each line goes alone.
+    if (Get_Pvl_Format_Level() <= 334) {
+        for (const std::string &line : lines)
+            Print_Pvl_Text(fp, "%s", line.c_str());
+        return;
+    }
+    PVL_setParaStyle(Get_Pvl_Text_Style());
+    PVL_setParaFlags(0x8);
+    for (const std::string &line : lines)
+        PVL_printf(fp, "%s\n", line.c_str());
+    PVL_endText(fp);
+}
+
+void keptList(FILE *fp, const std::string &head, const std::vector<std::string> &items)
+{
+    const size_t width = size_t(std::max(20, Pvl_Text_Chars_Per_Line()));
+    for (size_t k = 0; k < items.size(); ++k) {
+        std::vector<std::string> lines;
+        if (k == 0)
+            lines.push_back(head);
+        for (std::string &line : wrapAtBlanks(items[k], width, "   ", "      "))
+            lines.push_back(std::move(line));
+        keptLines(fp, lines);
+    }
 }
 
 void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent)

@@ -12,6 +12,7 @@
 
 #include "kvtlib/kvtpvl.h"
 #include "model/kolpdata.h"
+#include "model/kolpfuge.h"
 #include "model/programfolders.h"
 #include "mutools/mupvlplot.h"
 #include "mutools/mupvlwrt.h"
@@ -172,16 +173,28 @@ void printGoverning(FILE *fp, const DRUCKEIN_DATA &o, const OverallGoverning &g)
         print02::wrappedText(fp, "In dieser Druckliste nicht ausgegeben (" + setting + ")", "   ", "   ");
 }
 
+// A governing joint whose verdict follows the net (its spring about the panel normal (nearly)
+// rigid): the notice stands beside the overall verdict as beside the joint's own.
+void printGoverningNetNotice(FILE *fp, const OverallGoverning &g)
+{
+    if (g.kind != 7)
+        return;
+    for (const KOLP_FUGE *joint : meba95_data.joints) {
+        if (!joint || g.element != joint->name)
+            continue;
+        const std::string notice = print02::jointNetNotice(joint);
+        if (!notice.empty())
+            print02::wrappedText(fp, "Hinweis: " + std::string(joint->name) + ": " + notice, "   ", "      ");
+        return;
+    }
+}
+
 // How the run rated the regions around singular points (point supports, opening corners): the
 // checks read the field at a named distance there, not the singular node's own value.
 void printSingularRegions(FILE *fp)
 {
-    const std::vector<std::string> notes = singularRegionNotes();
-    if (notes.empty())
-        return;
-    Print_Pvl_Text(fp, "Singul\204re Stellen, im Abstand bewertet:");
-    for (const std::string &note : notes)
-        print02::wrappedText(fp, note, "   ", "      ");
+    // Each place stays on one page, the first with the list's head.
+    print02::keptList(fp, "Singul\204re Stellen, im Abstand bewertet:", singularRegionNotes());
 }
 
 // The legend picture of the load types.
@@ -292,8 +305,10 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         printNoResultsSummary(fp);
     // What governs is known for the run of this session only (not for results read from a file).
     const OverallGoverning &governing = overallGoverning();
-    if (results && !noneMade && !governing.check.empty() && governing.U == checkValue)
+    if (results && !noneMade && !governing.check.empty() && governing.U == checkValue) {
         printGoverning(fp, druckEinData, governing);
+        printGoverningNetNotice(fp, governing);
+    }
     if (results && !noneMade)
         printSingularRegions(fp);
     if (!left.empty()) {

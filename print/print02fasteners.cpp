@@ -218,6 +218,17 @@ namespace {
 
 const char *const kConnection = "der Verbindung";
 
+// A joint's verdict (print02::verdictLine) and beside it, where the joint's spring about the
+// panel normal is (nearly) rigid, the notice that its result follows the net, as the run's
+// message table and the joint's dialog give it (print02::jointNetNotice).
+void jointVerdictLine(FILE *fp, const KOLP_FUGE *joint, const char *subject, double value)
+{
+    print02::verdictLine(fp, subject, value);
+    const std::string notice = print02::jointNetNotice(joint);
+    if (!notice.empty())
+        print02::wrappedText(fp, "Hinweis: " + notice, "", "   ");
+}
+
 // The joint's verdict: the largest utilisation its blocks print, the fasteners' U_VM (rated at
 // the fasteners with the forces of their shares) and the board's own U_Deckbrett (rated at every
 // node). The board's state also holds a fastener utilisation, from the forces at the board's
@@ -326,7 +337,7 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
     Print_Pvl_Heading(fp, 3, "Verbindungsmittel mit maximaler Ausnutzung bei s = %.0lf mm",
                       governingFastenerPosition(joint));
     Print_Pvl_Text(fp, "\316bNachweis der Kr\204fte im Schraubenkreuz");
-    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz (2 Schrauben)");
+    Print_Pvl_Text(fp, "Die Ergebnisse beziehen sich auf je ein Schraubenkreuz (2 Schrauben)");
     countText(fp, joint, true);
     Print_Pvl_Text(fp, "F\316\\xy,d\316r = |N\316\\l,d\316r| e\316\\x\316r, F\316\\y,d\316r = |V\316\\m,d\316r| "
                        "e\316\\x\316r, F\316\\z,d\316r = |V\316\\n,d\316r| e\316\\x\316r");
@@ -371,7 +382,7 @@ void MEBA95_DATA::printFastenerCheckScrewCross(FILE *fp, const KOLP_FUGE *joint)
                                {"U\316\\kom\316r", "-", 5, 2, 1, r.interactionUtilisation},
                                {"U", "-", 5, 2, 1, r.connectorUtilisation}});
     writeCells(fp, cells);
-    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+    jointVerdictLine(fp, joint, kConnection, r.connectorUtilisation);
 }
 
 void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *joint)
@@ -405,7 +416,7 @@ void MEBA95_DATA::printFastenerCheckBoardOneSide(FILE *fp, const KOLP_FUGE *join
     governingCombinationText(fp, joint, false);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
-    print02::verdictLine(fp, kFasteners, r.fastenerUtilisation);
+    jointVerdictLine(fp, joint, kFasteners, r.fastenerUtilisation);
     if (r.axialCapacity < 0.0001)
         Print_Pvl_Text(fp, "\316bVerbindungsmittel kann keine Axialkr\204fte aufnehmen!");
 }
@@ -434,7 +445,7 @@ void MEBA95_DATA::printFastenerCheckBoardsBothSides(FILE *fp, const KOLP_FUGE *j
     governingCombinationText(fp, joint, false);
     printJointDesignForces(fp, joint->governingForces);
     boardFastenerTable(fp, joint);
-    print02::verdictLine(fp, kFasteners, joint->fastenerResult.fastenerUtilisation);
+    jointVerdictLine(fp, joint, kFasteners, joint->fastenerResult.fastenerUtilisation);
 }
 
 void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
@@ -455,7 +466,7 @@ void MEBA95_DATA::printFastenerCheckSlot(FILE *fp, const KOLP_FUGE *joint)
                     {"F\316\\x,d\316r", "N", 5, 0, 0, r.connectorForce1},
                     {"F\316\\x,Rd\316r", "N", 5, 0, 0, r.connectorCapacity1},
                     {"U", "-", 5, 2, 1, r.connectorUtilisation}});
-    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+    jointVerdictLine(fp, joint, kConnection, r.connectorUtilisation);
 }
 
 void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
@@ -484,7 +495,7 @@ void MEBA95_DATA::printFastenerCheckXfix(FILE *fp, const KOLP_FUGE *joint)
                     {"U\316\\y\316r", "-", 5, 2, 1, r.connectorUtilisation2},
                     {"U\316\\kom\316r", "-", 5, 2, 1, r.connectorInteraction},
                     {"U", "-", 5, 2, 1, r.connectorUtilisation}});
-    print02::verdictLine(fp, kConnection, r.connectorUtilisation);
+    jointVerdictLine(fp, joint, kConnection, r.connectorUtilisation);
 }
 
 // ---- The governing splice board of a joint (connection types 0 to 2) ---------------------------
@@ -800,7 +811,7 @@ void MEBA95_DATA::printSpliceBoardCheck(FILE *fp, const KOLP_FUGE *joint)
     } else {
         timberSections(fp, joint, false);
     }
-    print02::verdictLine(fp, "der Fuge", jointMaximum(joint));
+    jointVerdictLine(fp, joint, "der Fuge", jointMaximum(joint));
 }
 
 void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
@@ -836,5 +847,5 @@ void MEBA95_DATA::printSpliceBoardsCheck(FILE *fp, const KOLP_FUGE *joint)
     } else {
         timberSections(fp, joint, true);
     }
-    print02::verdictLine(fp, "der Fuge", jointMaximum(joint));
+    jointVerdictLine(fp, joint, "der Fuge", jointMaximum(joint));
 }

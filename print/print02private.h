@@ -10,6 +10,7 @@
 class QString;
 
 struct APP_Result_Buffer;
+struct KOLP_FUGE;
 struct Lastfall;
 struct LastfallGruppe;
 
@@ -47,10 +48,19 @@ void walkLoadCases(FILE *fp, int ownerKind, const LoadCaseBlock &table);
 // The verdict of a joint's governing check: "Maximale Ausnutzung <subject> U max = %.2lf ..."
 // fulfilled up to 1.005 (with the relation sign), else "nicht erfüllt" marked "!!".
 void verdictLine(FILE *fp, const char *subject, double value);
+// The notice that the joint's verdict follows the net (KOLP_FUGE::rigidCmnNotice, in the
+// calculation modes with in-plane springs); empty where it has none.
+std::string jointNetNotice(const KOLP_FUGE *joint);
 // The 8-bit text as lines of the body text broken at blanks so that each stays inside the text
 // width (a word longer than a line stands alone), the first line indented by first, the others
 // by indent.
 void wrappedText(FILE *fp, const std::string &text, const char *first, const char *indent);
+// Lines that stay on one page: written as one paragraph the layout moves whole to the next
+// page when it does not fit below the write position.
+void keptLines(FILE *fp, const std::vector<std::string> &lines);
+// A list under its head line: each item broken at blanks (indented by 3, its further lines by
+// 6) and kept on one page, the first item with the head.
+void keptList(FILE *fp, const std::string &head, const std::vector<std::string> &items);
 // A blank that wrapAtBlanks never breaks at (it prints as a blank): glues a place such as
 // "Knoten 157 bei x = -501 mm, y = -1000 mm" into one run that moves to the next line whole.
 constexpr char kUnbreakableBlank = '\x1f';

@@ -339,6 +339,9 @@ int runDesignChecks(int options)
             if (environment.runNotices)
                 for (const std::string &notice : environment.runNotices(Global_NachweisGruppe))
                     Print_NWER_Message("%s", notice.c_str());
+            if (environment.runNotes)
+                for (const std::string &note : environment.runNotes(Global_NachweisGruppe))
+                    Print_NWER_Note("%s", note.c_str());
             closeCheckRun();
         }
         checkActionsInputName = savedActionsName;

@@ -99,6 +99,9 @@ struct DesignRunEnvironment {
     // Notices on elements the run checked, shown in the run's message table after what it left
     // unchecked (none: no notice).
     std::vector<std::string> (*runNotices)(const NachweisGruppe *checks) = nullptr;
+    // Notes of the run that ask for no answer (how it rated a region), written into the message
+    // table after the notices without showing it (none: no note).
+    std::vector<std::string> (*runNotes)(const NachweisGruppe *checks) = nullptr;
 };
 void setDesignRunEnvironment(const DesignRunEnvironment &environment);
 const DesignRunEnvironment &designRunEnvironment();

@@ -2,12 +2,14 @@
 // result surface and the deformed shape of the net.
 #include "views/vtkergarea.h"
 
+#include "fe/fesingularcaption.h"
 #include "model/kolpdata.h"
 #include "model/kolptreeitem.h"
 #include "model/kolpviews.h"
 #include "model/workingfiles.h"
 #include "model/resultcaptions.h"
 #include "mutools/mumessage.h"
+#include "platform/text/dostext.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/extrkern.h"
 #include "orvoextr/einwirkung/lastmodell.h"
@@ -237,6 +239,14 @@ VtkErgArea::VtkErgArea()
     text->SetColor(0, 0, 0);
     text->SetFontSize(14);
     text->ShadowOff();
+    regionsLabel = vtkSmartPointer<vtkTextActor>::New();
+    regionsLabel->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
+    regionsLabel->GetPositionCoordinate()->SetValue(0.01, 0.01);
+    vtkTextProperty *regions = regionsLabel->GetTextProperty();
+    regions->SetColor(0, 0, 0);
+    regions->SetFontSize(12);
+    regions->ShadowOff();
+    regions->SetVerticalJustificationToBottom();
     setRenderWindow(renderWindow);
 
     fontDir = systemFontsFolder();
@@ -626,11 +636,35 @@ void VtkErgArea::installStyle(const ResultSource &source)
     interactor->SetInteractorStyle(style);
 }
 
+QString ratedRegionsLines(const std::string &caption)
+{
+    // The head up to its colon on the first line, the places after it in lines of about 90
+    // characters, broken after a place.
+    const QString text = fromDosText(caption.c_str());
+    const int colon = text.indexOf(QStringLiteral("): "));
+    if (colon < 0)
+        return text;
+    QString lines = text.left(colon + 2);
+    QString line;
+    for (const QString &place : text.mid(colon + 3).split(QStringLiteral("; "))) {
+        if (!line.isEmpty() && line.size() + 2 + place.size() > 90) {
+            lines += QLatin1Char('\n') + line + QLatin1Char(';');
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral("; ")) + place;
+    }
+    if (!line.isEmpty())
+        lines += QLatin1Char('\n') + line;
+    return lines;
+}
+
 void VtkErgArea::configureLegend(double min, double max)
 {
     scalarBar->SetLookupTable(mapper->GetLookupTable());
     scalarBar->SetTitle("Legende");
     scalarBar->SetNumberOfLabels(8);
+    // Whole labels: VTK's own form "%-#6.3g" kept a trailing point ("-102.").
+    scalarBar->SetLabelFormat("%.5g");
     auto lut = vtkSmartPointer<vtkLookupTable>::New();
     lut->SetTableRange(min, max);
     // Blue at the lowest value, red at the highest, as the contour pictures of the print list
@@ -674,6 +708,7 @@ void VtkErgArea::showActors(bool withLegend)
     renderWindow->AddRenderer(renderer);
     renderer->AddActor(actor);
     renderer->RemoveActor2D(displacementLabel);
+    renderer->RemoveActor2D(regionsLabel);
     if (withLegend)
         renderer->AddActor2D(scalarBar);
     else
@@ -745,6 +780,15 @@ void VtkErgArea::showResult(void *object, int id, int comp, bool force)
     mapper->Update();
     configureLegend(min, max);
     showActors(source.buffer != nullptr);
+    // Forces, stresses and utilisations of a checked run: the places rated on a circle are
+    // named below the drawing (displacements and the deflection check keep the nodes' values).
+    const bool rated = source.buffer && (meba95_data.calc_state & 0x10) && source.checkType != 222 &&
+                       !(comp >= 0 && comp <= 5) && !(comp >= 16 && comp <= 21);
+    const QString regions = rated ? ratedRegionsLines(ratedRegionsCaption(meba95_data)) : QString();
+    if (!regions.isEmpty()) {
+        regionsLabel->SetInput(regions.toUtf8().constData());
+        renderer->AddActor2D(regionsLabel);
+    }
 
     auto callback = vtkSmartPointer<vtkSliderCallbackErg>::New();
     callback->target = warpScalar;

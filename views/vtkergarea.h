@@ -15,6 +15,8 @@
 
 #include <QString>
 
+#include <string>
+
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
@@ -78,6 +80,11 @@ QString exaggerationText(double factor);
 // the screen shows a check result, else 0 (no check).
 int screenCheckType(const DRUCKSCREEN_DATA *screen);
 
+// The caption of the places rated on a circle (ratedRegionsCaption, 8-bit text) as the lines
+// the area view writes below its contours: the head to its colon, then the places in lines of
+// about 90 characters, broken after a place.
+QString ratedRegionsLines(const std::string &caption);
+
 class VtkErgArea : public QVTKOpenGLNativeWidget {
     Q_OBJECT
 public:
@@ -94,6 +101,9 @@ public:
     // The largest displacement of the deformed shape and its exaggeration, written below the
     // legend, clear of the drawing (deformed shape only).
     vtkSmartPointer<vtkTextActor> displacementLabel;
+    // Below the contours of forces and utilisations that the checks rated around singular
+    // points: which places were rated on a circle and at what radius (ratedRegionsCaption).
+    vtkSmartPointer<vtkTextActor> regionsLabel;
     QString fontDir;                // fonts folder with a closing slash, empty when none
     QString fontCalibri;
     QString fontArial;

@@ -8,6 +8,7 @@
 #include "editor/graphicsscene.h"
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
+#include "fe/fesingular.h"
 #include "fe/kolpnet.h"
 #include "kvtlib/kvtfile.h"
 #include "model/kolppoints.h"
@@ -25,6 +26,7 @@
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "platform/orvowin/message.h"
+#include "platform/orvowin/pvltablesheet.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/pvlview/pvldocument.h"
 #include "platform/pvlview/pvlgraphic.h"
@@ -53,6 +55,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -64,6 +67,9 @@
 
 #include <vtkDataSetMapper.h>
 #include <vtkLookupTable.h>
+#include <vtkRenderer.h>
+#include <vtkScalarBarActor.h>
+#include <vtkTextActor.h>
 
 namespace {
 
@@ -1025,6 +1031,9 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("kolpsexample: print list of the results saved as ") + pdf));
+    // The run's notes, which the window shows only on request, go to standard output.
+    EXPECT_TRUE(out.contains(QStringLiteral("kolpsexample: Fehlermeldungen und Warnungen: "))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("bewertet im Abstand r = "))) << out.toStdString();
     // The contour pictures of the example's net (about 53 000 triangles) are one picture each: the
     // list stays about 1 MB (as polygons per band and triangle it was 30 MB, a page of them took a
     // reader 14 s to draw).
@@ -1164,11 +1173,28 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     });
     w->calcAct->trigger();
     KVTScriptClear();
-    // No message; only the run's notes of how the window's corners and the support's ends are
-    // rated.
-    for (const QString &box : boxes)
-        EXPECT_EQ(box, QStringLiteral("Fehlermeldungen und Warnungen|"));
+    // No box at all: the run's notes of how the window's corners and the support's ends are
+    // rated ask for no answer and keep no result from showing. They stand in the table the
+    // user opens from the menu "Berechnung".
+    EXPECT_TRUE(boxes.empty()) << (boxes.empty() ? std::string() : boxes[0].toStdString());
     EXPECT_FALSE(designRunAborted());
+    ASSERT_TRUE(w->runNotesAct->isEnabled());
+    EXPECT_TRUE(w->calcMenu->actions().contains(w->runNotesAct));
+    EXPECT_EQ(w->runNotesAct->text().remove(QLatin1Char('&')), QStringLiteral("Meldungen der Berechnung"));
+    QString table;
+    kvt::scriptAction([&table](QWidget *box) {
+        table = box->windowTitle() + QLatin1Char('\n');
+        if (QTableWidget *grid = PVL_Table_Sheet_Widget())
+            for (int r = 0; r < grid->rowCount(); ++r)
+                table += (grid->item(r, 0) ? grid->item(r, 0)->text() : QString()) + QLatin1Char('\n');
+        box->resize(1100, 200);
+        keepPicture(box->grab(), QStringLiteral("run_notes_on_request.png"));
+        return 0;
+    });
+    w->runNotesAct->trigger();
+    KVTScriptClear();
+    EXPECT_TRUE(table.startsWith(QStringLiteral("Fehlermeldungen und Warnungen\n"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QStringLiteral("bewertet im Abstand r = "))) << table.toStdString();
     EXPECT_TRUE(meba95_data.calc_state & 0x10);
     EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Berechnung der Nachweise abgeschlossen"));
     EXPECT_TRUE(w->modeCombo->isEnabled());
@@ -1176,6 +1202,26 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     ASSERT_EQ(sums.size(), 2);
     const double unit = meba95_data.unitsKNm ? 1.0 : 1000.0;
     EXPECT_NEAR(std::fabs(sums[0].values[1]), 20.0 * 4.0 * unit, 1e-6 * unit);  // 20 kN/m x 4 m
+
+    // The contours of n_yy, as the area view shows the results after the run: below them the
+    // places rated on a circle and its radius, the panel's thickness; the legend's labels whole.
+    const int contours = w->modeCombo->findData(1);
+    ASSERT_GE(contours, 0);
+    w->modeCombo->setCurrentIndex(contours);
+    const int nyy = w->resultQuantityCombo->findText(QStringLiteral("nyy"));
+    ASSERT_GE(nyy, 0);
+    w->resultQuantityCombo->setCurrentIndex(nyy);
+    VtkErgArea &view = w->areaViewContour;
+    ASSERT_TRUE(view.renderer->HasViewProp(view.regionsLabel));
+    const QString regions = QString::fromUtf8(view.regionsLabel->GetInput());
+    const QString radius = QStringLiteral("Im Abstand bewertet (Kreis r = %1 mm um die Stelle):")
+                               .arg(std::lround(panelThickness(meba95_data)));
+    EXPECT_TRUE(regions.startsWith(radius + QLatin1Char('\n'))) << regions.toStdString();
+    EXPECT_TRUE(regions.contains(QStringLiteral("\u00d6ffnung"))) << regions.toStdString();
+    EXPECT_TRUE(regions.contains(QStringLiteral("Linienlager"))) << regions.toStdString();
+    char label[64];
+    std::snprintf(label, sizeof label, view.scalarBar->GetLabelFormat(), -102.3);
+    EXPECT_STREQ(label, "-102.3");
 
     w.reset();
     dropExampleChecks();

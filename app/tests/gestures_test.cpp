@@ -1322,6 +1322,40 @@ TEST_F(GestureTest, CorrectedDropsAreSaidInTheStatusLine)
     }
 }
 
+// Gestures one after the other: a drop into the margin is corrected and said; the next drop,
+// which the rules take, and then an arrow step the rules take each leave the line saying the
+// selection (and that the results are outdated), no longer the first drop's correction.
+TEST_F(GestureTest, TheStatusLineSaysTheStateAfterTheLastGesture)
+{
+    openProject([] {
+        rectangularWall();
+        meba95_data.openings << new KOLP_LOCH(-1000, -600, 800, 1200, 1);
+    });
+    saveWithResults();
+    QGraphicsItem *item = itemOfType(LochRectItemType);
+    ASSERT_NE(item, nullptr);
+    const QString outdated = QStringLiteral(" \u2013 ") + resultsOutdatedText();
+    const auto status = [this] {
+        QString text = w->statusLabel->text();
+        return text.replace(QChar(0xa0), QLatin1Char(' '));
+    };
+    showDrawing(QPointF(-600, 0));
+    drag(QPointF(-600, 0), QPointF(1592, 0));
+    ASSERT_EQ(item->pos(), QPointF(1180, -600));
+    ASSERT_TRUE(status().contains(QStringLiteral("n\u00e4chste zul\u00e4ssige Lage"))) << status().toStdString();
+
+    showDrawing(QPointF(1580, 0));
+    drag(QPointF(1580, 0), QPointF(580, 200));
+    EXPECT_EQ(item->pos(), QPointF(180, -400));
+    EXPECT_EQ(status(), QStringLiteral("Ein Objekt ausgew\u00e4hlt.") + outdated);
+    EXPECT_TRUE(keepPicture(w->grab(), QStringLiteral("gesture_valid_drop_after_corrected.png")));
+
+    w->statusLabel->setText(QStringLiteral("\"\u00d6ffnung 1\" bleibt auf ..."));
+    arrowKey(item, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(item->pos(), QPointF(181, -400));
+    EXPECT_EQ(status(), QStringLiteral("Ein Objekt ausgew\u00e4hlt.") + outdated);
+}
+
 // The toolbox says where its move could not go: an opening 800 x 1200 at -1500/-600 moved by
 // -490 would stand 10 mm from the wall's left edge (-1990); it goes to the margin line, -1980, and
 // the status line names both places. A point support at 1900/0 moved by 200 (to 2100, beyond
@@ -1365,9 +1399,13 @@ TEST_F(GestureTest, ToolboxClampsAndRefusedStepsAreSaid)
                              "Verschieben nach x = 2100 mm, y = 0 mm nicht zul\u00e4ssig") + outdated);
     EXPECT_EQ(QPointF(meba95_data.pointSupports[0]->x, meba95_data.pointSupports[0]->y), QPointF(2000, 0));
 
-    w->statusLabel->setText(QStringLiteral("Ein Objekt ausgew\u00e4hlt."));
-    moveBy(opening, 100.0);
-    EXPECT_EQ(w->statusLabel->text(), QStringLiteral("Ein Objekt ausgew\u00e4hlt."));
+    // A move the rules take right after a corrected one: the line no longer speaks of the
+    // earlier move, it says the selection and that the results are outdated.
+    const QString selectionLine = moveBy(opening, 100.0);
+    EXPECT_FALSE(selectionLine.contains(QStringLiteral("zul\u00e4ssig"))) << selectionLine.toStdString();
+    EXPECT_TRUE(selectionLine.endsWith(QStringLiteral("ausgew\u00e4hlt.") + outdated) ||
+                selectionLine.endsWith(QStringLiteral("ausgew\u00e4hlt") + outdated))
+        << selectionLine.toStdString();
     EXPECT_EQ(meba95_data.openings[0]->x, -1880.0);
 
     // Back onto the margin line, then a step into the margin: refused and said.

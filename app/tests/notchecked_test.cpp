@@ -332,12 +332,14 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
     w = open();
     ASSERT_EQ(calc_mode, CALC_PLATTE);
     ASSERT_EQ(meba95_data.pointSupports.size(), 1);
+    std::string whole;
     auto summaryTail = [&](MainWindow &window, const char *name) {
         tickEveryPrintChapter(window);
         window.startPrint();
         std::string text, outside;
         printedText(dir.path(), QString::fromLatin1(name), &text, &outside);
         EXPECT_EQ(outside, "");
+        whole = text;
         const size_t at = text.rfind("Zusammenfassung");
         return at == std::string::npos ? std::string() : text.substr(at);
     };
@@ -346,6 +348,24 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
     const std::string calculated = summaryTail(*w, "singulaer-run.pdf");
     const double t = panelThickness(meba95_data);
     const std::string distance = "bewertet im Abstand r = " + std::to_string(int(std::lround(t))) + " mm";
+    // Beside the contour pictures of the moments (load cases and check): which places were rated
+    // on a circle and at what radius, the deformations named as the nodes' own.
+    const std::string caption = "Im Abstand bewertet (Kreis r = " + std::to_string(int(std::lround(t))) +
+                                " mm um die Stelle): Punktlager \"P\" bei x = 0 mm, y = -1400 mm; Ecke von Öffnung";
+    const std::string flat = QString::fromStdString(whole).simplified().toStdString();
+    const size_t firstCaption = flat.find(caption);
+    ASSERT_NE(firstCaption, std::string::npos) << flat;
+    EXPECT_LT(firstCaption, flat.rfind("Zusammenfassung"));
+    EXPECT_NE(flat.find("Verformungen mit den Werten der Knoten", firstCaption), std::string::npos);
+    // The governing sentence in one unit: its node's place in mm, as its region's centre.
+    const size_t governs = calculated.find("Maßgebend: ");
+    ASSERT_NE(governs, std::string::npos) << calculated;
+    const size_t listed = calculated.find("Singuläre Stellen", governs);
+    const std::string sentence =
+        QString::fromStdString(calculated.substr(governs, listed - governs)).simplified().toStdString();
+    EXPECT_NE(sentence.find(" mm, y = "), std::string::npos) << sentence;
+    for (const char *metres : {" m,", " m ", " m)"})
+        EXPECT_EQ(sentence.find(metres), std::string::npos) << metres << ": " << sentence;
     EXPECT_NE(calculated.find("Singuläre Stellen, im Abstand bewertet:"), std::string::npos) << calculated;
     EXPECT_NE(calculated.find("Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + " (Dicke des Aufbaus) vom Mittelpunkt"),
               std::string::npos)

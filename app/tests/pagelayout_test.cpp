@@ -324,6 +324,21 @@ TEST_F(WholeList, WithAWideFastenerSpacingKeepsItsJointSketchesReadable)
     // springs its M_n,d came from with their values.
     EXPECT_TRUE(words.contains(QStringLiteral("FE-Netz"))) << words.toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("starr, 1300000 kNm/m"))) << words.toStdString();
+    // That its verdict follows the net stands beside each verdict it decides: the board's
+    // "Maximale Ausnutzung der Fuge" and, as the board governs, the summary's u_max,Ges.
+    const QString flat = words.simplified();
+    const QString notice = QStringLiteral("Drehfeder um n-Richtung \"starr\": das Moment um die Plattennormale an "
+                                          "den Fugenenden folgt dann dem FE-Netz");
+    const int boardVerdict = flat.indexOf(QStringLiteral("Maximale Ausnutzung der Fuge"));
+    ASSERT_GE(boardVerdict, 0);
+    EXPECT_TRUE(flat.mid(boardVerdict, 400).contains(QStringLiteral("Hinweis: ") + notice))
+        << flat.mid(boardVerdict, 400).toStdString();
+    const int summary = flat.lastIndexOf(QStringLiteral("Zusammenfassung"));
+    ASSERT_GE(summary, 0);
+    const QString tail = flat.mid(summary);
+    const int governs = tail.indexOf(QStringLiteral("Maßgebend: "));
+    ASSERT_GE(governs, 0) << tail.toStdString();
+    EXPECT_TRUE(tail.mid(governs).contains(QStringLiteral("Hinweis: Fuge rechts: ") + notice)) << tail.toStdString();
     expectReadable(pdf);
 }
 

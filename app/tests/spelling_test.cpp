@@ -118,6 +118,35 @@ TEST(GermanTexts, NoFaultOfTheSpellingListInTheProgramsTexts)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// A word that never stands twice in a row in German ("auf auf", "bei bei"): a text pieced
+// together from two parts that both brought it. Relative pronouns and articles may ("die die
+// Vorlage braucht") and are not listed.
+TEST(GermanTexts, NoPrepositionOrConjunctionTwiceInARow)
+{
+    const QRegularExpression twice(QStringLiteral(
+        "(?<![\\w\\\\])(auf|an|am|aus|bei|f\u00fcr|im|in|mit|nach|um|und|oder|von|vom|zu|zum|zur|nicht) \\1(?!\\w)"),
+                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    EXPECT_TRUE(twice.match(QStringLiteral("Die Ergebnisse beziehen sich auf auf je ein Schraubenkreuz")).hasMatch());
+    EXPECT_FALSE(twice.match(QStringLiteral("Nachweis auf je ein Schraubenkreuz, Ausnutzung und Ausnutzung")).hasMatch());
+    QStringList found;
+    QDirIterator it(QStringLiteral(KOLPS_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.ui"), QStringLiteral("*.html")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(int(qstrlen(KOLPS_SOURCE_DIR)) + 1);
+        if (relative.startsWith(QLatin1String("build")) || relative.contains(QLatin1String("tests/")) ||
+            relative.startsWith(QLatin1String(".")))
+            continue;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString &text : textsOf(relative, QString::fromUtf8(f.readAll())))
+            if (const auto m = twice.match(text); m.hasMatch())
+                found << relative + QStringLiteral(": \"") + m.captured(0) + QLatin1Char('"');
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
 // The reading of the sources finds a fault wherever it stands: in a literal in UTF-8 or in the
 // code page's escapes, in a form's text, in a help page; a name in code is no text.
 TEST(GermanTexts, TheReadingFindsTheFaultsWhereTheyAreShown)

@@ -130,7 +130,9 @@ int main(int argc, char **argv)
         (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? pdf : picture) = name;
     }
     kvt::setUnattendedHandler(endOnMessage);
+    // Warnings and notes alike: the window shows a table of notes alone only on request.
     Set_NWER_Table_Viewer(printNotes);
+    Set_NWER_Notes_Viewer(printNotes);
     int result = -1;
     bool pdfWritten = false;
     const int end = kolpsMain(std::min(argc, 4), argv, [&picture, &pdf, &pdfWritten, &result](MainWindow *w) {

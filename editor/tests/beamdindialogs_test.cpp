@@ -465,7 +465,15 @@ TEST_F(BeamDinTest, SteelFlagsRoundTrip)
         EXPECT_TRUE(ui.gb_Tragfaehigkeit->isChecked());
         EXPECT_FALSE(ui.cb_plastisch->isChecked());
         EXPECT_TRUE(ui.cb_elastisch->isChecked());
-        EXPECT_TRUE(ui.cb_klassifizierung->isChecked());
+        // The design run does not rate c/t: the box stands off and greyed although the
+        // record has it ticked, and the dialog says why beside it.
+        EXPECT_EQ(s.classification, 1);
+        EXPECT_FALSE(ui.cb_klassifizierung->isChecked());
+        EXPECT_FALSE(ui.cb_klassifizierung->isEnabled());
+        EXPECT_FALSE(ui.lb_klassifizierung->isHidden());
+        EXPECT_EQ(ui.lb_klassifizierung->text(),
+                  QStringLiteral("Grenzwerte c/t: nicht gef\u00fchrt: die Bemessung weist nur die Spannungen "
+                                 "elastisch nach, c/t ist gesondert nachzuweisen"));
         EXPECT_FALSE(ui.cb_knicktEbene->isChecked());
         EXPECT_TRUE(ui.cb_knicktSenkrecht->isChecked());
         checkFormRows(d, {{"cb_plastisch", "QCheckBox", "text",
@@ -479,12 +487,15 @@ TEST_F(BeamDinTest, SteelFlagsRoundTrip)
         ui.cb_plastisch->setChecked(true);
         ui.cb_knicktEbene->setChecked(true);
         ui.cb_knicktSenkrecht->setChecked(false);
-        ui.cb_klassifizierung->setChecked(false);
+        // switching the group off and on again leaves the box greyed
+        ui.gb_Tragfaehigkeit->setChecked(false);
+        ui.gb_Tragfaehigkeit->setChecked(true);
+        EXPECT_FALSE(ui.cb_klassifizierung->isEnabled());
         d.accept();
     }
     EXPECT_EQ(s.plastic, 1);
     EXPECT_EQ(s.elastic, 1);
-    EXPECT_EQ(s.classification, 0);
+    EXPECT_EQ(s.classification, 1);  // the user's data are not changed by a box he cannot use
     EXPECT_EQ(s.bucklingInPlane, 1);
     EXPECT_EQ(s.bucklingOutOfPlane, 0);
     EXPECT_EQ(s.loadBearing, 1);

@@ -18,9 +18,11 @@ const char kNwerTitle[] = "Fehlermeldungen und Warnungen";
 struct NwerChannel {
     int state = -1;  // -1 off, 0 enabled, 1 open, 2 failed
     FILE *file = nullptr;
-    bool messages = false;
-    bool created = false;  // the channel wrote ORVONWER.TMP
+    bool messages = false;  // a warning or an error was written
+    int notes = 0;          // notes written (Print_NWER_Note)
+    bool created = false;   // the channel wrote ORVONWER.TMP
     NWER_Table_Viewer viewer = nullptr;
+    NWER_Table_Viewer notesViewer = nullptr;
 } nwer;
 
 struct Section {
@@ -85,11 +87,16 @@ int Close_NWER_File(void)
         KVTRemoveComponentFile(kNwerName);
     nwer.created = false;
     nwer.messages = false;
+    nwer.notes = 0;
     nwer.state = 0;
     return 1;
 }
 
-int Print_NWER_Message(const char *format, ...)
+namespace {
+
+// One line of the table; opens the file with the first. The character written last, or the
+// channel's state (-1 off, 2 failed).
+__attribute__((format(printf, 1, 0))) int writeNwerLine(const char *format, va_list args)
 {
     if (nwer.state == -1 || nwer.state == 2)
         return nwer.state;
@@ -106,19 +113,50 @@ int Print_NWER_Message(const char *format, ...)
         }
         nwer.state = 1;
     }
-    nwer.messages = true;
-    va_list args;
-    va_start(args, format);
     int a = std::fputc(' ', nwer.file);
     int b = std::vfprintf(nwer.file, format, args);
     int c = std::fputc('\n', nwer.file);
-    va_end(args);
     if (a == EOF || b < 0 || c == EOF || std::fflush(nwer.file) != 0) {
         failNwer();
         return 2;
     }
     return c;
 }
+
+}  // namespace
+
+int Print_NWER_Message(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int c = writeNwerLine(format, args);
+    va_end(args);
+    if (c == '\n')
+        nwer.messages = true;
+    return c;
+}
+
+int Print_NWER_Note(const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int c = writeNwerLine(format, args);
+    va_end(args);
+    if (c == '\n')
+        ++nwer.notes;
+    return c;
+}
+
+int NWER_Notes_Count(void) { return nwer.notes; }
+
+const char *NWER_Table_Path(void)
+{
+    return nwer.created && (nwer.messages || nwer.notes > 0) && KVTComponentFileExists(kNwerName)
+               ? KVTComponentFile(kNwerName)
+               : nullptr;
+}
+
+const char *NWER_Table_Title(void) { return kNwerTitle; }
 
 int Is_NWER_Enabled(void) { return nwer.state != -1; }
 
@@ -130,6 +168,10 @@ int Include_NWER_Table(void)
         ok = std::fclose(nwer.file) == 0 && ok;
         nwer.file = nullptr;
         show = ok && nwer.messages;
+        // Notes alone ask for no answer: the table is kept for the user to open
+        // (NWER_Table_Path) and goes only to a notes viewer where one is set.
+        if (ok && !nwer.messages && nwer.notes > 0 && nwer.notesViewer)
+            nwer.notesViewer(KVTComponentFile(kNwerName), kNwerTitle);
     }
     nwer.state = -1;
     if (!show)
@@ -140,6 +182,8 @@ int Include_NWER_Table(void)
 }
 
 void Set_NWER_Table_Viewer(NWER_Table_Viewer viewer) { nwer.viewer = viewer; }
+
+void Set_NWER_Notes_Viewer(NWER_Table_Viewer viewer) { nwer.notesViewer = viewer; }
 
 // ---- Report sections --------------------------------------------------------------------------
 

@@ -1,7 +1,9 @@
 // The check run's error table ORVONWER.TMP and its keyed report file NWDP.TMP.
 //
 // The error table collects the engine's failures of one check run and is shown at the end of
-// the run under "Fehlermeldungen und Warnungen". NWDP.TMP holds the detail-check output in
+// the run under "Fehlermeldungen und Warnungen". Notes that ask for no answer (how a region was
+// rated) go into the same table but do not show it: a table of notes alone stays in its file
+// until the next run, for the user to open. NWDP.TMP holds the detail-check output in
 // sections, each between an open marker "#{pppppp-cc-llll" and a close marker "#}pppppp-cc-llll"
 // (point section, check, line), so that the closing writers can copy the sections of one key in
 // their own order. Both are component files; all state is process-wide.
@@ -13,9 +15,18 @@
 enum { NWDP_KEEP_FILE = 0x10, NWDP_APPEND = 0x20 };
 
 int Close_NWER_File(void);
+// A warning or an error of the run: the table is shown at the run's end (Include_NWER_Table).
 int Print_NWER_Message(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// A note that asks for no answer: written to the table, which it alone does not show.
+int Print_NWER_Note(const char *format, ...) __attribute__((format(printf, 1, 2)));
 int Is_NWER_Enabled(void);
+// Ends the table; shows it when it holds a warning or an error (1), else 0.
 int Include_NWER_Table(void);
+// The notes of the last run, and its table's file while it holds a line (else null), with the
+// table's title.
+int NWER_Notes_Count(void);
+const char *NWER_Table_Path(void);
+const char *NWER_Table_Title(void);
 
 void Set_NWDP_Flags(int flags);
 int Get_NWDP_Flags(void);
@@ -54,4 +65,6 @@ int Set_Entry_Values(double a, double b, PTRARR *list, Entry_Value_Callback valu
 // both channels to their start state (closes open files without removing them).
 typedef void (*NWER_Table_Viewer)(const char *path, const char *title);
 void Set_NWER_Table_Viewer(NWER_Table_Viewer viewer);
+// The viewer of a table of notes alone at the run's end (null: none, the table is not shown).
+void Set_NWER_Notes_Viewer(NWER_Table_Viewer viewer);
 void Reset_NW_Report_State(void);

@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -664,6 +665,62 @@ TEST_F(ResultList, WrappedTextFillsTheWholeLine)
     EXPECT_GE(textLines(twice), 2u);
     for (const std::string &line : print02::wrapAtBlanks(governing + " " + governing, count, "", "   "))
         EXPECT_LE(line.size(), count) << line;
+}
+
+// A list under its head line (the summary's singular places): wherever the page ends, each
+// item's lines stand on one page and the first item on the page of the head. Filler lines put
+// the page's end before the head, inside the head and every item, and after the list.
+TEST_F(ResultList, ListItemsStayOnOnePageWithTheirHead)
+{
+    std::vector<std::string> items;
+    for (int k = 1; k <= 3; ++k) {
+        std::string item;
+        for (int word = 0; word < 40; ++word)
+            item += (item.empty() ? "" : " ") + ("S" + std::to_string(k) + "wort");
+        items.push_back(item);
+    }
+    int splitLists = 0;
+    for (int filler = 40; filler <= 90; ++filler) {
+        SCOPED_TRACE(filler);
+        const std::string bytes = bytesOf([&](FILE *fp) {
+            for (int n = 0; n < filler; ++n)
+                Print_Pvl_Text(fp, "Zeile %d", n);
+            print02::keptList(fp, "Listenkopf:", items);
+            Print_Pvl_Text(fp, "Danach");
+        });
+        PvlDocument doc;
+        doc.readText(bytes);
+        const PvlLayout layout(doc);
+        // the pages each marker stands on
+        const auto pagesOf = [&layout](const QString &marker) {
+            std::set<size_t> pages;
+            for (size_t p = 0; p < layout.pages().size(); ++p)
+                for (const PvlItem &it : layout.pages()[p].items)
+                    if (it.kind == PvlItem::Text && it.text.contains(marker))
+                        pages.insert(p);
+            return pages;
+        };
+        const std::set<size_t> head = pagesOf(QStringLiteral("Listenkopf:"));
+        ASSERT_EQ(head.size(), 1u) << bytes.substr(bytes.size() > 3000 ? bytes.size() - 3000 : 0) << "\n"
+                                   << layout.dump().right(3000).toStdString();
+        std::set<size_t> all = head;
+        for (int k = 1; k <= 3; ++k) {
+            const std::set<size_t> item = pagesOf(QStringLiteral("S%1wort").arg(k));
+            ASSERT_EQ(item.size(), 1u) << "item " << k;
+            // every word of the item printed, none cut off
+            int words = 0;
+            for (const PvlItem &it : layout.pages()[*item.begin()].items)
+                words += it.kind == PvlItem::Text ? int(it.text.count(QStringLiteral("S%1wort").arg(k))) : 0;
+            EXPECT_EQ(words, 40) << "item " << k;
+            if (k == 1) {
+                EXPECT_EQ(*item.begin(), *head.begin());
+            }
+            all.insert(*item.begin());
+        }
+        splitLists += all.size() > 1 ? 1 : 0;
+    }
+    // The page's end fell inside the list at some filler.
+    EXPECT_GT(splitLists, 0);
 }
 
 TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)

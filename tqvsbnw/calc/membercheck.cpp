@@ -443,7 +443,7 @@ void writeShearLine(FILE *file, const BeamNachweisInput &in, const SteelMemberRe
 }
 
 // The flexural buckling of a compressed steel point, one block per axis the member check rated
-// (mm, N/mm2, kN; named by its wall plane and the profile's axis): at levels 1 and 2 the buckling
+// (mm, N/mm2, kN; named by its wall plane and the principal axis it is about): at levels 1 and 2 the buckling
 // length, i, lambda_1, the slenderness, the curve with its alpha, Phi, chi and N_b,Rd, so that U_b
 // is recomputed by hand; at level 0 chi, N_b,Rd and U_b. An axis not rated at a compressed point
 // is named "nicht gef\201hrt" with its reason.
@@ -456,7 +456,9 @@ void writeSteelBucklingLines(FILE *file, int level, const BeamNachweisInput &in,
     for (int axis = 0; axis < 2; ++axis) {
         const SteelBucklingAxis &b = r.buckling[axis];
         const char *part = steelBucklingPart(in, axis);
-        const char *about = axis == 0 ? "y" : "z";
+        // The member check buckles about the section's principal axes: the profile's y and z,
+        // or u and v where they are turned against them (an angle: I_u and I_v).
+        const char *about = r.principal.turned ? (axis == 0 ? "u" : "v") : (axis == 0 ? "y" : "z");
         if (!b.computed) {
             std::fprintf(file, "%s%s (um die %s-Achse des Profils): nicht gef\201hrt: %s\n", INDENT, part,
                          about, q.reason[axis] ? q.reason[axis] : steelBucklingNoValues());

@@ -635,9 +635,9 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
         governing.element = std::string("Bauteil \"") + d.wall.name + "\"";
         if (point >= 0 && point < kolp().netNodes.size()) {
             const FeNetNode &n = kolp().netNodes.at(point);
-            // in m, as the detail points name their nodes
-            std::snprintf(place, sizeof place, "Knoten %d bei x = %.2f m, y = %.2f m", n.number, n.x * 0.001,
-                          n.y * 0.001);
+            // in mm, as the rest of the place (a singular region's centre, the element size):
+            // one unit in one sentence
+            std::snprintf(place, sizeof place, "Knoten %d bei x = %.0f mm, y = %.0f mm", n.number, n.x, n.y);
             // A node near a singular point was rated by its region: the place says so; then the
             // net's element size there, and whether the value has converged.
             governing.place = place + singularRegionPlace(point) +
@@ -918,12 +918,16 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
     return notices;
 }
 
+std::vector<std::string> runNotesOf(const NachweisGruppe *checks)
+{
+    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS, PANEL_CHECK_FIRE}))
+        return singularRegionNotes();
+    return std::vector<std::string>();
+}
+
 std::vector<std::string> runNoticesOf(const NachweisGruppe *checks)
 {
     std::vector<std::string> notices = jointRunNotices(checks);
-    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS, PANEL_CHECK_FIRE}))
-        for (const std::string &note : singularRegionNotes())
-            notices.push_back(note);
     if (hasMadeCheckType(checks, {PANEL_CHECK_FIRE}))
         for (const std::string &notice : fireDepthNotices())
             notices.push_back(notice);
@@ -949,6 +953,7 @@ void installDesignRunSources()
     e.writeDetailPoints = writeAreaDetailPoints;
     e.uncheckedNotes = uncheckedNotesOf;
     e.runNotices = runNoticesOf;
+    e.runNotes = runNotesOf;
     e.anyCheckMade = anyCheckMade;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.

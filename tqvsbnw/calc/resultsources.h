@@ -55,11 +55,14 @@ std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks);
 // spring about the panel normal is "starr" (KOLP_FUGE::rigidCmnNotice), in the calculation modes
 // with in-plane springs; none without a load-bearing check (221).
 std::vector<std::string> jointRunNotices(const NachweisGruppe *checks);
-// The notices of a run (its environment's runNotices): the joints' (jointRunNotices), when the
-// run makes a load-bearing or fire check of the panel how it rates the regions around singular
-// points (singularRegionNotes), then, when the run makes a fire check, the charring depths
-// entered below the computed ones (fireDepthNotices).
+// The notices of a run (its environment's runNotices): the joints' (jointRunNotices), then,
+// when the run makes a fire check, the charring depths entered below the computed ones
+// (fireDepthNotices).
 std::vector<std::string> runNoticesOf(const NachweisGruppe *checks);
+// The notes of a run that ask for no answer (its environment's runNotes): when the run makes a
+// load-bearing or fire check of the panel, how it rates the regions around singular points
+// (singularRegionNotes).
+std::vector<std::string> runNotesOf(const NachweisGruppe *checks);
 // Whether the run makes the check: it is active and has a combination to rate
 // (checkHasCombinations); a fire check only while the panel's fire check or a timber beam's is
 // switched on; a deflection check only when one of its parts is made (deflectionPartMade). A

@@ -257,3 +257,37 @@ TEST_F(Surface, EmptyNetAndMissingContainerShowNothing)
     view.showResult(nullptr, 1, 6, false);
     EXPECT_EQ(view.lastObject, &loadCase);
 }
+
+// The legend's labels whole, as printf makes them with the bar's form: VTK's own form cut
+// -102.3 to "-102." and -119 to "-119.".
+TEST_F(Surface, LegendLabelsAreWhole)
+{
+    squareNet();
+    areaBuffer(2, 18, column(6, 18, {-119, 6, 0, 2, 4}));
+    view.showResult(&loadCase, 1, 6, true);
+    const struct {
+        double value;
+        const char *label;
+    } cases[] = {{-102.3, "-102.3"}, {-119.0, "-119"}, {1234.5, "1234.5"}, {0.0125, "0.0125"}, {0.0, "0"}};
+    for (const auto &c : cases) {
+        char label[64];
+        std::snprintf(label, sizeof label, view.scalarBar->GetLabelFormat(), c.value);
+        EXPECT_STREQ(label, c.label) << c.value;
+    }
+}
+
+// The caption of the rated places as the view writes it below the contours: the head on its
+// own line, then the places, a line broken after a place before it passes 90 characters.
+TEST(RatedRegionsLines, HeadThenPlacesBrokenAfterAPlace)
+{
+    const std::string head = "Im Abstand bewertet (Kreis r = 150 mm um die Stelle): ";
+    const std::string corner = "Ecke von \231ffnung \"\231ffnung 1\" (4 Stellen)";
+    EXPECT_EQ(ratedRegionsLines(head + corner).toStdString(),
+              "Im Abstand bewertet (Kreis r = 150 mm um die Stelle):\nEcke von \u00d6ffnung \"\u00d6ffnung 1\" (4 Stellen)");
+    // three places of 37 characters: two fit a line (76), the third goes to the next
+    auto place = [](int k) { return "Punktlager \"P" + std::to_string(k) + "\" bei x = 0 mm, y = 0 mm"; };
+    const QString lines = ratedRegionsLines(head + place(1) + "; " + place(2) + "; " + place(3));
+    EXPECT_EQ(lines.toStdString(), "Im Abstand bewertet (Kreis r = 150 mm um die Stelle):\n" + place(1) + "; " +
+                                       place(2) + ";\n" + place(3));
+    EXPECT_EQ(ratedRegionsLines("").toStdString(), "");
+}

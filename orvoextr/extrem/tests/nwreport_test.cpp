@@ -75,6 +75,57 @@ TEST_F(NwReport, ErrorTableOnlyWithMessages)
     EXPECT_EQ(KVTComponentFileExists("ORVONWER.TMP"), 0);
 }
 
+// Notes ask for no answer: a table of notes alone is not shown at the run's end (only to a
+// notes viewer, which the example program sets to print it), it stays in its file for the user
+// to open until the next run; a warning among the notes shows the table with both.
+TEST_F(NwReport, NotesAloneDoNotShowTheTable)
+{
+    static std::vector<std::string> notesShown;
+    notesShown.clear();
+    struct Case {
+        const char *what;
+        bool warning;
+        bool notesViewer;
+        int shownAtEnd;         // Include_NWER_Table
+        size_t notesViewerCalls;
+        const char *contents;
+    };
+    const Case cases[] = {
+        {"notes alone", false, false, 0, 0, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Ecke 1\n Ecke 2\n#END_OF_TEXT\n"},
+        {"notes alone, printed", false, true, 0, 1, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Ecke 1\n Ecke 2\n#END_OF_TEXT\n"},
+        {"a warning and notes", true, true, 1, 0,
+         "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n Warnung\n Ecke 1\n Ecke 2\n#END_OF_TEXT\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        shown.clear();
+        notesShown.clear();
+        const NWER_Table_Viewer printer = [](const char *path, const char *) { notesShown.push_back(path); };
+        Set_NWER_Notes_Viewer(c.notesViewer ? printer : nullptr);
+        Close_NWER_File();
+        EXPECT_EQ(NWER_Table_Path(), nullptr);
+        if (c.warning)
+            Print_NWER_Message("%s", "Warnung");
+        Print_NWER_Note("Ecke %d", 1);
+        Print_NWER_Note("Ecke %d", 2);
+        EXPECT_EQ(Include_NWER_Table(), c.shownAtEnd);
+        EXPECT_EQ(shown.size(), size_t(c.shownAtEnd));
+        EXPECT_EQ(notesShown.size(), c.notesViewerCalls);
+        EXPECT_EQ(NWER_Notes_Count(), 2);
+        ASSERT_NE(NWER_Table_Path(), nullptr);
+        std::ifstream in(NWER_Table_Path(), std::ios::binary);
+        std::stringstream contents;
+        contents << in.rdbuf();
+        EXPECT_EQ(contents.str(), c.contents);
+        EXPECT_STREQ(NWER_Table_Title(), "Fehlermeldungen und Warnungen");
+    }
+    // The next run starts without the old table or its notes.
+    Close_NWER_File();
+    EXPECT_EQ(NWER_Table_Path(), nullptr);
+    EXPECT_EQ(NWER_Notes_Count(), 0);
+    Set_NWER_Notes_Viewer(nullptr);
+}
+
 TEST_F(NwReport, UnwritableTableSilencesTheChannel)
 {
     std::vector<std::string> messages;

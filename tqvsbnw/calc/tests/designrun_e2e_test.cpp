@@ -155,15 +155,15 @@ TEST_F(DesignRunEndToEnd, TensionWallPanelCheck)
     EXPECT_GT(interior, 0);
     // The component's maximum utilisation.
     EXPECT_NEAR(d.checkValue, U, 1e-6 * U);
-    // What governs it is named at its node in m, as the detail points name their nodes.
+    // What governs it is named at its node in mm, the unit of the rest of the place.
     const OverallGoverning &g = overallGoverning();
     ASSERT_EQ(g.kind, 1);
     int node = 0;
     double x = 0.0, y = 0.0;
-    ASSERT_EQ(std::sscanf(g.place.c_str(), "Knoten %d bei x = %lf m, y = %lf m", &node, &x, &y), 3) << g.place;
+    ASSERT_EQ(std::sscanf(g.place.c_str(), "Knoten %d bei x = %lf mm, y = %lf mm", &node, &x, &y), 3) << g.place;
     bool found = false;
     for (const FeNetNode &n : d.kolp.netNodes)
-        found = found || (n.number == node && std::fabs(n.x * 0.001 - x) < 0.0051 && std::fabs(n.y * 0.001 - y) < 0.0051);
+        found = found || (n.number == node && std::fabs(n.x - x) < 0.51 && std::fabs(n.y - y) < 0.51);
     EXPECT_TRUE(found) << g.place;
 
     // The check list holds the detail point's blocks.
@@ -1641,7 +1641,11 @@ TEST_F(DesignRunEndToEnd, EnteredCharDepthBelowTheComputedIsNoticed)
     shown.clear();
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
-    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\n", 0), 0u) << shown;  // shown for the panel's note
+    // Shown for the panel's fire check switched off (a part left unchecked), with the notes of
+    // how the panel's regions were rated after it; no notice of the depth.
+    EXPECT_EQ(shown.rfind("Fehlermeldungen und Warnungen\nBrand, Bauteil \"Wand\": nicht gef\u00fchrt", 0), 0u) << shown;
+    EXPECT_GT(NWER_Notes_Count(), 0);
+    EXPECT_NE(shown.find("bewertet im Abstand r = "), std::string::npos) << shown;
     EXPECT_EQ(shown.find("Abbrandtiefe"), std::string::npos) << shown;
     Set_NWER_Table_Viewer([](const char *, const char *) {});
 }

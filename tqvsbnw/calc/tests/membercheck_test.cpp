@@ -1545,6 +1545,42 @@ TEST_F(MemberPoint, SteelColumnBucklingLinesAndPartsNotMade)
     EXPECT_TRUE(memberPartsNotMade().empty());
 }
 
+// Each buckling line names the axis its I was taken about: an upright IPE 300 the profile's y
+// and z (EN 10365: I_y = 8356 cm4, I_z = 603.8 cm4), the angle L100X10, whose principal axes are
+// turned by 45 degrees against its legs, u and v (EN 10056-1: I_u = 280 cm4, I_v = 73.0 cm4; about
+// y and z it has 177 cm4 each, which no line may name).
+TEST_F(MemberPoint, SteelBucklingLinesNameTheAxisOfTheirI)
+{
+    Ec3Scope ec3(1.0);
+    ec3.rec.part1.gammaM1 = 1.1;
+    AnnexScope annex(true);
+    struct Case {
+        const char *profile;
+        const char *axis[2];  // in the plane, out of it
+        double I[2];          // mm4
+    };
+    const Case cases[] = {{"IPE300", {"y", "z"}, {83560000.0, 6038000.0}},
+                          {"L100X10", {"u", "v"}, {2800000.0, 730000.0}}};
+    openDetailSection();
+    addDetailPoint(3, 2);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.profile);
+        steelColumn(c.profile, 5, -100.0, 0.0);
+        const std::string lines = detailLines(MEMBER_CHECK_STEEL, 3);
+        const char *const part[2] = {"Knicken in der Ebene", "Knicken aus der Ebene heraus"};
+        for (int k = 0; k < 2; ++k) {
+            const std::string head = std::string("   ") + part[k] + " (um die " + c.axis[k] +
+                                     "-Achse des Profils): L\316\\cr\316r = ";
+            const size_t at = lines.find(head);
+            ASSERT_NE(at, std::string::npos) << head << "\n" << lines;
+            double I = 0.0;
+            ASSERT_EQ(std::sscanf(lines.c_str() + lines.find("/A) = sqrt(", at) + 6, "sqrt(%lf mm", &I), 1)
+                << lines.substr(at, 200);
+            EXPECT_NEAR(I, c.I[k], 0.005 * c.I[k]) << part[k];
+        }
+    }
+}
+
 // ---- Compression with bending of steel members --------------------------------------------------
 
 // Compressed steel members that also carry a moment, S235 with the EN annex (gamma_M0 1.0,
