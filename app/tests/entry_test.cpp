@@ -59,6 +59,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -233,17 +234,41 @@ void expectUtilisationByHand(const APP_Result_Buffer &area, const APP_Result_Buf
             area.values.data() + size_t(k) * area.layerStride + size_t(node) * area.pointStride;
     }
     ASSERT_TRUE(layer[0] && layer[1]);
+    int permanent = 0;  // the run's index of the permanent load case
+    for (int k = 0; k < 2; ++k)
+        if (static_cast<const Lastfall *>(area.rows[size_t(k)])->owner->head.type == 0)
+            permanent = k;
+    // A node of a singular region is rated per combination on the region's circles: every
+    // combination at every place of the circle (every 2.5 degrees), from the load cases' own
+    // field there.
+    std::vector<std::array<double, 2 * 3>> places;
+    const int region = singularRegionOfNode(node);
+    if (region >= 0) {
+        const SingularRegion &r = singularRegions()[size_t(region)];
+        for (const FeSingularPoint &c : r.centres)
+            for (int k = 0; k < 144; ++k) {
+                const double x = c.x + r.radius * std::cos(2.0 * M_PI * k / 144.0);
+                const double y = c.y + r.radius * std::sin(2.0 * M_PI * k / 144.0);
+                double g[18], w[18];
+                if (areaFieldAt(permanent, x, y, g) && areaFieldAt(1 - permanent, x, y, w))
+                    places.push_back({g[6], g[7], g[8], w[6], w[7], w[8]});
+            }
+        ASSERT_FALSE(places.empty());
+    } else {
+        places.push_back({layer[0][6], layer[0][7], layer[0][8], layer[1][6], layer[1][7], layer[1][8]});
+    }
     struct Case {
         double kmod;
         std::vector<double> wind;  // factors of W
     };
     double hand = 0.0;
-    for (const Case &c : {Case{0.6, {0.0}}, Case{0.9, {0.0, 1.5}}})
-        for (double fG : {1.0, 1.35})
-            for (double fW : c.wind) {
-                auto n = [&](int k) { return fG * layer[0][k] + fW * layer[1][k]; };
-                hand = std::max(hand, U(c.kmod, n(6), n(7), n(8)));
-            }
+    for (const auto &place : places)
+        for (const Case &c : {Case{0.6, {0.0}}, Case{0.9, {0.0, 1.5}}})
+            for (double fG : {1.0, 1.35})
+                for (double fW : c.wind) {
+                    auto n = [&](int k) { return fG * place[size_t(k)] + fW * place[size_t(3 + k)]; };
+                    hand = std::max(hand, U(c.kmod, n(0), n(1), n(2)));
+                }
     EXPECT_NEAR(program, hand, 0.02 * hand) << "node " << node;
 }
 

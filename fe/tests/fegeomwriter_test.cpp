@@ -198,16 +198,19 @@ TEST_F(Panel, GoldenFilesOfEveryModeAndUnitSystem)
 }
 
 // The net is refined around the point support, the four corners of the rectangular hole (not
-// around the circle's 16-gon, nor the opening at the edge) and the two ends of the bottom
-// support (the support in the hole ends in the hole): one CLUSTER record of a point each, with
+// around the circle's 16-gon), the two corners of the opening at the edge inside the panel, the
+// two ends of the bottom support (the support in the hole ends in the hole), the point load, the
+// beam's two ends and its crossing of the joint: one CLUSTER record of a point each, with
 // the size that the panel's thickness gives, t / (6 density) and at most t / 6, in the input's
 // length unit. By hand with t = 140 mm: density 1 23.333 mm, 2 11.667 mm, 8 2.9167 mm. The
 // in-plane field is singular there as the plate's is, so the wall's net is refined alike.
 TEST_F(Panel, SingularPointsGetANetSizeFromTheThickness)
 {
     ASSERT_DOUBLE_EQ(panelThickness(d), 140.0);
-    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600}, {-1000, 0},
-                                           {-1800, 0},    {-2500, 1400}, {2500, 1400}};
+    const std::vector<QPointF> expected = {{-2000, 1000}, {-1800, -600}, {-1000, -600},  {-1000, 0},
+                                           {-1800, 0},    {2200, -300},  {2200, 300},    {-2500, 1400},
+                                           {2500, 1400},  {1500, 0},     {-2200, -1000}, {1500, -1000},
+                                           {0, -1000}};
     const std::pair<double, double> sizes[] = {{1.0, 23.3333}, {2.0, 11.6667}, {8.0, 2.91667}};
     for (CALCULATION_MODES mode : {CALC_SCHEIBE, CALC_PLATTE}) {
         calc_mode = mode;
@@ -256,6 +259,66 @@ TEST_F(Panel, OnlyCornersWhereThePanelIsReentrantAreSingular)
     EXPECT_EQ(singularPointText(d, singularPoints(d)[0]), "Punktlager \"Lagerpunkt 1\" bei x = -2000 mm, y = 1000 mm");
 }
 
+// Where a concentrated force enters or the boundary turns inward, beyond the openings' corners
+// and the supports: the opening at the right edge (a door-like notch) has its two corners inside
+// the panel named as its corners; the point load; the beam's two ends and its crossing of the
+// joint at x = 0. An L-shaped outline has its one inward corner; a beam continued by another
+// ends only at the chain's ends; a point load or a beam end in an opening is none.
+TEST_F(Panel, ConcentratedForcesAndInwardCornersAreSingular)
+{
+    auto placesOf = [&](FeSingularPoint::Kind kind) {
+        std::vector<std::pair<int, QPointF>> out;
+        for (const FeSingularPoint &p : singularPoints(d))
+            if (p.kind == kind)
+                out.push_back({kind == FeSingularPoint::BeamCrossing ? p.joint : p.index, QPointF(p.x, p.y)});
+        std::sort(out.begin(), out.end(), [](const auto &a, const auto &b) {
+            return a.first != b.first ? a.first < b.first
+                   : a.second.x() != b.second.x() ? a.second.x() < b.second.x() : a.second.y() < b.second.y();
+        });
+        return out;
+    };
+    using Places = std::vector<std::pair<int, QPointF>>;
+    Places corners = placesOf(FeSingularPoint::OpeningCorner);
+    EXPECT_EQ(std::count_if(corners.begin(), corners.end(), [](const auto &c) { return c.first == 1; }), 2);
+    EXPECT_NE(std::find(corners.begin(), corners.end(), std::make_pair(1, QPointF(2200, -300))), corners.end());
+    EXPECT_NE(std::find(corners.begin(), corners.end(), std::make_pair(1, QPointF(2200, 300))), corners.end());
+    EXPECT_EQ(placesOf(FeSingularPoint::PointLoad), (Places{{0, {1500, 0}}}));
+    EXPECT_EQ(placesOf(FeSingularPoint::BeamEnd), (Places{{0, {-2200, -1000}}, {0, {1500, -1000}}}));
+    EXPECT_EQ(placesOf(FeSingularPoint::BeamCrossing), (Places{{0, {0, -1000}}}));
+    EXPECT_TRUE(placesOf(FeSingularPoint::OutlineCorner).empty());
+    std::snprintf(single->name, sizeof single->name, "F 1");
+    std::snprintf(beam->name, sizeof beam->name, "S 1");
+    std::snprintf(joint->name, sizeof joint->name, "Fuge 1");
+    for (const FeSingularPoint &p : singularPoints(d)) {
+        const std::string text = singularPointText(d, p);
+        if (p.kind == FeSingularPoint::PointLoad) {
+            EXPECT_EQ(text, "Einzellast \"F 1\" bei x = 1500 mm, y = 0 mm");
+        } else if (p.kind == FeSingularPoint::BeamCrossing) {
+            EXPECT_EQ(text, "Kreuzung von Stab \"S 1\" mit Fuge \"Fuge 1\" bei x = 0 mm, y = -1000 mm");
+        } else if (p.kind == FeSingularPoint::BeamEnd && p.x < 0.0) {
+            EXPECT_EQ(text, "Ende von Stab \"S 1\" bei x = -2200 mm, y = -1000 mm");
+        }
+    }
+    // The beam continued by a second one up to the edge, the load moved into the hole.
+    d.beams.append(new KOLP_BEAM(1500, -1000, 2500, -1000, 2, -99, nullptr));
+    single->x = -1400;
+    single->y = -300;
+    EXPECT_EQ(placesOf(FeSingularPoint::BeamEnd), (Places{{0, {-2200, -1000}}, {1, {2500, -1000}}}));
+    EXPECT_TRUE(placesOf(FeSingularPoint::PointLoad).empty());
+    // An L-shaped wall: 4000 x 3000 mm less its upper right quarter.
+    qDeleteAll(d.openings);
+    d.openings.clear();
+    d.wall.shape = 1;
+    d.wall.outline = {{-2000, -1500}, {2000, -1500}, {2000, 0}, {0, 0}, {0, 1500}, {-2000, 1500}};
+    const Places inward = placesOf(FeSingularPoint::OutlineCorner);
+    EXPECT_EQ(inward, (Places{{-1, {0, 0}}}));
+    for (const FeSingularPoint &p : singularPoints(d)) {
+        if (p.kind == FeSingularPoint::OutlineCorner) {
+            EXPECT_EQ(singularPointText(d, p), "Ecke des Umrisses bei x = 0 mm, y = 0 mm");
+        }
+    }
+}
+
 // The ends of line supports: a support that stops inside the panel or at a free edge ends
 // there; one that another support continues, one drawn beyond the panel (it ends where it
 // leaves the panel) and one inside an opening.
@@ -284,7 +347,8 @@ TEST_F(Panel, LineSupportsEndWhereNoOtherSupportContinuesThem)
 
 // Which singular points the checks rate by their region, by calculation mode: a point support
 // or a line support's end where it holds the pass's translations (z in the plate pass, x or y
-// in the in-plane pass), the opening's corners in every mode.
+// in the in-plane pass), a point load where it has a force of the pass (fx or fy in the plane, fz
+// out of it), the openings' corners, the beam's ends and its crossing of the joint in every mode.
 TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
 {
     struct Case {
@@ -306,14 +370,19 @@ TEST_F(Panel, SingularPointsRatedByTheModesTheyHold)
         bottom->modeAlong = c.x;
         bottom->modeAcross = c.y;
         bottom->modeZ = c.z;
+        // The load has a force of the pass where the support holds one.
+        single->fx = c.x;
+        single->fy = c.y;
+        single->fz = c.z;
         const std::vector<FeSingularPoint> points = singularPoints(d);
-        ASSERT_EQ(points.size(), 7u);
-        EXPECT_EQ(singularInCalculationMode(d, points[0]), c.support);
-        for (size_t k = 1; k < 5; ++k)
-            EXPECT_TRUE(singularInCalculationMode(d, points[k]));
-        for (size_t k = 5; k < 7; ++k) {
-            EXPECT_EQ(points[k].kind, FeSingularPoint::SupportEnd);
-            EXPECT_EQ(singularInCalculationMode(d, points[k]), c.support);
+        // The support, the hole's four corners, the edge opening's two, the support's two ends,
+        // the load, the beam's two ends and its crossing.
+        ASSERT_EQ(points.size(), 13u);
+        EXPECT_EQ(points[0].kind, FeSingularPoint::PointSupport);
+        for (const FeSingularPoint &p : points) {
+            const bool held = p.kind == FeSingularPoint::PointSupport || p.kind == FeSingularPoint::SupportEnd ||
+                              p.kind == FeSingularPoint::PointLoad;
+            EXPECT_EQ(singularInCalculationMode(d, p), held ? c.support : true) << p.kind;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "tqvsbnw/calc/areaoutput.h"
 #include "tqvsbnw/calc/checkdescriptors.h"
 #include "tqvsbnw/calc/panelcheck.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/kindentries.h"
@@ -368,6 +369,9 @@ void areaFoldedEntry()
 int areaExtremizationPoint(NachweisData *check, int point, int component, int side, double *row,
                            double *out, void *extremization, ExtrInfo_Entry *sources)
 {
+    // At a node near a singular point the combination is rated on the region's circle; the
+    // row is replaced where it lies, so that the stored envelope shows it as rated.
+    rateSingularRegionEnvelope(point, component, side, extremization, row);
     // A check that does not apply to the point (a steel check at a panel point) prints no
     // combination rows there either.
     if (!checkAppliesToPoint(point, 1, check))
@@ -402,6 +406,7 @@ int areaLoadCollectivePoint(NachweisData *check, int point, double *row, double 
                             void *collective, ExtrInfo_Entry *sources)
 {
     Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
+    rateSingularRegionCollective(point, collective, row);
     const int mode = designRunCalculationMode();
     const int type = check ? check->typ : 0;
     if (!lk) {

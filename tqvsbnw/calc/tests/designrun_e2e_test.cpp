@@ -608,8 +608,9 @@ TEST_F(DesignRunEndToEnd, MemberPointsAreLabelledByTheUsersBeam)
 }
 
 // Detail points of a beam that get no node of their own: 14 points every 200 mm from s = 100 mm
-// along the 4000 mm glulam beam of the tension wall, "Nah" 10 mm beside the first, "Weit" 500 mm
-// beyond the beam's end. Each point binds the node of the beam nearest to it unless an earlier
+// along the 4000 mm glulam beam of the tension wall, "Nah" 1 mm beside the first (the net is
+// fine there: the beam's end, 100 mm away, is a singular place), "Weit" 500 mm beyond the beam's
+// end. Each point binds the node of the beam nearest to it unless an earlier
 // point holds that node (a node carries one point's detail output); each one without a node of
 // its own is named once, in the run's message table and the block "Nicht nachgewiesen" of the
 // check list, and counted as a part not made; the points with a node are named nowhere and
@@ -623,7 +624,7 @@ TEST_F(DesignRunEndToEnd, BeamDetailPointsWithoutANodeOfTheirOwnAreNamed)
     for (int i = 0; i < 14; ++i)
         points << new DetailPunkt(nullptr, QStringLiteral("P%1").arg(i + 1), 2, 0, -1900.0 + 200.0 * i,
                                   0.0, 100.0 + 200.0 * i);
-    DetailPunkt *near = new DetailPunkt(nullptr, QStringLiteral("Nah"), 2, 0, -1890.0, 0.0, 110.0);
+    DetailPunkt *near = new DetailPunkt(nullptr, QStringLiteral("Nah"), 2, 0, -1899.0, 0.0, 101.0);
     DetailPunkt *far = new DetailPunkt(nullptr, QStringLiteral("Weit"), 2, 0, 2500.0, 0.0, 4500.0);
     points << near << far;
     beam->detailPoints = points;
@@ -669,7 +670,7 @@ TEST_F(DesignRunEndToEnd, BeamDetailPointsWithoutANodeOfTheirOwnAreNamed)
     EXPECT_LE(std::fabs(s - 0.1), 0.5);
     char nearNote[200];
     std::snprintf(nearNote, sizeof nearNote,
-                  "Stab 1, Detailpunkt \"Nah\" bei s = 0.11 m: nicht gef\201hrt: sein n\204chster "
+                  "Stab 1, Detailpunkt \"Nah\" bei s = 0.10 m: nicht gef\201hrt: sein n\204chster "
                   "Netzknoten (s = %.2f m) tr\204gt schon Detailpunkt \"P1\"",
                   s);
     const std::string farNote = "Stab 1, Detailpunkt \"Weit\" bei s = 4.50 m: nicht gef\201hrt: kein "
