@@ -346,6 +346,16 @@ protected:
         Add_Nachweis_LastkollektivGruppe(n, grp);
         return grp;
     }
+    // Check 1 with the golden extremization, the collective 5 and two groups: 7 (G, Q1) and 8
+    // with its members' values (2 Q2, 1.35 G).
+    void addCheckWithGroups()
+    {
+        Nachweis *n = addCheck(1);
+        addGolden(n, 1);
+        addCollective(n);
+        addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
+        addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
+    }
     // Runs the group and keeps what Exit_Nachweis saw of the first check.
     int run(int source = -1, NachweisGruppe_Result *table = nullptr)
     {
@@ -922,11 +932,7 @@ namespace {
 TEST_F(EngineTest, PointWiseMatchesObjectWiseWithGroups)
 {
     Set_Nachweis_Source_Recording(1);
-    Nachweis *n = addCheck(1);
-    addGolden(n, 1);
-    addCollective(n);
-    addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
-    addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
+    addCheckWithGroups();
     ASSERT_EQ(run(), 1);
     Captured objectWise = got;
     callbacks.node = nodePoint;
@@ -965,11 +971,7 @@ int outerRows(int source, int row) { return source != -1 || row != 1; }
 TEST_F(EngineTest, SourceTablesKeepingSomeRowsGiveTheSameResults)
 {
     Set_Nachweis_Source_Recording(1);
-    Nachweis *n = addCheck(1);
-    addGolden(n, 1);
-    addCollective(n);
-    addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
-    addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
+    addCheckWithGroups();
     callbacks.total = governingTotal;
     struct Run {
         Captured result;
