@@ -244,8 +244,19 @@ public:
     // Set when the print settings changed the height of the detail diagrams after the check run
     // that drew the detail list: the print start runs the checks again.
     bool detailDiagramsOutdated = false;
+    // Why the last calculation on the input as it stands left no check results (a failed
+    // analysis, a failed check run, memory that could not be had); empty after a run with
+    // results and after every change of the input. The status line, the print action and a print
+    // without results say it.
+    QString runFailure;
+    // A calculation that ended without results: nothing of its results is kept, the status line
+    // says why (the reason for the status line; the print takes the whole reason).
+    void calculationFailed(const QString &statusText, const QString &reason);
     // The design-check run on the load-case results, with the status line's closing words.
     void runCheckRun();
+    // A print without check results: why, and whether the input alone is to be printed (the list
+    // then says so at its head). True for "Ja".
+    bool printWithoutResultsAccepted();
     // At the end of construction: a component read with its check results shows them.
     void showReadResults();
     // When the readers skipped rows of the data file or kept a default in place of a value: in

@@ -15,6 +15,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/orvowin/script.h"
 #include "platform/text/dostext.h"
+#include "tqvsbnw/calc/resultsources.h"
 #include "tqvsbnw/designrun.h"
 
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 
 #include <algorithm>
+#include <new>
 
 namespace {
 
@@ -187,23 +189,48 @@ bool MainWindow::startCalulation()
 
     // From here the status line speaks of this run, no longer of results an input change dropped.
     resultsOutdated = false;
+    runFailure.clear();
     // The run writes over the files beside the data file, also when it fails.
     runSinceSave = true;
-    if (!runCalLastfaelle(false)) {
-        // The analysis has told its own message; nothing of its results is kept, and the status
-        // line no longer speaks of an earlier run.
-        setDirty(1, 1, 0);
-        resultsOutdated = false;
-        statusLabel->setText(QStringLiteral("Berechnung fehlgeschlagen: es liegen keine Ergebnisse vor"));
-        updateUi();
+    try {
+        if (!runCalLastfaelle(false)) {
+            // The analysis has told its own message.
+            calculationFailed(QStringLiteral("Berechnung fehlgeschlagen: es liegen keine Ergebnisse vor"),
+                              QStringLiteral("Die Berechnung ist fehlgeschlagen: es liegen keine Ergebnisse vor."));
+            return true;
+        }
+        state |= 0x08;
+        if (Global_NachweisGruppe)
+            runCheckRun();
+        fillLastfallCombo(resultTypeCombo, -1);
+    } catch (const std::bad_alloc &) {
+        // Memory the analysis results or the window's tables could not get: the run ends
+        // without results, never the program.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Speicher nicht ausreichend: die Berechnung wurde abgebrochen.\n"
+                                       "Es liegen keine Ergebnisse vor; die gespeicherten Ergebnisse bleiben "
+                                       "unver\u00e4ndert."),
+                        QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Berechnung starten");
+        calculationFailed(QStringLiteral("Berechnung fehlgeschlagen: Speicher nicht ausreichend, es liegen keine "
+                                         "Ergebnisse vor"),
+                          QStringLiteral("Die Berechnung wurde abgebrochen: Speicher nicht ausreichend. Es liegen "
+                                         "keine Ergebnisse vor."));
         return true;
     }
-    state |= 0x08;
-    if (Global_NachweisGruppe)
-        runCheckRun();
-    fillLastfallCombo(resultTypeCombo, -1);
     updateUi();
     return true;
+}
+
+void MainWindow::calculationFailed(const QString &statusText, const QString &reason)
+{
+    // Nothing of the run's results is kept, and the status line no longer speaks of an earlier
+    // run.
+    setDirty(1, 1, 0);
+    resultsOutdated = false;
+    runFailure = reason;
+    statusLabel->setText(statusText);
+    updateUi();
 }
 
 void MainWindow::runCheckRun()
@@ -218,8 +245,16 @@ void MainWindow::runCheckRun()
     runDesignRun();
     // The detail list is drawn anew, with the print options' diagram height.
     detailDiagramsOutdated = false;
-    // An aborted check run has told its own message and leaves no check results.
-    if (!designRunAborted()) {
+    // An aborted check run has told its own message and leaves no check results: nothing of it
+    // counts, and the status line says which check failed and why.
+    if (designRunAborted()) {
+        resetOverallUtilisation();
+        const QString reason = fromDosText(designRunAbortText().c_str()).trimmed();
+        runFailure = reason.isEmpty() ? QStringLiteral("Die Berechnung der Nachweise ist fehlgeschlagen.") : reason;
+        statusLabel->setText(QStringLiteral("Berechnung der Nachweise fehlgeschlagen, keine Nachweisergebnisse: ") +
+                             runFailure.section(QLatin1Char('\n'), 0, 0));
+    } else {
+        runFailure.clear();
         // What the checks left out stands in the status too, never only "abgeschlossen",
         // counted by what it is (beams, joints, the panel, checks and parts not made), or
         // that no check was made at all.

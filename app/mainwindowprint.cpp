@@ -20,6 +20,7 @@
 #include "model/workingfiles.h"
 #include "model/resultcatalog.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 #include "platform/orvogrft/xyplot.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/script.h"
@@ -39,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 // ---- Print screens ------------------------------------------------------------------------
 
@@ -648,20 +650,66 @@ bool MainWindow::renderPrintScreens()
     return true;
 }
 
+bool MainWindow::printWithoutResultsAccepted()
+{
+    const QString why = runFailure.isEmpty() ? QStringLiteral("Es liegen keine Nachweisergebnisse vor.") : runFailure;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Drucken"),
+                    QStringLiteral("Keine Druckliste der Ergebnisse m\u00f6glich:\n%1\n\n"
+                                   "Nur die Eingabedaten drucken? Die Druckliste wird als solche gekennzeichnet.")
+                        .arg(why),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return kvt::execModal(&box, QMessageBox::No, "Drucken") == QMessageBox::Yes;
+}
+
 void MainWindow::startPrint()
 {
     QObject *from = sender();
-    if (!startCalulation())
+    int &state = meba95_data.calc_state;
+    // The print starts as the calculation does (which refuses it without a working folder) and
+    // calculates first when there are no check results; after a run that failed on this input it
+    // does not run it again, it says why there are none.
+    const bool failedBefore = !(state & 0x10) && !runFailure.isEmpty();
+    if (!failedBefore && !startCalulation())
         return;
-    if (detailDiagramsOutdated && (meba95_data.calc_state & 0x10) && Global_NachweisGruppe) {
-        runCheckRun();
-        fillLastfallCombo(resultTypeCombo, -1);
-        updateUi();
+    const bool results = (state & 0x10) != 0;
+    if (!results && !printWithoutResultsAccepted())
+        return;
+    setPrintListMissingResults(results ? QString() : runFailure);
+    bool written = false;
+    QString failure;
+    try {
+        // Memory the guarded allocation cannot get while the list is made ends the print, not
+        // the program.
+        CheckRunScope recoverable;
+        if (results && detailDiagramsOutdated && Global_NachweisGruppe) {
+            runCheckRun();
+            fillLastfallCombo(resultTypeCombo, -1);
+            updateUi();
+            // A check run that failed now leaves no results to print.
+            if (!(state & 0x10) && !printWithoutResultsAccepted())
+                return;
+            setPrintListMissingResults((state & 0x10) ? QString() : runFailure);
+        }
+        if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
+            return;
+        // A list that could not be written leaves the earlier one, which is no longer current.
+        written = meba95_data.printAll(einModel) == 0;
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("Speicher nicht ausreichend.");
+    } catch (const CheckRunAbort &abort) {
+        failure = fromDosText(abort.text().c_str()).trimmed();
     }
-    if (!meba95_data.printScreens.isEmpty() && !renderPrintScreens())
+    if (!failure.isEmpty()) {
+        // The list is not written (its temporary file goes); the earlier one stays, no longer
+        // current, and is not handed over as this one.
+        printListCurrent = printListUncopied = false;
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ABBRUCH"),
+                        QStringLiteral("Die Druckliste kann nicht erzeugt werden!\n") + failure, QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Druckliste");
         return;
-    // A list that could not be written leaves the earlier one, which is no longer current.
-    printListCurrent = meba95_data.printAll(einModel) == 0;
+    }
+    printListCurrent = written;
     printListUncopied = printListCurrent;
     if (from && from == printAct)
         meba95_data.Print_PvlPrint();

@@ -12,9 +12,11 @@
 #include "model/kolpviews.h"
 #include "model/workingfiles.h"
 #include "orvoextr/extrem/appresultfile.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "platform/os/files.h"
 #include "platform/orvowin/script.h"
+#include "platform/text/dostext.h"
 #include "tqvsbnw/calc/resultsources.h"
 
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 
 #include <cstdio>
+#include <new>
 
 bool confirmEndWithoutSaving()
 {
@@ -74,26 +77,48 @@ void writeResultBufferFile()
 bool writeProjectFiles(MainWindow &w, bool ending)
 {
     const bool replacesRefused = meba95_data.holdsRefusedFile();
-    const int written = meba95_data.write_data([&w, ending, replacesRefused] {
-        // The raw analysis input and the print list of the refused file are that file's, not
-        // the input's now in its place (write_data has removed its results).
-        if (replacesRefused)
-            deleteRunFiles();
-        w.saveWindowSettings();
-        writeResultBufferFile();
-        // The print list's copy, only of a print list made from the input just saved: a print
-        // list written before the last change of the input describes another component, and the
-        // copy of an earlier save would too. A missing print list means there is nothing to copy.
-        // A current list already copied (or found so when the component was opened) leaves the
-        // copy as it is. The copy is a second name of the list's file, so that its bytes are
-        // written once: a new print list, like a save, puts a new file in place of its name.
-        if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
-            QFile::remove(kvt_pvl_file_name);
-        } else if (w.printListUncopied || ending) {
-            osLinkOrCopyFile(QFile::encodeName(pvl_file_name).constData(),
-                             QFile::encodeName(kvt_pvl_file_name).constData());
-        }
-    });
+    int written = 1;
+    QString failure;
+    try {
+        // Memory the guarded allocation cannot get on the way ends the save, not the program.
+        CheckRunScope recoverable;
+        written = meba95_data.write_data([&w, ending, replacesRefused] {
+            // The raw analysis input and the print list of the refused file are that file's, not
+            // the input's now in its place (write_data has removed its results).
+            if (replacesRefused)
+                deleteRunFiles();
+            w.saveWindowSettings();
+            writeResultBufferFile();
+            // The print list's copy, only of a print list made from the input just saved: a print
+            // list written before the last change of the input describes another component, and the
+            // copy of an earlier save would too. A missing print list means there is nothing to copy.
+            // A current list already copied (or found so when the component was opened) leaves the
+            // copy as it is. The copy is a second name of the list's file, so that its bytes are
+            // written once: a new print list, like a save, puts a new file in place of its name.
+            if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
+                QFile::remove(kvt_pvl_file_name);
+            } else if (w.printListUncopied || ending) {
+                osLinkOrCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                                 QFile::encodeName(kvt_pvl_file_name).constData());
+            }
+        });
+    } catch (const std::bad_alloc &) {
+        failure = QStringLiteral("Speicher nicht ausreichend");
+    } catch (const CheckRunAbort &abort) {
+        failure = fromDosText(abort.text().c_str()).trimmed();
+        while (failure.endsWith(QLatin1Char('!')))
+            failure.chop(1);
+    }
+    if (!failure.isEmpty()) {
+        // The files are written to temporaries and put in place last: a save that ends on the
+        // way leaves every saved file as it was.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        failure + QStringLiteral(": die Eingabe wurde nicht gespeichert.\n"
+                                                 "Die gespeicherte Datei ist unver\u00e4ndert."),
+                        QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Speichern");
+        written = 1;
+    }
     if (written == 2) {
         // The user kept the file that was refused at the opening: nothing failed.
         if (w.statusLabel)

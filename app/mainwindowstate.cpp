@@ -37,8 +37,12 @@ void MainWindow::setDirty(int lf, int nw, int save)
     int &state = meba95_data.calc_state;
     // Results on screen (analysis or checks) that an input change leaves behind.
     const bool hadResults = (state & (0x08 | 0x10)) != 0;
-    if (lf == 1 || nw == 1)
+    if (lf == 1 || nw == 1) {
         printListCurrent = false;
+        // A failure of a run on the input before the change no longer tells why there are no
+        // results.
+        runFailure.clear();
+    }
     if (lf == 1) {
         state &= ~(0x04 | 0x08);
         meba95_data.kolp.clearInputAreas();
@@ -133,6 +137,16 @@ void MainWindow::updateUi()
     const bool checks = (state & 0x10) != 0;
     saveAct->setEnabled(!(state & 0x02) || isWindowModified());
     calcAct->setEnabled(!checks);
+    // The print action says what a print gives: the list of the results, a calculation first,
+    // or (after a run that failed on this input) the input alone.
+    const QString printTip =
+        checks ? QStringLiteral("Druckliste mit den Ergebnissen")
+        : runFailure.isEmpty()
+            ? QStringLiteral("Keine Ergebnisse: die Berechnung wird vor dem Drucken gestartet")
+            : QStringLiteral("Keine Nachweisergebnisse (%1): nur die Eingabedaten k\u00f6nnen gedruckt werden")
+                  .arg(runFailure.section(QLatin1Char('\n'), 0, 0));
+    for (QAction *a : {printAct, printPreviewAct})
+        a->setToolTip(printTip);
     const int selected = scene ? scene->selectedItems().size() : 0;
     const bool editable = m0 == 0 && selected >= 1;
     for (QAction *a : {toolBoxAct, pasteAct, deleteAct, copyAct, cutAct})

@@ -22,6 +22,7 @@
 #include "platform/orvowin/curob.h"
 #include "platform/orvowin/helpview.h"
 #include "platform/orvowin/pvlview.h"
+#include "platform/orvowin/script.h"
 #include "platform/os/numlocale.h"
 #include "platform/text/dostext.h"
 #include "tqvsbnw/calc/resultsources.h"
@@ -34,11 +35,48 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSurfaceFormat>
 #include <QTranslator>
 
 #include <cstdio>
 #include <memory>
+#include <new>
+
+namespace {
+
+// The application of the window: memory that an event's handler could not get (a container's
+// std::bad_alloc that no step of the calculation, the print or the save caught) ends that
+// handler with a German message, never the program by an abort.
+class KolpsApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc &) {
+            reportOutOfMemory();
+            return false;
+        }
+    }
+
+private:
+    static void reportOutOfMemory()
+    {
+        static bool showing = false;
+        if (showing)
+            return;
+        showing = true;
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Fehler"),
+                        QStringLiteral("Speicher nicht ausreichend: der Vorgang wurde abgebrochen."),
+                        QMessageBox::Ok);
+        kvt::execModal(&box, QMessageBox::Ok, "Speicher");
+        showing = false;
+    }
+};
+
+} // namespace
 
 int variantIndexArgument(int argc, char **argv)
 {
@@ -135,7 +173,7 @@ int kolpsMain(int argc, char **argv, const std::function<void(MainWindow *)> &sh
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat(false));
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<KolpsApplication>(argc, argv);
     osResetNumericLocale();
     qputenv("QT_SCALE_FACTOR", "1.0");
     QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);

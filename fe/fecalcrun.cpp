@@ -17,6 +17,10 @@
 // calculation mode, and ends without results: a folded plate whose plate pass failed gets no
 // in-plane pass.
 //
+// Memory that cannot be had anywhere in the run (a container of the net, the loads or the
+// results) ends it like a failed program: one warning box "Speicher nicht ausreichend", no
+// results kept.
+//
 // Policy of the driver: in a calculation (onlyLoad false) the net decides, since partial loads
 // are distributed on it and the results are tied to its nodes: without a net no pass runs. When
 // stored results are read again (onlyLoad true) a failing net run never keeps the passes from
@@ -44,6 +48,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -402,74 +407,88 @@ int MEBA95_DATA::endWithoutResults(bool onlyLoad)
 
 int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
 {
-    QCoreApplication::processEvents();
-    if (!onlyLoad)
-        calc_state = 1;
-    clear_result_Felder(kolp);
-    programFailed = false;
-    const int net = cal_NET_kolp(kolp, !onlyLoad);
-    programFailed = false;
-    if (net != 0 && hasSupports(*this)) {
-        // No stale net of an earlier run is drawn or used for the loads.
+    // Memory the net, the loads or the results cannot get ends the run without results, never
+    // the program: what was read so far goes.
+    try {
+        QCoreApplication::processEvents();
+        if (!onlyLoad)
+            calc_state = 1;
+        clear_result_Felder(kolp);
+        programFailed = false;
+        const int net = cal_NET_kolp(kolp, !onlyLoad);
+        programFailed = false;
+        if (net != 0 && hasSupports(*this)) {
+            // No stale net of an earlier run is drawn or used for the loads.
+            kolp.netNodes.clear();
+            kolp.netElements.clear();
+        }
+        if (net == 3 && !onlyLoad)
+            reportFailedRun("meshex", QStringLiteral("Die Netzgenerierung"));
+        if (net != 0 && !onlyLoad)
+            return endWithoutResults(onlyLoad);
+
+        // A pass of a calculation whose solvex left no readable results ends the run: what the
+        // other pass would give is no complete result of the panel.
+        auto passFailed = [this, onlyLoad](CALCULATION_MODES pass) {
+            calc_state = 4;
+            if (onlyLoad) {
+                if (pass == CALC_PLATTE)
+                    showFeMessage(FE_BOX_INFO, "Es liegen keine Ergebnisse vor");
+                return false;
+            }
+            reportFailedRun("solvex", pass == CALC_PLATTE ? QStringLiteral("Die Plattenberechnung")
+                                                          : QStringLiteral("Die Scheibenberechnung"));
+            // The results of this run are not complete: nothing read so far is kept.
+            clear_result_Felder(kolp);
+            emit calc_ready(0);
+            return true;
+        };
+
+        int ok = 0;
+        if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
+            const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_PLATTE);
+            if (programFailed)
+                return endWithoutResults(onlyLoad);
+            if (r == 0) {
+                if (read_FEM_kolp(kolp, CALC_PLATTE) == 1) {
+                    if (passFailed(CALC_PLATTE))
+                        return 0;
+                } else {
+                    if (!onlyLoad)
+                        calc_state = 12;
+                    ok = 1;
+                }
+            }
+        }
+        if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
+            const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_SCHEIBE);
+            ok = 0;
+            if (programFailed)
+                return endWithoutResults(onlyLoad);
+            if (r == 0) {
+                if (read_FEM_kolp(kolp, CALC_SCHEIBE) == 1) {
+                    if (passFailed(CALC_SCHEIBE))
+                        return 0;
+                } else {
+                    if (!onlyLoad)
+                        calc_state = 12;
+                    ok = 1;
+                }
+            }
+        }
+        emit calc_ready(ok);
+        return ok;
+    } catch (const std::bad_alloc &) {
+        clear_result_Felder(kolp);
         kolp.netNodes.clear();
         kolp.netElements.clear();
-    }
-    if (net == 3 && !onlyLoad)
-        reportFailedRun("meshex", QStringLiteral("Die Netzgenerierung"));
-    if (net != 0 && !onlyLoad)
-        return endWithoutResults(onlyLoad);
-
-    // A pass of a calculation whose solvex left no readable results ends the run: what the
-    // other pass would give is no complete result of the panel.
-    auto passFailed = [this, onlyLoad](CALCULATION_MODES pass) {
-        calc_state = 4;
-        if (onlyLoad) {
-            if (pass == CALC_PLATTE)
-                showFeMessage(FE_BOX_INFO, "Es liegen keine Ergebnisse vor");
-            return false;
-        }
-        reportFailedRun("solvex", pass == CALC_PLATTE ? QStringLiteral("Die Plattenberechnung")
-                                                      : QStringLiteral("Die Scheibenberechnung"));
-        // The results of this run are not complete: nothing read so far is kept.
-        clear_result_Felder(kolp);
+        if (!onlyLoad)
+            calc_state = 1;
+        showFeMessage(FE_BOX_WARNING, "Speicher nicht ausreichend: die Berechnung wurde abgebrochen.",
+                      "Es liegen keine Ergebnisse vor.");
         emit calc_ready(0);
-        return true;
-    };
-
-    int ok = 0;
-    if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
-        const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_PLATTE);
-        if (programFailed)
-            return endWithoutResults(onlyLoad);
-        if (r == 0) {
-            if (read_FEM_kolp(kolp, CALC_PLATTE) == 1) {
-                if (passFailed(CALC_PLATTE))
-                    return 0;
-            } else {
-                if (!onlyLoad)
-                    calc_state = 12;
-                ok = 1;
-            }
-        }
+        return 0;
     }
-    if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
-        const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_SCHEIBE);
-        ok = 0;
-        if (programFailed)
-            return endWithoutResults(onlyLoad);
-        if (r == 0) {
-            if (read_FEM_kolp(kolp, CALC_SCHEIBE) == 1) {
-                if (passFailed(CALC_SCHEIBE))
-                    return 0;
-            } else {
-                if (!onlyLoad)
-                    calc_state = 12;
-                ok = 1;
-            }
-        }
-    }
-    emit calc_ready(ok);
-    return ok;
 }
 
 int MEBA95_DATA::load_FEM_AppResultBuffer()

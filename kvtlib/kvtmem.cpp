@@ -12,16 +12,23 @@ namespace {
 // Test support: the allocation that fails next (counted down, 0 = none) and the live blocks.
 int failCountdown = 0;
 long liveBlocks = 0;
+long failedAllocations = 0;
 
 bool injectedFailure()
 {
-    return failCountdown > 0 && --failCountdown == 0;
+    if (failCountdown > 0 && --failCountdown == 0) {
+        ++failedAllocations;
+        return true;
+    }
+    return false;
 }
 
 void *counted(void *block)
 {
     if (block)
         ++liveBlocks;
+    else
+        ++failedAllocations;
     return block;
 }
 
@@ -56,7 +63,12 @@ void *KVTRealloc(const char *, int, const char *, void *block, size_t size)
 {
     if (injectedFailure())
         return nullptr;
-    return large(block ? std::realloc(block, size) : counted(std::realloc(block, size)), size);
+    if (!block)
+        return large(counted(std::realloc(block, size)), size);
+    void *grown = std::realloc(block, size);
+    if (!grown && size > 0)
+        ++failedAllocations;
+    return large(grown, size);
 }
 
 void KVTFree(const char *, int, const char *, void *block)
@@ -81,6 +93,11 @@ void KVTMemFailAt(int n)
 long KVTMemLiveBlocks(void)
 {
     return liveBlocks;
+}
+
+long KVTMemFailedAllocations(void)
+{
+    return failedAllocations;
 }
 
 int KVTMemCheck(void)

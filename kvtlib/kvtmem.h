@@ -18,6 +18,10 @@ void KVTMemFailAt(int n);
 // Blocks allocated through the family less the blocks released through KVTFree (a block from
 // malloc released through KVTFree counts too, so compare two readings around family use only).
 long KVTMemLiveBlocks(void);
+// Allocations of the family that gave null since the program started (an injected failure
+// counts too): a caller whose step failed compares two readings to tell running out of memory
+// from its other failures.
+long KVTMemFailedAllocations(void);
 
 // Always 1: the wrappers keep no bookkeeping that could be inconsistent.
 int KVTMemCheck(void);

@@ -1,6 +1,7 @@
 // The write lock of a component (see componentlock.h).
 #include "model/componentlock.h"
 
+#include "model/fatalsignals.h"
 #include "model/workingfiles.h"
 
 #include <QDateTime>
@@ -108,6 +109,7 @@ ComponentLock::~ComponentLock()
     if (fd_ < 0)
         return;
     // Removed while still held, so that no other opening locks the file on its way out.
+    keepFileAtFatalSignal(path_);
     ::unlink(QFile::encodeName(path_).constData());
     ::close(fd_);
 }
@@ -140,6 +142,9 @@ bool takeComponentLock(const void *owner)
         lock = std::make_shared<ComponentLock>(base);
     if (lock->writable()) {
         shares().insert(owner, lock);
+        // A crash or a kill removes the lock file too (the destructor removes it otherwise).
+        if (lock->held())
+            removeFileAtFatalSignal(lock->path());
         return true;
     }
     readOnlyReason = QStringLiteral("Das Bauteil wird bereits bearbeitet von ") + lock->holder() + QLatin1Char('.');

@@ -1,6 +1,8 @@
 // The journal of a save and the recovery of an interrupted one (see savejournal.h).
 #include "model/savejournal.h"
 
+#include "platform/os/files.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -19,36 +22,79 @@ namespace {
 const char kMagic[] = "KOLPS-SAVE-JOURNAL 1";
 const qint64 kMaxJournalSize = 4 << 20;  // far more than the lines of a save's files
 
-// What identifies a data file: the file itself (inode, size, modification time) and its bytes.
+// What identifies a data file: the file itself (inode, size) and its bytes. The modification time
+// is recorded as well but never compared: a touch, a backup tool or a copy changes it.
 struct Identity {
     bool exists = false;
     quint64 inode = 0;
     quint64 size = 0;
     qint64 mtime = 0;     // nanoseconds
     QByteArray sha256;    // hexadecimal
-    bool operator==(const Identity &o) const
-    {
-        return exists == o.exists
-               && (!exists || (inode == o.inode && size == o.size && mtime == o.mtime && sha256 == o.sha256));
-    }
 };
 
-Identity identityOf(const QByteArray &path)
+// What a look at a file of the component's folder found.
+enum class Look { Missing, Regular, NotRegular, Unreadable };
+
+// Opens path for reading without blocking (a FIFO or a device under the name never makes the
+// opening wait), following a symbolic link only with followLink; the descriptor of a regular
+// file (st its status), else -1 with look saying why.
+int openRegular(const QByteArray &path, bool followLink, Look *look, struct stat *st)
+{
+    const int fd = osOpenRegularFile(path.constData(), followLink ? 1 : 0);
+    if (fd < 0) {
+        *look = errno == ENOENT                    ? Look::Missing
+                : errno == EINVAL || errno == ELOOP ? Look::NotRegular
+                                                    : Look::Unreadable;
+        return -1;
+    }
+    if (::fstat(fd, st) != 0) {
+        ::close(fd);
+        *look = Look::Unreadable;
+        return -1;
+    }
+    *look = Look::Regular;
+    return fd;
+}
+
+// The identity of the regular file path (look Regular; a data file that is a link is read through
+// it), or why there is none.
+Identity identityOf(const QByteArray &path, Look *look)
 {
     Identity id;
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    struct stat st {};
+    const int fd = openRegular(path, true, look, &st);
+    if (fd < 0)
         return id;
-    QFile file(QFile::decodeName(path));
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+    char buffer[65536];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            hash.addData(buffer, int(got));
+    ::close(fd);
+    if (got < 0) {
+        *look = Look::Unreadable;
         return id;
+    }
     id.exists = true;
     id.inode = quint64(st.st_ino);
     id.size = quint64(st.st_size);
     id.mtime = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     id.sha256 = hash.result().toHex();
     return id;
+}
+
+Identity identityOf(const QByteArray &path)
+{
+    Look look;
+    return identityOf(path, &look);
+}
+
+// True when the file found holds the bytes the identity recorded (both absent counts as well).
+bool sameContent(const Identity &found, const Identity &recorded)
+{
+    return found.exists == recorded.exists
+           && (!found.exists || (found.size == recorded.size && found.sha256 == recorded.sha256));
 }
 
 QByteArray identityText(const Identity &id)
@@ -230,11 +276,158 @@ bool parseJournal(const QByteArray &text, Journal &j, const std::function<bool(c
     return true;
 }
 
-// The regular file path, when it is the file of the given inode.
-bool isFileOf(const QByteArray &path, quint64 inode)
+// A file of the component's folder as lstat finds it (a link is not followed). A name that
+// cannot be looked at counts as a file that is not the one sought.
+struct Found {
+    bool exists = false;
+    bool regular = false;
+    quint64 inode = 0;
+    quint64 size = 0;
+    // The regular file of the given inode.
+    bool is(quint64 fileInode) const { return exists && regular && inode == fileInode; }
+};
+
+Found found(const QByteArray &path)
 {
+    Found f;
     struct stat st;
-    return ::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && quint64(st.st_ino) == inode;
+    if (::lstat(path.constData(), &st) != 0) {
+        f.exists = errno != ENOENT;
+        return f;
+    }
+    f.exists = true;
+    f.regular = S_ISREG(st.st_mode);
+    f.inode = quint64(st.st_ino);
+    f.size = quint64(st.st_size);
+    return f;
+}
+
+// One step of a recovery: from renamed to to, or removed (to empty). A step that must succeed
+// stops the recovery when it fails (a taking back that cannot go on).
+struct Action {
+    QByteArray from;
+    QByteArray to;
+    bool mustSucceed = false;
+};
+
+// What the recovery of one journal does, or why it cannot tell what stands (German; the journal
+// and every file then stay as they are).
+struct Plan {
+    std::vector<Action> actions;
+    QString unclear;
+};
+
+// The recovery of journal j, decided on the files' inodes and contents (never their times):
+// - The files only this save made or kept (its temporaries and kept old files) must be the very
+//   files it made or kept; a copy of the folder gives them other inodes, and then nothing can be
+//   told of the files beside them.
+// - The data file's bytes tell where the save stopped: still the old ones, it stopped before its
+//   data file went in place (every target goes back); the new ones, it went in place (the kept old
+//   files go); neither, a newer save stands (the kept old files go). Where the save did not change
+//   the data file's bytes, the targets tell: all in place is the same as the data file in place.
+// - A kept old file goes only while its target holds a file; a file goes back only over the very
+//   file the save put there (or an empty name).
+Plan planRecovery(const Journal &j, const std::function<QByteArray(const QByteArray &)> &at)
+{
+    Plan plan;
+    auto path = [&at](const QByteArray &name) { return QFile::decodeName(at(name)); };
+    auto unclear = [&plan](const QString &why) {
+        plan.actions.clear();
+        plan.unclear = why;
+        return plan;
+    };
+    auto changed = [&](const QByteArray &name) {
+        return unclear(QStringLiteral("die Datei %1 ist nicht mehr die, die die Speicherung angelegt oder "
+                                      "aufbewahrt hat (der Ordner wurde kopiert, oder die Datei wurde ersetzt)")
+                           .arg(path(name)));
+    };
+    std::vector<Action> temporaries;
+    for (const auto &t : j.temporaries) {
+        const Found f = found(at(t.first));
+        if (f.is(t.second))
+            temporaries.push_back({t.first, QByteArray(), false});
+        else if (f.exists && j.committed)
+            return changed(t.first);
+        // Before the commit nothing was renamed: a file of the temporary's name that is not the
+        // one the save made is not the save's and stays.
+    }
+    for (const Entry &e : j.entries) {
+        if (!e.backup.isEmpty() && found(at(e.backup)).exists && !found(at(e.backup)).is(e.oldInode))
+            return changed(e.backup);
+        if (e.temporary.isEmpty() || !found(at(e.temporary)).exists)
+            continue;
+        if (!found(at(e.temporary)).is(e.temporaryInode))
+            return changed(e.temporary);
+        const bool listed = std::any_of(temporaries.begin(), temporaries.end(),
+                                        [&e](const Action &a) { return a.from == e.temporary; });
+        if (!listed)
+            temporaries.push_back({e.temporary, QByteArray(), false});
+    }
+    if (!j.committed) {
+        plan.actions = temporaries;
+        return plan;
+    }
+
+    Look look = Look::Missing;
+    const Identity data = identityOf(at(j.dataName), &look);
+    if (look == Look::NotRegular)
+        return unclear(QStringLiteral("die Eingabedatei ist keine gew\u00f6hnliche Datei"));
+    if (look == Look::Unreadable)
+        return unclear(QStringLiteral("die Eingabedatei ist nicht lesbar"));
+    if (look == Look::Missing && j.oldData.exists)
+        return unclear(QStringLiteral("die Eingabedatei fehlt"));
+    const bool isOld = sameContent(data, j.oldData);
+    const bool isNew = sameContent(data, j.newData);
+    const bool allPlaced = std::all_of(j.entries.begin(), j.entries.end(), [&](const Entry &e) {
+        const Found t = found(at(e.target));
+        return e.temporary.isEmpty() ? !t.exists : t.is(e.temporaryInode);
+    });
+    auto foreign = [&](const QByteArray &target) {
+        return unclear(QStringLiteral("die Datei %1 ist weder ihre alte noch die von der Speicherung geschriebene")
+                           .arg(path(target)));
+    };
+    if (isOld && !(isNew && allPlaced)) {
+        // Stopped before its data file went in place: every target back, the last first.
+        for (auto e = j.entries.rbegin(); e != j.entries.rend(); ++e) {
+            const Found t = found(at(e->target));
+            if (!e->backup.isEmpty()) {
+                if (found(at(e->backup)).exists) {
+                    // Over nothing or over the very file the save put there.
+                    if (t.exists && (e->temporary.isEmpty() || !t.is(e->temporaryInode)))
+                        return foreign(e->target);
+                    plan.actions.push_back({e->backup, e->target, true});
+                } else if (!t.is(e->oldInode)) {
+                    // Not yet kept aside, so the old file must still stand.
+                    if (t.exists)
+                        return foreign(e->target);
+                    return unclear(QStringLiteral("die Datei %1 und ihre Sicherung %2 fehlen beide")
+                                       .arg(path(e->target), path(e->backup)));
+                }
+            } else if (t.exists) {
+                if (!t.is(e->temporaryInode) || t.size != e->temporarySize)
+                    return foreign(e->target);
+                plan.actions.push_back({e->target, QByteArray(), true});
+            }
+        }
+    } else {
+        // The save stands, or a newer one: the kept old files go, each while its target holds a
+        // file (a removal of the save itself needs none).
+        for (const Entry &e : j.entries) {
+            const Found t = found(at(e.target));
+            if (!isNew && !e.temporary.isEmpty() && t.is(e.temporaryInode))
+                return unclear(QStringLiteral("die Eingabedatei ist weder die alte noch die neue dieser Speicherung, "
+                                              "die Datei %1 aber noch die von ihr geschriebene")
+                                   .arg(path(e.target)));
+            if (e.backup.isEmpty() || !found(at(e.backup)).exists)
+                continue;
+            if ((!isNew || !e.temporary.isEmpty()) && !(t.exists && t.regular))
+                return unclear(QStringLiteral("die Datei %1 fehlt, ihre Sicherung %2 steht noch")
+                                   .arg(path(e.target), path(e.backup)));
+            plan.actions.push_back({e.backup, QByteArray(), false});
+        }
+    }
+    plan.actions.insert(plan.actions.end(), temporaries.begin(), temporaries.end());
+    return plan;
 }
 
 }  // namespace
@@ -340,11 +533,22 @@ void SaveJournal::finish()
 
 // ---- recovery ---------------------------------------------------------------------------------
 
+const char kSaveNotTakenBack[] =
+    "Eine unterbrochene Speicherung des Bauteils lie\u00df sich nicht zur\u00fccknehmen; gespeichert werden "
+    "kann erst nach einer \u00d6ffnung, die sie zur\u00fccknimmt.";
+const char kSaveUnclear[] =
+    "Eine unterbrochene Speicherung des Bauteils l\u00e4sst sich weder sicher abschlie\u00dfen noch "
+    "zur\u00fccknehmen; gespeichert werden kann erst, wenn ihr Protokoll gepr\u00fcft und entfernt ist.";
+
 QStringList recoverSaveJournals(const QString &folder, const QString &baseName,
                                 const std::function<bool(const QString &name, int index)> &own,
-                                int (*rename)(const char *from, const char *to), bool *failed)
+                                int (*rename)(const char *from, const char *to), QString *readOnly)
 {
     QStringList problems;
+    auto stop = [readOnly](const char *reason) {
+        if (readOnly && readOnly->isEmpty())
+            *readOnly = QString::fromUtf8(reason);
+    };
     const QRegularExpression journalName(QStringLiteral("^(") + QRegularExpression::escape(baseName)
                                          + QStringLiteral("_(\\d{2,3})\\.inp)\\.([0-9a-f]{8})\\.kolps-journal$"));
     const QByteArray dir = QFile::encodeName(folder);
@@ -360,70 +564,63 @@ QStringList recoverSaveJournals(const QString &folder, const QString &baseName,
         j.index = m.captured(2).toInt();
         j.id = m.captured(3).toLatin1();
         QByteArray text;
-        struct stat st;
-        const int fd = ::open(at(j.name).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= kMaxJournalSize) {
+        struct stat st {};
+        Look look = Look::Missing;
+        const int fd = openRegular(at(j.name), false, &look, &st);
+        if (fd >= 0 && st.st_size <= kMaxJournalSize) {
             text.resize(int(st.st_size));
             text.resize(int(std::max<ssize_t>(0, ::pread(fd, text.data(), size_t(text.size()), 0))));
         }
         if (fd >= 0)
             ::close(fd);
-        if (text.isEmpty() || !parseJournal(text, j, own)) {
+        if (look == Look::NotRegular) {
+            problems << QStringLiteral("Das Protokoll %1 einer unterbrochenen Speicherung ist keine gew\u00f6hnliche "
+                                       "Datei; es bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert.")
+                            .arg(QFile::decodeName(at(j.name)));
+        } else if (text.isEmpty() || !parseJournal(text, j, own)) {
             problems << QStringLiteral("Das Protokoll %1 einer unterbrochenen Speicherung ist nicht lesbar; "
                                        "es bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert.")
                             .arg(QFile::decodeName(at(j.name)));
-            continue;
+        } else {
+            journals.push_back(j);
         }
-        journals.push_back(j);
+    }
+    // A journal that cannot be read may name any of the files the others name: none is acted on.
+    if (!problems.isEmpty()) {
+        stop(kSaveUnclear);
+        return problems;
     }
     // The latest save first: a save stopped while an earlier one's journal stood is taken back
     // before that one.
     std::sort(journals.begin(), journals.end(), [](const Journal &a, const Journal &b) { return a.time > b.time; });
     for (const Journal &j : journals) {
-        auto removeOwn = [&](const QByteArray &name, quint64 inode) {
-            if (isFileOf(at(name), inode))
-                std::remove(at(name).constData());
-        };
-        auto removeBackups = [&] {
-            for (const Entry &e : j.entries)
-                if (!e.backup.isEmpty())
-                    removeOwn(e.backup, e.oldInode);
-        };
-        if (j.committed) {
-            const Identity data = identityOf(at(j.dataName));
-            if (data == j.newData) {
-                removeBackups();  // the save stands: its kept old files go
-            } else if (data == j.oldData) {
-                // Stopped before its data file went in place: every target back, the last first.
-                QByteArray stuck;
-                for (auto e = j.entries.rbegin(); e != j.entries.rend() && stuck.isEmpty(); ++e) {
-                    if (!e->backup.isEmpty()) {
-                        if (isFileOf(at(e->backup), e->oldInode)
-                            && rename(at(e->backup).constData(), at(e->target).constData()) != 0)
-                            stuck = e->target;
-                    } else {
-                        struct stat st;
-                        if (isFileOf(at(e->target), e->temporaryInode) && ::lstat(at(e->target).constData(), &st) == 0
-                            && quint64(st.st_size) == e->temporarySize && std::remove(at(e->target).constData()) != 0)
-                            stuck = e->target;
-                    }
-                }
-                if (!stuck.isEmpty()) {
-                    problems << QStringLiteral("Die unterbrochene Speicherung von %1 konnte nicht zur\u00fcckgenommen "
-                                               "werden: die Datei %2 lie\u00df sich nicht wiederherstellen. Ihr "
-                                               "Protokoll %3 bleibt f\u00fcr die n\u00e4chste \u00d6ffnung stehen.")
-                                    .arg(QFile::decodeName(at(j.dataName)), QFile::decodeName(at(stuck)),
-                                         QFile::decodeName(at(j.name)));
-                    if (failed)
-                        *failed = true;
-                    continue;  // the journal and the temporaries stay as they are
-                }
-            } else {
-                removeBackups();  // a newer save stands: its files stay as they are
+        const Plan plan = planRecovery(j, at);
+        if (!plan.unclear.isEmpty()) {
+            problems << QStringLiteral("Die unterbrochene Speicherung von %1 l\u00e4sst sich nicht sicher beurteilen: "
+                                       "%2. Ihr Protokoll %3 bleibt stehen, und keine Datei wurde nach ihm "
+                                       "ge\u00e4ndert.")
+                            .arg(QFile::decodeName(at(j.dataName)), plan.unclear, QFile::decodeName(at(j.name)));
+            stop(kSaveUnclear);
+            break;  // the earlier saves' journals stay as well
+        }
+        QByteArray stuck;
+        for (const Action &a : plan.actions) {
+            const bool done = a.to.isEmpty() ? std::remove(at(a.from).constData()) == 0
+                                             : rename(at(a.from).constData(), at(a.to).constData()) == 0;
+            if (!done && a.mustSucceed) {
+                stuck = a.to.isEmpty() ? a.from : a.to;
+                break;
             }
         }
-        for (const auto &t : j.temporaries)
-            removeOwn(t.first, t.second);
+        if (!stuck.isEmpty()) {
+            problems << QStringLiteral("Die unterbrochene Speicherung von %1 konnte nicht zur\u00fcckgenommen "
+                                       "werden: die Datei %2 lie\u00df sich nicht wiederherstellen. Ihr "
+                                       "Protokoll %3 bleibt f\u00fcr die n\u00e4chste \u00d6ffnung stehen.")
+                            .arg(QFile::decodeName(at(j.dataName)), QFile::decodeName(at(stuck)),
+                                 QFile::decodeName(at(j.name)));
+            stop(kSaveNotTakenBack);
+            continue;  // the journal and the temporaries stay as they are
+        }
         ::unlink(at(j.name).constData());
     }
     return problems;

@@ -9,12 +9,17 @@
 // journal goes last, after the save's files are all in place or all back.
 //
 // An opening reads the journals of its component (every variant: the variants share files) and
-// takes back only the targets of a save whose data file is still the one that save replaced; a
-// save whose data file went in place is finished (its kept old files go); a save whose data
-// file is neither (a newer save stands) keeps the files as they stand and only loses its own
-// leftovers. A file is renamed or removed only when the journal names it in the expected form,
-// beside the data file, and it is the very file the save made or kept (its inode). A journal
-// stays when its taking back fails or it cannot be read.
+// decides on the files' inodes and contents, never their times (a touch, a backup tool or a copy
+// changes those): a save whose data file still holds the bytes it replaced is taken back; one
+// whose data file holds the bytes it put in place is finished (its kept old files go); one whose
+// data file holds neither (a newer save stands) keeps the files as they stand and only loses its
+// own leftovers. A kept old file goes only while its target holds a file. A file is renamed or
+// removed only when the journal names it in the expected form, beside the data file, and it is
+// the very file the save made or kept (its inode). Where the opening cannot tell what stands (a
+// journal that cannot be read, a data file that cannot be read, files of the save that are no
+// longer the ones it made, as after a copy of the folder), the journal and every file stay as
+// they are and the component opens read-only with the reason. Journals and data files are opened
+// so that a FIFO or a device under their names never blocks.
 #pragma once
 
 #include <QByteArray>
@@ -71,9 +76,10 @@ private:
 
 // Takes back or finishes the saves of component baseName (any variant) whose journals stand in
 // folder. own(name, index) is true for a file a save of variant index may write besides its data
-// and annex files. rename is the rename to use (0 on success). The lines of what could not be
-// done (German, for a message); failed is set when a save could not be taken back (the
-// component then holds new results beside the old data file until an opening succeeds).
+// and annex files. rename is the rename to use (0 on success). Returns the lines of what could not
+// be done (German, for a message); readOnly (when given) is set to the reason the component opens
+// read-only when a save could not be taken back or what stands could not be told (its files then
+// stay as they are until an opening succeeds), and left as it is otherwise.
 QStringList recoverSaveJournals(const QString &folder, const QString &baseName,
                                 const std::function<bool(const QString &name, int index)> &own,
-                                int (*rename)(const char *from, const char *to), bool *failed);
+                                int (*rename)(const char *from, const char *to), QString *readOnly);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -110,9 +111,9 @@ void nameComponentFiles(const QString &prefix)
 
 // Takes back or finishes the saves a crash or a kill interrupted, each through its own journal
 // (savejournal.h): only files a journal names are renamed or removed. A save that could not be
-// taken back makes the opened component read-only (its new results stand beside the old data
-// file until an opening takes them back). The temporaries of the component's copies (runs
-// without a working folder) go.
+// taken back, or whose state cannot be told, makes the opened component read-only (its files
+// stay as they are until an opening takes them back). The temporaries of the component's copies
+// (runs without a working folder) go.
 void recoverInterruptedSave(const QString &folder, const QString &baseName, int index)
 {
     const QString idx = QString::asprintf("%02d", index);
@@ -129,70 +130,133 @@ void recoverInterruptedSave(const QString &folder, const QString &baseName, int 
         if (m.hasMatch() && own(m.captured(1)))
             std::remove(QFile::encodeName(dir.filePath(name)).constData());
     }
-    bool failed = false;
+    QString readOnly;
     recoveryProblems = recoverSaveJournals(
         folder, baseName,
         [&baseName](const QString &name, int variant) {
             return name == baseName + QString::asprintf("_%02d.nad", variant)
                    || resultPattern(baseName, variant).match(name).hasMatch();
         },
-        saveRename, &failed);
-    if (failed)
-        setComponentReadOnly(QStringLiteral("Eine unterbrochene Speicherung des Bauteils lie\u00df sich nicht "
-                                            "zur\u00fccknehmen; gespeichert werden kann erst nach einer \u00d6ffnung, "
-                                            "die sie zur\u00fccknimmt."));
+        saveRename, &readOnly);
+    if (!readOnly.isEmpty())
+        setComponentReadOnly(readOnly);
 }
 
-// The root the working folders lie in.
+// The root the working folders lie in: TEMP, else TMPDIR (the system's /tmp when TMPDIR is not
+// set), each only when it names an existing folder by an absolute path; empty when neither does
+// (the folder then lies beside the component, never in a folder made of a missing one's name).
 QString workingRoot()
 {
-    const QString temp = QFile::decodeName(qgetenv("TEMP"));
-    return !temp.isEmpty() && QFileInfo(temp).isDir() ? temp : QDir::tempPath();
+    auto usable = [](const QByteArray &path) {
+        struct stat st;
+        return path.startsWith('/') && ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    };
+    const QByteArray temp = qgetenv("TEMP");
+    if (usable(temp))
+        return QFile::decodeName(temp);
+    const QByteArray tmpdir = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    return usable(tmpdir) ? QFile::decodeName(tmpdir) : QString();
 }
 
-// Removes the working folders (named prefix...) in root of the component whose process has
-// ended. Only real folders of this user go: a symbolic link of such a name is never followed.
-void removeStaleWorkingFolders(const QString &root, const QString &component, const QString &prefix)
+// The start time of process pid (clock ticks after boot, /proc/<pid>/stat), empty when it has
+// none: with the pid it names a process, whose pid a later one may take.
+QByteArray processStartTime(long pid)
 {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray text = stat.read(4096);
+    // The fields after the command name in parentheses: state is field 3, starttime field 22.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 1).simplified().split(' ');
+    return fields.size() > 19 ? fields[19] : QByteArray();
+}
+
+QByteArray hostName()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return QByteArray(name);
+}
+
+// The session's file "owner" in its working folder, locked (flock) for as long as the folder
+// is the session's; -1 without one.
+int ownerLock = -1;
+
+// Removes the working folders (named prefix...) in root whose session has ended, of any
+// component: a folder of this user and host whose "owner" file nobody holds locked and whose
+// process no longer runs (its pid is gone, or taken by a process that started at another time).
+// A live session's folder, another user's or another host's, and what a symbolic link of such a
+// name points to are never touched; nor a folder whose owner file cannot be read.
+void removeStaleWorkingFolders(const QString &root, const QString &prefix)
+{
+    if (root.isEmpty())
+        return;
     QDir dir(root);
+    const QByteArray host = hostName();
     for (const QString &name :
          dir.entryList({prefix + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
         struct stat st;
-        if (::lstat(QFile::encodeName(dir.filePath(name)).constData(), &st) != 0 || !S_ISDIR(st.st_mode)
-            || st.st_uid != ::getuid())
+        const QByteArray folder = QFile::encodeName(dir.filePath(name));
+        if (::lstat(folder.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
             continue;
-        QFile owner(dir.filePath(name) + QStringLiteral("/owner"));
-        if (!owner.open(QIODevice::ReadOnly))
+        const int fd = osOpenRegularFile((folder + "/owner").constData(), 0);
+        if (fd < 0)
             continue;
-        const QList<QByteArray> lines = owner.readAll().split('\n');
-        owner.close();
-        if (lines.size() < 2 || QFile::decodeName(lines[1]) != component)
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);  // held by its live session (or locks cannot be had here)
             continue;
+        }
+        QByteArray text(4096, '\0');
+        text.resize(int(std::max<ssize_t>(0, ::pread(fd, text.data(), size_t(text.size()), 0))));
+        const QList<QByteArray> lines = text.split('\n');
         bool numeric = false;
-        const long pid = lines[0].toLong(&numeric);
-        if (!numeric || pid <= 0 || pid == long(::getpid()))
-            continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        QDir(dir.filePath(name)).removeRecursively();
+        const long pid = lines.value(0).toLong(&numeric);
+        // Lines: pid, component, host, start time (the first two alone from earlier versions).
+        bool ended = numeric && pid > 0 && pid != long(::getpid())
+                     && (lines.size() < 4 || lines[2] == host);
+        if (ended && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)) {
+            // The pid names a process: the session's own only when it started at the recorded time.
+            const QByteArray started = processStartTime(pid);
+            ended = lines.size() >= 4 && !lines[3].isEmpty() && !started.isEmpty() && started != lines[3];
+        }
+        if (ended)
+            QDir(QFile::decodeName(folder)).removeRecursively();
+        ::close(fd);
     }
 }
 
-// Makes a working folder "<prefix><pid>-XXXXXX" with its file "owner" naming the process and
-// the component base; its path, empty when it cannot be made or its owner file not written.
+// Makes a working folder "<prefix><pid>-XXXXXX" with its file "owner" naming the process, the
+// component base, the host and the process's start time, locked for the session (ownerLock);
+// its path, empty when it cannot be made or its owner file not written.
 QString makeWorkingFolder(const QString &prefix, const QString &base)
 {
     QByteArray pattern = QFile::encodeName(prefix + QStringLiteral("%1-XXXXXX").arg(::getpid()));
     if (makeFolder(pattern.data()) == nullptr)
         return QString();
     const QString work = QFile::decodeName(pattern);
-    QFile owner(work + QStringLiteral("/owner"));
-    const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n';
-    if (owner.open(QIODevice::WriteOnly) && owner.write(text) == text.size() && owner.flush())
+    // Locked before it is written: an opening that finds it unlocked finds it complete.
+    const int fd = ::open((pattern + "/owner").constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const QByteArray text = QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n'
+                            + hostName() + '\n' + processStartTime(long(::getpid())) + '\n';
+    if (fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size()) {
+        if (ownerLock >= 0)
+            ::close(ownerLock);
+        ownerLock = fd;
         return work;
-    owner.close();
+    }
+    if (fd >= 0)
+        ::close(fd);
     QDir(work).removeRecursively();
     return QString();
+}
+
+// Removes the session's working folder, then lets go of its lock.
+void removeWorkingFolder(const QString &work)
+{
+    QDir(work).removeRecursively();
+    if (ownerLock >= 0)
+        ::close(ownerLock);
+    ownerLock = -1;
 }
 
 // Copies a saved result file into the working folder; a print list then names the working
@@ -274,12 +338,15 @@ bool openWorkingFiles()
             return true;
         // The component was named anew since (its names no longer point into the folder): the
         // folder is left over and goes.
-        QDir(workFolder).removeRecursively();
+        removeWorkingFolder(workFolder);
         workFolder.clear();
         savedBase.clear();
     }
     leftOut.clear();
     folderMissing = false;
+    // The folders of this user's sessions that have ended go at every start, whatever they held.
+    const QString root = workingRoot();
+    removeStaleWorkingFolders(root, QStringLiteral("kolps-"));
     if (component_base.isEmpty())
         return false;
     const QString base = absoluteBase(component_base);
@@ -289,16 +356,17 @@ bool openWorkingFiles()
     recoveryProblems.clear();
     if (componentReadOnlyReason().isEmpty())
         recoverInterruptedSave(folder, baseName, component_index);
-    const QString root = workingRoot();
-    removeStaleWorkingFolders(root, base, QStringLiteral("kolps-"));
-    removeStaleWorkingFolders(folder, base, QStringLiteral(".kolps-"));
+    removeStaleWorkingFolders(folder, QStringLiteral(".kolps-"));
 
-    // In TEMP, else in a hidden folder beside the component; a folder that cannot take a copy
-    // (full) gives way to the next. A saved file that cannot be read is left out and named
-    // (workingFilesLeftOut): the save leaves it as it stands.
+    // In TEMP (else TMPDIR), else in a hidden folder beside the component; a folder that cannot
+    // take a copy (full) gives way to the next. A saved file that cannot be read is left out and
+    // named (workingFilesLeftOut): the save leaves it as it stands.
     QString work;
     const QStringList names = componentResultFiles(folder, baseName, component_index);
-    for (const QString &prefix : {root + QStringLiteral("/kolps-"), folder + QStringLiteral("/.kolps-")}) {
+    QStringList prefixes{folder + QStringLiteral("/.kolps-")};
+    if (!root.isEmpty())
+        prefixes.prepend(root + QStringLiteral("/kolps-"));
+    for (const QString &prefix : prefixes) {
         work = makeWorkingFolder(prefix, base);
         if (work.isEmpty())
             continue;
@@ -306,19 +374,20 @@ bool openWorkingFiles()
         bool ok = true;
         for (const QString &name : names) {
             const QString source = folder + QLatin1Char('/') + name;
-            QFile readable(source);
-            if (!readable.open(QIODevice::ReadOnly)) {
+            // Opened without blocking: a FIFO or a device under a result file's name is left out.
+            const int readable = osOpenRegularFile(QFile::encodeName(source).constData(), 1);
+            if (readable < 0) {
                 leftOut << name;
                 continue;
             }
-            readable.close();
+            ::close(readable);
             ok = ok && copyIn(source, work + QLatin1Char('/') + name,
                               QFile::encodeName(folder + QLatin1Char('/') + baseName),
                               QFile::encodeName(work + QLatin1Char('/') + baseName));
         }
         if (ok)
             break;
-        QDir(work).removeRecursively();
+        removeWorkingFolder(work);
         work.clear();
     }
     if (work.isEmpty()) {
@@ -336,7 +405,7 @@ void closeWorkingFiles()
 {
     if (!workingFilesActive())
         return;
-    QDir(workFolder).removeRecursively();
+    removeWorkingFolder(workFolder);
     workFolder.clear();
     leftOut.clear();
     nameComponentFiles(savedBase);

@@ -10,10 +10,11 @@
 // SavedComponentWrite, the data file last; leaving without a save removes the working folder
 // (closeWorkingFiles), and the saved files stay as they were.
 //
-// The working folder lies in TEMP (else the system's temporary folder) and is named
-// "kolps-<pid>-XXXXXX"; its file "owner" names the process and the saved component. An opening
-// removes the folders of the same component whose process has ended (a crash), the temporaries
-// an interrupted save left beside the component, and takes back the files a save had put in place
+// The working folder lies in TEMP (else TMPDIR, else /tmp when TMPDIR is not set) and is named
+// "kolps-<pid>-XXXXXX"; its file "owner" names the process, the saved component, the host and the
+// process's start time, and the session holds it locked. Every opening removes this user's
+// folders whose session has ended (a crash, a kill), of any component, the temporaries an
+// interrupted save left beside the component, and takes back the files a save had put in place
 // before it was interrupted ahead of the data file.
 #pragma once
 
@@ -40,8 +41,9 @@ QByteArray savedFileName(const char *name);
 
 // Opens the working folder for the component set by setComponentFileNames: cleans what crashed
 // runs and interrupted saves left, copies the saved result files in and switches the names. The
-// folder lies in TEMP, else (TEMP unwritable or full) in a hidden folder ".kolps-<pid>-XXXXXX"
-// beside the component. A saved result file that cannot be read (a broken link) is left out:
+// folder lies in TEMP (else TMPDIR), else (neither an existing folder, or unwritable or full) in
+// a hidden folder ".kolps-<pid>-XXXXXX" beside the component. A saved result file that cannot be
+// read (a broken link, or not a regular file: a FIFO, a device) is left out:
 // workingFilesLeftOut names it, and a save leaves it as it stands. False (and the names stay
 // those of the saved component) when no folder could be had at all (workingFolderMissing);
 // nothing beside the component has changed then.

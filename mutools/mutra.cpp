@@ -27,10 +27,10 @@ int allocCount = 0;
     static bool reporting = false;
     if (!reporting) {
         reporting = true;
-        Put_Message("Speicher nicht aussreichend!");
+        Put_Message("Speicher nicht ausreichend!");
         reporting = false;
     }
-    Safe_Fatal_Exit_Text("Speicher nicht aussreichend!");
+    Safe_Fatal_Exit_Text("Speicher nicht ausreichend!");
 }
 
 // size + extra bytes, or the fatal path when the sum overflows.

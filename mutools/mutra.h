@@ -2,7 +2,7 @@
 //
 // Unlike the plain KVTMalloc wrappers, which pass a failed allocation on to the caller, these
 // treat running out of memory as the end of the program: they show "Speicher nicht
-// aussreichend!" through the message log in the current message mode and end the process with
+// ausreichend!" through the message log in the current message mode and end the process with
 // a failing exit code (EXIT_FAILURE). They keep a count of live blocks (informative only) and
 // can add a fixed number of extra bytes to every request.
 #pragma once

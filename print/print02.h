@@ -11,6 +11,11 @@
 #include <cstdio>
 #include <vector>
 
+// Why the component has no check results (UTF-8, one or more sentences; empty: not known). A
+// list printed without them (printAll) says at its head that it holds the input alone, and its
+// summary gives no utilisation, only this reason.
+void setPrintListMissingResults(const QString &reason);
+
 struct APP_Result_Buffer;
 struct FeBeamResult;
 struct FeLineResult;

@@ -79,6 +79,38 @@ void printSummaryLine(FILE *fp, double u, bool partial, bool noneMade)
                    utilisationSatisfied(u) ? "\363" : ">", verdict);
 }
 
+QString &missingResultsReason()
+{
+    static QString reason;
+    return reason;
+}
+
+// Why the list has no check results, as a line of the list; empty when not known.
+std::string missingResultsLine()
+{
+    return missingResultsReason().isEmpty() ? std::string() : print02::dosText(missingResultsReason().simplified());
+}
+
+// The head of a list without check results: it holds the input (and the load-case results, when
+// the analysis has them) alone.
+void printWithoutResultsMark(FILE *fp, bool analysisResults)
+{
+    Print_Pvl_Text(fp, analysisResults ? "\316bOhne Nachweisergebnisse: die Nachweise sind nicht gef\201hrt\316r"
+                                       : "\316bNur Eingabedaten: es liegen keine Ergebnisse vor\316r");
+    const std::string why = missingResultsLine();
+    if (!why.empty())
+        print02::wrappedText(fp, why, "", "");
+}
+
+// The summary of a list without check results: no utilisation and no verdict, only why.
+void printNoResultsSummary(FILE *fp)
+{
+    Print_Pvl_Text(fp, "\316bGesamtausnutzung: nicht ermittelt, die Nachweise sind nicht gef\201hrt\316r");
+    const std::string why = missingResultsLine();
+    if (!why.empty())
+        print02::wrappedText(fp, why, "   ", "   ");
+}
+
 // The print setting under which the list shows the value that governs the overall utilisation
 // ("Druckeinstellungen > Tragf\204higkeit > Linienergebnisse > Fugen Nachweisergebnisse"); empty
 // when the list shows it.
@@ -175,6 +207,11 @@ void handOver(int (*call)(const char *, const char *))
 
 } // namespace
 
+void setPrintListMissingResults(const QString &reason)
+{
+    missingResultsReason() = reason;
+}
+
 int MEBA95_DATA::printAll(QStandardItemModel *M)
 {
     printServiceCalls() << QStringLiteral("printAll");
@@ -191,6 +228,11 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         return -1;
     }
     print02::beginList(fp, 640);
+    // A list without check results says so at its head, before anything a reader could take for
+    // a result.
+    const bool results = (calc_state & 0x10) != 0;
+    if (!results)
+        printWithoutResultsMark(fp, (calc_state & 0x08) != 0);
 
     if (druckEinData.printRemarks && !druckEinData.remarksText.isEmpty()) {
         PVL_printf(fp, "\316HVorbemerkungen\n");
@@ -233,7 +275,7 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         Drop_Pvl_Pending_Headings();
     }
     printSelectedGraphics(fp);
-    if (druckEinData.printDetailPoints && hasDetailPoints() == 1) {
+    if (results && druckEinData.printDetailPoints && hasDetailPoints() == 1) {
         Print_Pvl_Heading(fp, 1, "%s", "Detailnachweispunkte");
         PVL_setBookmark(fp, 3, "Detailnachweispunkte");
         std::fprintf(fp, "\n#INCLUDE\n%%PROJ%%NWLB.PVL\n");
@@ -241,11 +283,13 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
     Print_Pvl_Heading(fp, 1, "%s", "Zusammenfassung");
     // What the checks leave out (elements no check covers, checks not made) is named beside the
     // overall utilisation, never counted as 0.
-    const bool results = (calc_state & 0x10) != 0;
     const std::vector<UncheckedNote> left =
         results ? uncheckedNotesOf(Global_NachweisGruppe) : std::vector<UncheckedNote>();
     const bool noneMade = results && !anyCheckMade(Global_NachweisGruppe);
-    printSummaryLine(fp, checkValue, !left.empty(), noneMade);
+    if (results)
+        printSummaryLine(fp, checkValue, !left.empty(), noneMade);
+    else
+        printNoResultsSummary(fp);
     // What governs is known for the run of this session only (not for results read from a file).
     const OverallGoverning &governing = overallGoverning();
     if (results && !noneMade && !governing.check.empty() && governing.U == checkValue)

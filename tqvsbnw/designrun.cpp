@@ -24,6 +24,7 @@
 #include "platform/orvowin/message.h"
 
 #include <cstdlib>
+#include <new>
 #include <set>
 
 namespace {
@@ -40,6 +41,10 @@ DetailKindSlot slotTable[6] = {
 DesignRunEnvironment environment;
 int runMode = 1;
 bool aborted = false;
+std::string abortText;
+const char *const outOfMemoryText =
+    "Fehler beim Berechnen der Nachweisergebnisse: Speicher nicht ausreichend.\n"
+    "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
 std::vector<std::string> uncheckedNotes;
 std::vector<UncheckedNote> unchecked;
 // The last run made no check at all.
@@ -140,6 +145,7 @@ void recoverFromAbort(const CheckRunAbort &abort)
     Free_APP_Result_Buffers();
     rebuildResultItems();
     aborted = true;
+    abortText = abort.text();
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message(abort.text().c_str());
@@ -163,6 +169,11 @@ const DesignRunEnvironment &designRunEnvironment()
 bool designRunAborted()
 {
     return aborted;
+}
+
+const std::string &designRunAbortText()
+{
+    return abortText;
 }
 
 const std::vector<std::string> &designRunUncheckedNotes()
@@ -218,6 +229,7 @@ void startDesignRun()
     if (!Global_EinwirkungsGruppe || !Global_NachweisGruppe)
         return;
     aborted = false;
+    abortText.clear();
     uncheckedNotes.clear();
     unchecked.clear();
     madeNone = false;
@@ -233,6 +245,12 @@ void startDesignRun()
         runDesignChecks(0);
     } catch (const CheckRunAbort &abort) {
         recoverFromAbort(abort);
+        return;
+    } catch (const std::bad_alloc &) {
+        // Memory a table of the run could not get (the C++ containers throw): the same end as
+        // the run's own abort.
+        Print_NW_Message(0, 3, "%s", outOfMemoryText);
+        recoverFromAbort(CheckRunAbort(0, outOfMemoryText));
         return;
     }
     appendUncheckedBlock();
@@ -454,8 +472,14 @@ void finishKind(DetailKindSlot *slot)
     const KindResultSource *source = kind >= 0 && kind < 8 ? &environment.sources[kind] : nullptr;
     if (source && source->describe) {
         source->describe(&descriptor);
-        if (Write_Point_System_File(xtrFileName("sys", kind), descriptor))
-            finishDetailKind(slot, &descriptor);
+        // A kind whose points cannot be written is no kind without checks: its checks are not
+        // made, and the run ends as failed rather than leave them out in silence.
+        if (!Write_Point_System_File(xtrFileName("sys", kind), descriptor)) {
+            removeKindFiles(kind);
+            Print_NW_Message(0, 3, "Fehler beim Schreiben der Nachweispunkte !!!");
+            return;
+        }
+        finishDetailKind(slot, &descriptor);
     }
     removeKindFiles(kind);
 }
@@ -512,6 +536,7 @@ void resetDesignRun()
     designRunContext.loadCases = nullptr;
     designRunContext.loadCaseCount = 0;
     aborted = false;
+    abortText.clear();
     inputHook = nullptr;
     runMode = 1;
 }

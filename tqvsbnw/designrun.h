@@ -3,9 +3,10 @@
 // and its load-case result buffer from the analysis results, dispatches the kind, closes the
 // library run, restores everything it changed and indexes the results.
 //
-// A damaged input or result file, or memory that cannot be had, ends the run (never the
-// program): every value the run changed is put back, the scratch files and the report channels
-// are dropped, no partial results stay, and the abort's text is shown in a box titled "Fehler".
+// A damaged input or result file, a check that fails, or memory that cannot be had (also a
+// container's std::bad_alloc) ends the run (never the program): every value the run changed is
+// put back, the scratch files and the report channels are dropped, no partial results stay, and
+// the abort's text is shown in a box titled "Fehler".
 //
 // The results of the analysis reach the run through the kinds' result sources, which the data
 // layer installs (setDesignRunEnvironment).
@@ -113,6 +114,8 @@ int mergedLoadDurationClasses();
 void startDesignRun();
 // True after a run that ended in an abort, until the next run starts.
 bool designRunAborted();
+// The abort's text (8-bit, its lines joined by line ends) after such a run; empty otherwise.
+const std::string &designRunAbortText();
 // The elements and checks the last run left unchecked ("nicht nachgewiesen", "nicht geführt"):
 // each is named once in the run's message table at its end and in a block at the end of the
 // check list; the texts, and the notes with what each names.
@@ -149,7 +152,8 @@ int streamHasNoError(FILE *file);
 // ---- Kinds ------------------------------------------------------------------------------------
 
 // The finisher of the run: the kind's point file from its source, the kind's buffer and dispatch,
-// then removal of its check-parameter and point files.
+// then removal of its check-parameter and point files. A point file that cannot be written ends
+// the run (a fatal message: inside a run its abort).
 void finishKind(DetailKindSlot *slot);
 // Builds the kind's load-case buffer from the descriptor and the value reader, dispatches the
 // kind and leaves the buffer in the list. The result of removing the point file.

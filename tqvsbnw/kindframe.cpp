@@ -355,6 +355,7 @@ int runKindSkeleton(const KindRunSetup &setup)
     }
     // 8., 9. All points form one block.
     Init_NachweisGruppe_Files(n > 0 ? 1 : 0);
+    int calculated = 1;
     if (n > 0) {
         Set_Point_Block(0, n);
         if (setup.setDescriptorBlock)
@@ -365,7 +366,9 @@ int runKindSkeleton(const KindRunSetup &setup)
             fatalCheckExit(0);
         }
         const SourceRowScope printedRows;
-        Calc_NachweisGruppe_Result();
+        // A check that fails ends the run inside its scope (CheckRunAbort); outside one the
+        // kind run closes and says so.
+        calculated = Calc_NachweisGruppe_Result();
     }
     // 10. Closing.
     Set_Point_Block(n, 0);
@@ -376,7 +379,7 @@ int runKindSkeleton(const KindRunSetup &setup)
     Exit_NachweisGruppe_Files();
     Reset_Point_Group_Index();
     Free_Point_System();
-    return 1;
+    return calculated;
 }
 
 void resetKindFrame()

@@ -206,7 +206,8 @@ struct KindRunSetup {
 };
 // Runs the skeleton: set-up, point file, checks, detail points, point-group index, both
 // sources, one block of all points, closing. Read errors go to the library's messages and end
-// in fatalCheckExit (a recoverable abort inside a run). 1 after a complete run.
+// in fatalCheckExit (a recoverable abort inside a run), and so does a check that fails. 1 after a
+// complete run, 0 after a failed check outside a run.
 int runKindSkeleton(const KindRunSetup &setup);
 
 // Test support: the frame's run state back to its start values.

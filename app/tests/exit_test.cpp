@@ -1328,7 +1328,8 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     EXPECT_EQ(KVTScriptPending(), 0);
 
     // The holder has let go; a journal beside the component that cannot be read is named at the
-    // opening and stays.
+    // opening and stays, and the window only reads (the journal may name any of its files); once
+    // the journal is gone, the next opening saves.
     holder.reset();
     const QString journal = data_file_name + QStringLiteral(".0badc0de.kolps-journal");
     writeFile(journal, "kein Protokoll\n");
@@ -1337,8 +1338,14 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     w = open();
     EXPECT_EQ(shown, QStringList{"Warnung|Das Protokoll " + journal
                                  + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt stehen, und keine "
-                                   "Datei wurde nach ihm ge\u00e4ndert."});
+                                   "Datei wurde nach ihm ge\u00e4ndert.\nEine unterbrochene Speicherung des Bauteils "
+                                   "l\u00e4sst sich weder sicher abschlie\u00dfen noch zur\u00fccknehmen; gespeichert "
+                                   "werden kann erst, wenn ihr Protokoll gepr\u00fcft und entfernt ist."});
     EXPECT_TRUE(QFile::exists(journal));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*] \u2013 schreibgesch\u00fctzt"));
+    w.reset();
+    ASSERT_TRUE(QFile::remove(journal));
+    w = open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*]"));
     meba95_data.wall.width = 4321.0;
     w->setDirty(0, 0, 1);

@@ -142,5 +142,5 @@ TEST(MessageLineDeathTest, FailedGuardedAllocationEndsWithItsMessageAndAFailingC
             Safe_Realloc(nullptr, SIZE_MAX / 2, 0);
         },
         ::testing::ExitedWithCode(EXIT_FAILURE),
-        "Fehler\\|Speicher nicht aussreichend!\nDas Programm wird beendet.");
+        "Fehler\\|Speicher nicht ausreichend!\nDas Programm wird beendet.");
 }

@@ -242,6 +242,47 @@ TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
     }
 }
 
+// A plate strip 500 mm wide held by one hinged line along its short edge, 10 N at the far corner:
+// free to turn about the line at every length. solvex's pivot test alone let the strip through
+// at some lengths (results whose reactions carried a part of the load); the calculation fails
+// at every length with solvex's mechanism line, and no results are kept.
+TEST_F(EndToEnd, HingedPlateStripIsAMechanismAtEveryLength)
+{
+    for (double length : {500.0, 1000.0, 2000.0, 3000.0, 4000.0, 6000.0}) {
+        SCOPED_TRACE(length);
+        qDeleteAll(d.lineSupports);
+        d.lineSupports.clear();
+        qDeleteAll(d.singleLoads);
+        d.singleLoads.clear();
+        d.wall.width = length;
+        d.wall.height = 500.0;
+        hingedEdge(-length / 2.0, -250.0, -length / 2.0, 250.0);
+        auto *force = new KOLP_SINGLELOAD(length / 2.0, 250.0, 1);
+        force->fz = 0.01;  // kN
+        force->loadCase = 1;
+        d.singleLoads = {force};
+        calc_mode = CALC_PLATTE;
+        QStringList boxes;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&boxes](QWidget *box) {
+                boxes << kvt::messageText(box);
+                return 1;
+            });
+        EXPECT_EQ(d.cal_lastfaelle(false), 0);
+        KVTScriptClear();
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral(
+            "Die Plattenberechnung ist fehlgeschlagen (solvex).\nMeldung von solvex: Zero Error: ")))
+            << boxes[0].toStdString();
+        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+        EXPECT_NE(d.calc_state, 12);
+        EXPECT_TRUE(d.kolp.summaries.isEmpty());
+        for (const FeNetNode &n : d.kolp.netNodes)
+            EXPECT_TRUE(n.plateResults.isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(fem_base_name + ".fem"));
+    }
+}
+
 // A plate of 4000 x 2000 mm under 1 kN/m2 on three point supports, placed so that statics gives
 // three different reactions.
 void EndToEnd::threePointPlate()

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -28,8 +30,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -337,10 +341,10 @@ TEST_F(WorkingFiles, ASaveFailingAtAnyRenameLeavesTheOldComponent)
     EXPECT_EQ(after.size(), saved.size());  // the net gone, the analysis input new
 }
 
-// An opening after a crash: a working folder of this component whose process has ended goes,
-// one of another component stays; the temporaries of the component's copies go, another
-// component's stay. Leftovers no save's journal names stay as they are, also a crafted
-// "P_01.inp.kolps-new" beside a data temporary: the data file is never removed.
+// An opening after a crash: the working folders whose process has ended go, this component's and
+// another's; the temporaries of the component's copies go, another component's stay. Leftovers
+// no save's journal names stay as they are, also a crafted "P_01.inp.kolps-new" beside a data
+// temporary: the data file is never removed.
 TEST_F(WorkingFiles, AnOpeningCleansWhatACrashLeft)
 {
     QDir(dir.path()).mkdir(QStringLiteral("kolps-99999999-abcdef"));
@@ -360,10 +364,7 @@ TEST_F(WorkingFiles, AnOpeningCleansWhatACrashLeft)
     EXPECT_EQ(filesIn(dir.path()), expected);
     EXPECT_EQ(bytesOf(file("P_01.inp")), before.value(QStringLiteral("P_01.inp")));
     EXPECT_EQ(interruptedSaveProblems(), QStringList());
-    QStringList folders = workingFolders();
-    EXPECT_TRUE(folders.contains(QStringLiteral("kolps-99999998-abcdef")));
-    EXPECT_FALSE(folders.contains(QStringLiteral("kolps-99999999-abcdef")));
-    EXPECT_EQ(folders.size(), 2);  // the other component's and this opening's
+    EXPECT_EQ(workingFolders(), QStringList{QFileInfo(workingFolder()).fileName()});
 }
 
 // A print list names its pictures by their full names: saved, it names the saved pictures;
@@ -465,6 +466,41 @@ void saveStopping(int stop, int total)
 int saveStoppedAt(int stop, int total)
 {
     return inChild([stop, total] { saveStopping(stop, total); });
+}
+
+// The folder's files made those of files (its sub-folders stay).
+void putFiles(const QString &folder, const QMap<QString, QByteArray> &files)
+{
+    for (const QString &name : filesIn(folder).keys())
+        QFile::remove(folder + QLatin1Char('/') + name);
+    for (auto f = files.begin(); f != files.end(); ++f)
+        put(folder + QLatin1Char('/') + f.key(), f.value());
+}
+
+// New results in the working folder for the next save: the analysis replaced, its net gone, the
+// files the variants share new.
+void newResults()
+{
+    meba95_data.calc_state = 0x10;
+    put(fem_base_name + QStringLiteral(".fem"), "neue Ergebnisse");
+    put(fem_base_name + QStringLiteral(".inp"), "neue Eingabe");
+    std::remove(QFile::encodeName(fem_base_name + QStringLiteral(".net")).constData());
+    for (const char *shared : {"NWLB.PVL", "_KVT.pvl", "02.SPF", ".EX2"})
+        put(component_base + QLatin1String(shared), QByteArray("neu ") + shared);
+}
+
+// A save of new results made whole, its renames counted: their number.
+int countedNewSave()
+{
+    EXPECT_TRUE(openWorkingFiles());
+    newResults();
+    setSaveRename(countedRename);
+    renames = 0;
+    failAt = 0;
+    EXPECT_EQ(meba95_data.write_data(), 0);
+    setSaveRename(nullptr);
+    closeWorkingFiles();
+    return renames;
 }
 
 // Waits for one byte on fd.
@@ -577,33 +613,12 @@ TEST_F(WorkingFiles, EveryCrashPointLeavesTheOldOrTheNewerSave)
             put(dir.path() + QLatin1Char('/') + name, "gespeichert " + name.toUtf8());
         setComponentFileNames(base, variant);
         const QMap<QString, QByteArray> saved = filesIn(dir.path());
-        auto restore = [&] {
-            for (const QString &name : filesIn(dir.path()).keys())
-                QFile::remove(dir.path() + QLatin1Char('/') + name);
-            for (auto f = saved.begin(); f != saved.end(); ++f)
-                put(dir.path() + QLatin1Char('/') + f.key(), f.value());
-        };
-        auto newResults = [] {
-            meba95_data.calc_state = 0x10;
-            put(fem_base_name + QStringLiteral(".fem"), "neue Ergebnisse");
-            put(fem_base_name + QStringLiteral(".inp"), "neue Eingabe");
-            std::remove(QFile::encodeName(fem_base_name + QStringLiteral(".net")).constData());
-            for (const char *shared : {"NWLB.PVL", "_KVT.pvl", "02.SPF", ".EX2"})
-                put(component_base + QLatin1String(shared), QByteArray("neu ") + shared);
-        };
+        auto restore = [&] { putFiles(dir.path(), saved); };
         // The new save made whole once, its renames counted.
-        ASSERT_TRUE(openWorkingFiles());
-        newResults();
-        setSaveRename(countedRename);
-        renames = 0;
-        failAt = 0;
-        ASSERT_EQ(meba95_data.write_data(), 0);
-        setSaveRename(nullptr);
-        const int total = renames;
+        const int total = countedNewSave();
         const QMap<QString, QByteArray> newer = filesIn(dir.path());
         ASSERT_NE(newer, saved);
         EXPECT_EQ(newer.value(QStringLiteral("P.EX2")), "neu .EX2");
-        closeWorkingFiles();
         restore();
 
         for (int stop = 1; stop <= total + 1; ++stop) {
@@ -756,8 +771,9 @@ QByteArray inodeOf(const QString &path)
 // A journal is outside input: an opening acts on it only when every line has its form and every
 // name is a file of the component beside its data file (the data file itself never a target,
 // no folder part, another component's file never), and removes or renames only the very file
-// the save made or kept. A journal of another form stays, with a message, and nothing changes;
-// the journal of another component is not read.
+// the save made or kept. A journal of another form, or one naming a file that is not the save's
+// where the save's must stand, stays with a message, nothing changes and the component is
+// read-only; the journal of another component is not read.
 TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
 {
     put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
@@ -775,11 +791,13 @@ TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
         QByteArray text;
         bool read;              // the journal is taken (and goes)
         QStringList removed;    // what its taking back removes
+        const char *unclear = nullptr;  // why a journal that is read is not acted on
     } cases[] = {
         {"eine neue Datei der Speicherung", "P_01.inp.0badc0de.kolps-journal",
          head + commit + added("P95_01_fem.inp", file("P95_01_fem.inp")) + "end\n", true, {"P95_01_fem.inp"}},
         {"eine Datei gleichen Namens, aber nicht die der Speicherung", "P_01.inp.0badc0de.kolps-journal",
-         head + commit + "put P95_01_fem.inp P95_01_fem.inp.tmpAbCd12 1 15 - 0\nend\n", true, {}},
+         head + commit + "put P95_01_fem.inp P95_01_fem.inp.tmpAbCd12 1 15 - 0\nend\n", false, {},
+         "ist weder ihre alte noch die von der Speicherung geschriebene"},
         {"die Eingabedatei als Ziel", "P_01.inp.0badc0de.kolps-journal",
          head + commit + added("P_01.inp", data) + "end\n", false, {}},
         {"die Eingabedatei als Zwischendatei", "P_01.inp.0badc0de.kolps-journal",
@@ -818,13 +836,19 @@ TEST_F(WorkingFiles, AJournalActsOnlyOnTheFilesOfItsSave)
         ASSERT_TRUE(openWorkingFiles());
         EXPECT_EQ(filesIn(dir.path()), expected);
         EXPECT_EQ(interruptedSaveProblems().size(), c.read ? 0 : 1);
-        if (!c.read) {
+        const QString unreadable = "Das Protokoll " + journal + " einer unterbrochenen Speicherung ist nicht lesbar; "
+                                   "es bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert.";
+        if (c.unclear) {
             EXPECT_EQ(interruptedSaveProblems().value(0),
-                      "Das Protokoll " + journal + " einer unterbrochenen Speicherung ist nicht lesbar; es bleibt "
-                      "stehen, und keine Datei wurde nach ihm ge\u00e4ndert.");
+                      "Die unterbrochene Speicherung von " + data + " l\u00e4sst sich nicht sicher beurteilen: die "
+                      "Datei " + file("P95_01_fem.inp") + ' ' + c.unclear + ". Ihr Protokoll " + journal
+                          + " bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert.");
+        } else if (!c.read) {
+            EXPECT_EQ(interruptedSaveProblems().value(0), unreadable);
         }
-        EXPECT_TRUE(componentReadOnlyReason().isEmpty());
+        EXPECT_EQ(componentReadOnlyReason().isEmpty(), c.read || !own);
         closeWorkingFiles();
+        setComponentReadOnly(QString());
         QFile::remove(journal);
         put(file("P95_01_fem.inp"), "hinzugef\u00fcgt");
     }
@@ -874,4 +898,371 @@ TEST_F(WorkingFiles, OneProcessWritesTheComponent)
     EXPECT_TRUE(QFile::exists(lockFile));
     releaseComponentLock(&secondWindow);
     EXPECT_FALSE(QFile::exists(lockFile));
+}
+
+namespace {
+
+// Sets the access and modification times of path to the first day of 2001, as a touch or a
+// backup tool that sets times of its own does.
+void setOldTimes(const QString &path)
+{
+    const timespec times[2] = {{978307200, 0}, {978307200, 0}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+}
+
+// The component in folder with the files its variants share, as saved and after a save of new
+// results (made whole, its renames counted); the folder is left as saved.
+struct SaveStates {
+    QMap<QString, QByteArray> saved, newer;
+    int renames = 0;
+};
+SaveStates savedAndNewer(const QString &folder)
+{
+    SaveStates states;
+    for (const char *name : {"P_KVT.pvl", "P02.SPF", "P.EX2"})
+        put(folder + QStringLiteral("/") + QLatin1String(name), QByteArray("gespeichert ") + name);
+    states.saved = filesIn(folder);
+    states.renames = countedNewSave();
+    states.newer = filesIn(folder);
+    putFiles(folder, states.saved);
+    return states;
+}
+
+// A save of new results stopped (as by a kill) at rename stop of total.
+void stoppedNewSave(int stop, int total)
+{
+    ASSERT_TRUE(openWorkingFiles());
+    newResults();
+    EXPECT_EQ(saveStoppedAt(stop, total), 9);
+    closeWorkingFiles();
+}
+
+// The start time of process pid as /proc/<pid>/stat gives it (field 22).
+QByteArray startTimeOf(long pid)
+{
+    const QByteArray text = bytesOf(QStringLiteral("/proc/%1/stat").arg(pid));
+    return text.mid(text.lastIndexOf(')') + 1).simplified().split(' ').value(19);
+}
+
+QByteArray thisHost()
+{
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
+}
+
+}  // namespace
+
+// A save stopped at each of its crash points, and then every file of the folder touched, the
+// data file put back as a copy of itself (a restore: another inode, the same bytes), the folder
+// moved, or the folder copied (cp -a: every inode new). The opening decides on the bytes and
+// inodes, never the times: touched, restored or moved, it leaves the old save whole or the new
+// one whole. In the copy the files are no longer the ones the save made: the opening touches
+// nothing, keeps the journal and opens read-only with the reason; the original folder is still
+// the save's and is taken back or finished.
+TEST_F(WorkingFiles, NoCrashPointLosesOrMixesAFileWhenTheFolderIsTouchedMovedOrCopied)
+{
+    const SaveStates states = savedAndNewer(dir.path());
+    const QMap<QString, QByteArray> &saved = states.saved, &newer = states.newer;
+    const int total = states.renames;
+    ASSERT_NE(newer, saved);
+
+    enum Change { AllTouched, DataRestored, FolderMoved, FolderCopied };
+    QTemporaryDir other;
+    const QString moved = other.path() + QStringLiteral("/verschoben");
+    const QString copied = other.path() + QStringLiteral("/kopiert");
+    for (int stop = 1; stop <= total + 1; ++stop) {
+        const QMap<QString, QByteArray> &expected = stop <= total ? saved : newer;
+        for (Change change : {AllTouched, DataRestored, FolderMoved, FolderCopied}) {
+            SCOPED_TRACE(testing::Message() << "stop " << stop << ", change " << change);
+            ASSERT_NO_FATAL_FAILURE(stoppedNewSave(stop, total));
+            const QMap<QString, QByteArray> stopped = filesIn(dir.path());
+            ASSERT_EQ(stopped.keys().filter(QStringLiteral(".kolps-journal")).size(), 1);
+            QString folder = dir.path();
+            switch (change) {
+            case AllTouched:
+                for (const QString &name : stopped.keys())
+                    setOldTimes(dir.path() + QLatin1Char('/') + name);
+                break;
+            case DataRestored:
+                put(file("P_01.inp.zurueck"), stopped.value(QStringLiteral("P_01.inp")));
+                ASSERT_TRUE(QFile::remove(file("P_01.inp")));
+                ASSERT_TRUE(QFile::rename(file("P_01.inp.zurueck"), file("P_01.inp")));
+                break;
+            case FolderMoved:
+                ASSERT_TRUE(QDir().rename(dir.path(), moved));
+                folder = moved;
+                break;
+            case FolderCopied:
+                ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), dir.path(), copied}), 0);
+                folder = copied;
+                break;
+            }
+            setComponentFileNames(folder + QStringLiteral("/P"), 1);
+            ASSERT_TRUE(openWorkingFiles());
+            const QMap<QString, QByteArray> after = filesIn(folder);
+            const QStringList problems = interruptedSaveProblems();
+            const QString readOnly = componentReadOnlyReason();
+            closeWorkingFiles();
+            setComponentReadOnly(QString());
+            setComponentFileNames(base, 1);
+            if (change == FolderMoved) {
+                ASSERT_TRUE(QDir().rename(moved, dir.path()));
+            }
+            if (change == FolderCopied) {
+                EXPECT_EQ(after, stopped);
+                ASSERT_EQ(problems.size(), 1);
+                EXPECT_TRUE(problems[0].startsWith("Die unterbrochene Speicherung von " + copied
+                                                   + "/P_01.inp l\u00e4sst sich nicht sicher beurteilen: die Datei "
+                                                   + copied + "/P"))
+                    << problems[0].toStdString();
+                EXPECT_TRUE(problems[0].contains(QStringLiteral("(der Ordner wurde kopiert, oder die Datei wurde "
+                                                                "ersetzt). Ihr Protokoll ")));
+                EXPECT_EQ(readOnly, QStringLiteral("Eine unterbrochene Speicherung des Bauteils l\u00e4sst sich weder "
+                                                   "sicher abschlie\u00dfen noch zur\u00fccknehmen; gespeichert werden "
+                                                   "kann erst, wenn ihr Protokoll gepr\u00fcft und entfernt ist."));
+                QDir(copied).removeRecursively();
+                ASSERT_TRUE(openWorkingFiles());
+                EXPECT_EQ(filesIn(dir.path()), expected);
+                EXPECT_EQ(interruptedSaveProblems(), QStringList());
+                closeWorkingFiles();
+            } else {
+                EXPECT_EQ(after, expected);
+                EXPECT_EQ(problems, QStringList());
+                EXPECT_EQ(readOnly, QString());
+            }
+            putFiles(dir.path(), saved);
+        }
+    }
+}
+
+// A journal is read back from the disk, where a digit of it may have changed. With any one digit
+// of a stopped save's journal changed, at the crash points before the first rename, after one,
+// after two, before the data file's and after the last, the opening leaves the old save whole or
+// the new one whole with nothing of the stopped save left but a temporary whose name the change
+// hid, or it changes nothing and opens the component read-only: no file is lost and no new
+// result stands beside the old data file.
+TEST_F(WorkingFiles, AJournalWithADigitChangedLosesNoFile)
+{
+    const SaveStates states = savedAndNewer(dir.path());
+    const QMap<QString, QByteArray> &saved = states.saved, &newer = states.newer;
+    const int total = states.renames;
+    QTemporaryDir other;
+    const QString copy = other.path() + QStringLiteral("/P");
+    // The files a save of variant 1 writes beside its data file here (the opening's own rule
+    // names them by their forms).
+    const QRegularExpression saveFiles(
+        QStringLiteral("^P(?:_01\\.nad|95_01_fem\\.(?:fem|net|inp)|NWLB\\.PVL|_KVT\\.pvl|02\\.SPF|\\.EX2)$"));
+    const auto own = [&saveFiles](const QString &name, int index) {
+        return index == 1 && saveFiles.match(name).hasMatch();
+    };
+    int whole = 0, kept = 0;
+    for (int stop : {1, 2, 3, total, total + 1}) {
+        ASSERT_NO_FATAL_FAILURE(stoppedNewSave(stop, total));
+        const QMap<QString, QByteArray> stopped = filesIn(dir.path());
+        const QString journal = stopped.keys().filter(QStringLiteral(".kolps-journal")).value(0);
+        const QByteArray text = stopped.value(journal);
+        for (int i = 0; i < text.size(); ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                continue;
+            QMap<QString, QByteArray> changed = stopped;
+            changed[journal][i] = char('0' + (text[i] - '0' + 1) % 10);
+            // A folder of links to the stopped save's files (the same inodes), the journal changed.
+            ASSERT_TRUE(QDir().mkpath(copy));
+            for (const QString &name : stopped.keys()) {
+                if (name != journal) {
+                    ASSERT_EQ(::link(QFile::encodeName(dir.path() + QLatin1Char('/') + name).constData(),
+                                     QFile::encodeName(copy + QLatin1Char('/') + name).constData()),
+                              0);
+                }
+            }
+            put(copy + QLatin1Char('/') + journal, changed[journal]);
+            QString reason;
+            const bool told = !recoverSaveJournals(copy, QStringLiteral("P"), own, std::rename, &reason).isEmpty();
+            const bool readOnly = !reason.isEmpty();
+            QMap<QString, QByteArray> after = filesIn(copy);
+            const QRegularExpression temporary(QStringLiteral("\\.tmp[A-Za-z0-9]{6}$"));
+            for (const QString &name : after.keys())
+                if (!readOnly && stopped.contains(name) && temporary.match(name).hasMatch()
+                    && !changed[journal].contains(QFile::encodeName(name)))
+                    after.remove(name);
+            const int lineStart = text.lastIndexOf('\n', i) + 1;
+            EXPECT_TRUE((!readOnly && !told && (after == saved || after == newer))
+                        || (readOnly && told && after == changed))
+                << "stop " << stop << ", the line \"" << text.mid(lineStart, text.indexOf('\n', i) - lineStart).data()
+                << "\" with its digit at " << (i - lineStart) << " changed";
+            ++(readOnly ? kept : whole);
+            QDir(copy).removeRecursively();
+        }
+        putFiles(dir.path(), saved);
+    }
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(kept, 0);
+}
+
+// A FIFO under a journal's name, under a result file's name or under the data file's name while
+// a journal stands never makes the opening wait (each opening runs in a child first, ended after
+// 20 s, so that a wait fails here instead of hanging the test): the journal is named and stays,
+// the component is read-only; the result file is left out and named.
+TEST_F(WorkingFiles, AFifoUnderAFilesNameNeverBlocksTheOpening)
+{
+    const QString journal = file("P_01.inp.0badc0de.kolps-journal");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(file("P95_01_fem.net")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("P95_01_fem.net")).constData(), 0600), 0);
+    const auto opening = [] {
+        ::alarm(20);
+        openWorkingFiles();
+        closeWorkingFiles();
+    };
+    ASSERT_EQ(inChild(opening), 0);
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(interruptedSaveProblems(),
+              QStringList{"Das Protokoll " + journal + " einer unterbrochenen Speicherung ist keine gew\u00f6hnliche "
+                          "Datei; es bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert."});
+    EXPECT_FALSE(componentReadOnlyReason().isEmpty());
+    EXPECT_EQ(workingFilesLeftOut(), QStringList{file("P95_01_fem.net")});
+    EXPECT_FALSE(QFileInfo::exists(workingFolder() + QStringLiteral("/P95_01_fem.net")));
+    EXPECT_TRUE(QFileInfo(journal).exists());
+    closeWorkingFiles();
+    setComponentReadOnly(QString());
+
+    // A committed save's journal, and a FIFO in the data file's place.
+    ASSERT_TRUE(QFile::remove(journal));
+    put(journal, "KOLPS-SAVE-JOURNAL 1\nid 0badc0de 1\ndata P_01.inp\ncommit " + identityLine(file("P_01.inp"))
+                     + " 1 1 1 1 " + QByteArray(64, 'a') + "\nend\n");
+    ASSERT_TRUE(QFile::rename(file("P_01.inp"), file("P_01.inp.gespeichert")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("P_01.inp")).constData(), 0600), 0);
+    const QMap<QString, QByteArray> before = filesIn(dir.path());
+    ASSERT_EQ(inChild(opening), 0);
+    ASSERT_TRUE(openWorkingFiles());
+    EXPECT_EQ(interruptedSaveProblems(),
+              QStringList{"Die unterbrochene Speicherung von " + file("P_01.inp") + " l\u00e4sst sich nicht sicher "
+                          "beurteilen: die Eingabedatei ist keine gew\u00f6hnliche Datei. Ihr Protokoll " + journal
+                          + " bleibt stehen, und keine Datei wurde nach ihm ge\u00e4ndert."});
+    EXPECT_FALSE(componentReadOnlyReason().isEmpty());
+    EXPECT_EQ(filesIn(dir.path()), before);
+}
+
+// With TEMP and TMPDIR naming no folder (missing, relative, a name that only a lexical clean-up
+// makes "/", a file) the working folder lies hidden beside the component, never in "/"; with TEMP
+// no folder and TMPDIR one, in TMPDIR.
+TEST_F(WorkingFiles, WithoutTempTheWorkingFolderLiesBesideTheComponent)
+{
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray oldTmpdir = qgetenv("TMPDIR");
+    const QStringList rootBefore = QDir(QStringLiteral("/")).entryList({QStringLiteral("kolps-*")}, QDir::Dirs);
+    QTemporaryDir tmpdir;
+    const struct {
+        QByteArray temp, tmpdir;
+        QString root;
+    } cases[] = {
+        {"/gibt/es/nicht", "/gibt/es/auch/nicht", dir.path() + QStringLiteral("/.kolps-")},
+        {"", "relativ", dir.path() + QStringLiteral("/.kolps-")},
+        {"/gibt/es/nicht/..", "/gibt/es/nicht/..", dir.path() + QStringLiteral("/.kolps-")},
+        {QFile::encodeName(file("Q_01.inp")), QFile::encodeName(file("P_01.inp")),
+         dir.path() + QStringLiteral("/.kolps-")},
+        {"/gibt/es/nicht", QFile::encodeName(tmpdir.path()), tmpdir.path() + QStringLiteral("/kolps-")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.temp.toStdString() + " " + c.tmpdir.toStdString());
+        qputenv("TEMP", c.temp);
+        qputenv("TMPDIR", c.tmpdir);
+        ASSERT_TRUE(openWorkingFiles());
+        EXPECT_TRUE(workingFolder().startsWith(c.root)) << workingFolder().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(workingFolder() + QStringLiteral("/P95_01_fem.fem")));
+        closeWorkingFiles();
+    }
+    if (hadTmpdir)
+        qputenv("TMPDIR", oldTmpdir);
+    else
+        qunsetenv("TMPDIR");
+    EXPECT_EQ(QDir(QStringLiteral("/")).entryList({QStringLiteral("kolps-*")}, QDir::Dirs), rootBefore);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Every opening removes this user's working folders whose session has ended, of any component,
+// even one that opens no component: a folder whose process is gone (also in the form of earlier
+// versions, pid and component only) and one whose pid a later process has taken (another start
+// time). A live session's folder stays: its process runs since the recorded time, or it holds
+// its owner file locked. Another host's folder stays as well. The session's own folder names its
+// process, component, host and start time, and the session holds it locked.
+TEST_F(WorkingFiles, TheFoldersOfEndedSessionsGoAtEveryStart)
+{
+    const QByteArray other = QFile::encodeName(dir.path() + QStringLiteral("/Q"));
+    const QByteArray host = thisHost();
+    const long parent = long(::getppid());
+    const QByteArray parentStart = startTimeOf(parent);
+    ASSERT_FALSE(parentStart.isEmpty());
+    const QByteArray p = QByteArray::number(qint64(parent));
+    const struct {
+        QString name;
+        QByteArray owner;
+        bool stays;
+    } folders[] = {
+        {"kolps-99999999-aaaaaa", "99999999\n" + other + "\n", false},
+        {"kolps-99999998-aaaaaa", "99999998\n" + other + "\n" + host + "\n12345\n", false},
+        {"kolps-" + p + "-bbbbbb", p + "\n" + other + "\n" + host + "\n" + parentStart + "\n", true},
+        {"kolps-" + p + "-cccccc", p + "\n" + other + "\n" + host + "\n" + parentStart + "1\n", false},
+        {"kolps-99999997-dddddd", "99999997\n" + other + "\nanderer-rechner\n12345\n", true},
+        {"kolps-99999996-eeeeee", "99999996\n" + other + "\n" + host + "\n12345\n", true},  // locked below
+    };
+    QStringList staying;
+    for (const auto &f : folders) {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(f.name));
+        put(dir.path() + QLatin1Char('/') + f.name + QStringLiteral("/owner"), f.owner);
+        put(dir.path() + QLatin1Char('/') + f.name + QStringLiteral("/Q95_01_fem.fem"), "Ergebnisse");
+        if (f.stays)
+            staying << f.name;
+    }
+    staying.sort();
+    auto sortedFolders = [this] {
+        QStringList names = workingFolders();
+        names.sort();
+        return names;
+    };
+    // A live session of another process holds the last folder's owner file locked.
+    int toChild[2], toParent[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    ASSERT_EQ(::pipe(toParent), 0);
+    const QByteArray lockedOwner = QFile::encodeName(file("kolps-99999996-eeeeee/owner"));
+    std::fflush(stdout);
+    const pid_t live = ::fork();
+    if (live == 0) {
+        const int fd = ::open(lockedOwner.constData(), O_RDONLY);
+        ::flock(fd, LOCK_EX);
+        sendByte(toParent[1]);
+        awaitByte(toChild[0]);
+        ::_exit(0);
+    }
+    awaitByte(toParent[0]);
+
+    setComponentFileNames(QString(), 0);
+    EXPECT_FALSE(openWorkingFiles());
+    EXPECT_EQ(sortedFolders(), staying);
+    setComponentFileNames(base, 1);
+    ASSERT_TRUE(openWorkingFiles());
+    const QString own = QFileInfo(workingFolder()).fileName();
+    QStringList all = staying;
+    all << own;
+    all.sort();
+    EXPECT_EQ(sortedFolders(), all);
+    EXPECT_EQ(bytesOf(workingFolder() + QStringLiteral("/owner")),
+              QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(base) + '\n' + host + '\n'
+                  + startTimeOf(long(::getpid())) + '\n');
+    const int fd = ::open(QFile::encodeName(workingFolder() + QStringLiteral("/owner")).constData(), O_RDONLY);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    closeWorkingFiles();
+
+    sendByte(toChild[1]);
+    ::waitpid(live, nullptr, 0);
+    for (int f : {toChild[0], toChild[1], toParent[0], toParent[1]})
+        ::close(f);
+    ASSERT_TRUE(openWorkingFiles());  // the holder has ended: its folder goes
+    staying.removeOne(QStringLiteral("kolps-99999996-eeeeee"));
+    all = staying;
+    all << QFileInfo(workingFolder()).fileName();
+    all.sort();
+    EXPECT_EQ(sortedFolders(), all);
 }

@@ -1,5 +1,5 @@
 // Guarded allocation: extra bytes, live-block count, matrix layout, copies, and the fatal path
-// that reports "Speicher nicht aussreichend!" and ends the process with exit code 0.
+// that reports "Speicher nicht ausreichend!" and ends the process with exit code 0.
 #include "mutools/mutra.h"
 
 #include "mutools/mumessage.h"
@@ -124,10 +124,10 @@ void failInMode(int mode, int console)
 TEST(GuardedAllocDeathTest, FailedAllocationReportsAndExitsWithAFailure)
 {
     EXPECT_EXIT(failInMode(MESSAGE_STDOUT, 0), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "Speicher nicht aussreichend!");
+                "Speicher nicht ausreichend!");
     // With the console flag the message-line mode prints to standard output too.
     EXPECT_EXIT(failInMode(MESSAGE_LINE, 1), ::testing::ExitedWithCode(EXIT_FAILURE),
-                "^" ALLOC_WARNING "Speicher nicht aussreichend!\n$");
+                "^" ALLOC_WARNING "Speicher nicht ausreichend!\n$");
     // Silent mode: the process still ends, without a word.
     EXPECT_EXIT(failInMode(MESSAGE_SILENT, 0), ::testing::ExitedWithCode(EXIT_FAILURE), "^" ALLOC_WARNING "$");
     // Collect mode: the message goes into an open channel, and the process ends.
@@ -143,7 +143,7 @@ TEST(GuardedAllocDeathTest, FailedAllocationReportsAndExitsWithAFailure)
             Set_Message_Mode(MESSAGE_STDOUT);
             Check_Alloc(nullptr);
         },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht ausreichend!");
 }
 
 TEST(GuardedAllocDeathTest, OverflowingExtraBytesTakeTheFatalPath)
@@ -155,14 +155,14 @@ TEST(GuardedAllocDeathTest, OverflowingExtraBytesTakeTheFatalPath)
             Set_Alloc_Extra(16);
             Safe_Realloc(nullptr, SIZE_MAX - 8, 0);
         },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht ausreichend!");
     EXPECT_EXIT(
         {
             dup2(2, 1);
             Set_Message_Mode(MESSAGE_STDOUT);
             Safe_Matrix(nullptr, 1 << 30, 1 << 30);
         },
-        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht aussreichend!");
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Speicher nicht ausreichend!");
 }
 
 } // namespace

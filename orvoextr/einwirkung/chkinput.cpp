@@ -919,11 +919,13 @@ struct BlockReader {
             ((v[1] > 0 ? 1u : 0u) + (v[2] > 0 ? 2u : 0u)) | (groups > 0 ? 4u : 0u);
         if (data)
             data->tables = Create_Parameter_Tables();
-        Nachweis *check = data && data->tables
-                              ? Create_Nachweis(flags, number, ++ids.check, name, v[0], data)
-                              : nullptr;
-        if (!check) {
+        // The check takes the data over, also when it cannot be made (it frees them then).
+        Nachweis *check = nullptr;
+        if (data && data->tables)
+            check = Create_Nachweis(flags, number, ++ids.check, name, v[0], data);
+        else
             Free_NachweisData_Ops(data, nullptr);
+        if (!check) {
             fail("Interner Fehler: Nachweis %d.", number);
             return nullptr;
         }

@@ -151,6 +151,7 @@ NachweisGruppe *Create_NachweisGruppe(unsigned int flags, int number, int id, co
                                       int typ, void *data);
 NachweisGruppe *Create_NachweisGruppe_Empty(void);
 void Free_NachweisGruppe(NachweisGruppe *group);
+// The check takes data over: freed with it, and at once when the check cannot be made (null).
 Nachweis *Create_Nachweis(unsigned int flags, int number, int id, const char *name, int typ,
                           void *data);
 void Free_Nachweis(Nachweis *check);

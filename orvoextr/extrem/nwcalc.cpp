@@ -149,7 +149,8 @@ void Set_Gruppe_Adapters(Eval_Gruppe_Context *K, Getter_Adapter *a)
 namespace {
 
 // The object-wise calculation: every extremization, load collective and group into the check's
-// result, which is made when the first object is met.
+// result, which is made when the first object is met (a result that cannot be made fails the
+// check, never leaves its objects unrated).
 int calcObjects(Nachweis *check, int source, Owned_Nachweis_Result &result)
 {
     const int number = check->head.number;
@@ -165,7 +166,8 @@ int calcObjects(Nachweis *check, int source, Owned_Nachweis_Result &result)
         if (!e)
             continue;
         Hook_Checkpoint(1);
-        if (!Calc_Extremierung_Nachweis_Result(check, e, target(), source)) {
+        Nachweis_Result *into = target();
+        if (!Calc_Extremierung_Nachweis_Result(check, e, into, source) || !into) {
             Print_NWER_Message("Calc_Extremierung_Nachweis_Result: Nachweis %d, Extremierung %d",
                                number, e->head.number);
             failed = true;
@@ -177,7 +179,8 @@ int calcObjects(Nachweis *check, int source, Owned_Nachweis_Result &result)
         if (!k)
             continue;
         Hook_Checkpoint(2);
-        if (!Calc_Lastkollektiv_Nachweis_Result(check, k, target(), source)) {
+        Nachweis_Result *into = target();
+        if (!Calc_Lastkollektiv_Nachweis_Result(check, k, into, source) || !into) {
             Print_NWER_Message("Calc_Lastkollektiv_Nachweis_Result: Nachweis %d, Lastkollektiv %d",
                                number, k->head.number);
             failed = true;
@@ -189,7 +192,8 @@ int calcObjects(Nachweis *check, int source, Owned_Nachweis_Result &result)
         if (!g)
             continue;
         Hook_GroupStart();
-        if (!Calc_LastkollektivGruppe_Nachweis_Result(check, g, target(), source)) {
+        Nachweis_Result *into = target();
+        if (!Calc_LastkollektivGruppe_Nachweis_Result(check, g, into, source) || !into) {
             Print_NWER_Message("Calc_LastkollektivGruppe_Nachweis_Result: Nachweis %d, "
                                "LastkollektivGruppe %d",
                                number, g->head.number);

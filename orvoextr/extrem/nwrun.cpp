@@ -16,9 +16,11 @@
 #include "tqvsbnw/libhooks.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtmem.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -255,6 +257,56 @@ void Write_BEMS_Summary(NachweisGruppe_Result *summary)
     }
 }
 
+namespace {
+
+// The check the engine took up last in the running block: when the engine fails, the one that
+// failed (it stops at the first failure).
+Nachweis *failedCheck = nullptr;
+
+int noteCheckStart(Nachweis *check, void *user)
+{
+    const int take = Call_Check_Filter(check, user);
+    if (take)
+        failedCheck = check;
+    return take;
+}
+
+// A failed block: the engine's line in the table of warnings, then the abort of the run with
+// which check failed and why (outside a run the message line takes it). 0.
+int failBlock(bool memory)
+{
+    const char *line = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
+    const std::string text = Check_Failure_Text(failedCheck, memory);
+    if (Is_NWER_Enabled()) {
+        Print_NWER_Message("%s", line);
+        for (size_t at = 0, end; at < text.size(); at = end + 1) {
+            end = std::min(text.find('\n', at), text.size());
+            Print_NWER_Message("%s", text.substr(at, end - at).c_str());
+        }
+    } else {
+        PrintMessage("%s\n%s", line, text.c_str());
+    }
+    // Fatal for the run: the message record, then the abort inside a check run.
+    Print_NW_Message(0, 3, "%s", text.c_str());
+    return 0;
+}
+
+} // namespace
+
+std::string Check_Failure_Text(const Nachweis *check, bool memory)
+{
+    std::string text = "Fehler beim Berechnen der Nachweisergebnisse";
+    if (check && check->head.name && *check->head.name)
+        text += std::string(" im Nachweis \"") + check->head.name + "\"";
+    else if (check)
+        text += " im Nachweis " + std::to_string(check->head.number);
+    text += memory ? ": Speicher nicht ausreichend."
+                   : ": der Nachweis konnte nicht berechnet werden (Einzelheiten unter \"Fehlermeldungen und "
+                     "Warnungen\").";
+    text += "\nDie Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
+    return text;
+}
+
 void Init_NachweisGruppe_Files(int blocks)
 {
     if (!spanOpen)
@@ -265,8 +317,10 @@ void Init_NachweisGruppe_Files(int blocks)
     Open_Export_Channel();
 }
 
-void Calc_NachweisGruppe_Result()
+int Calc_NachweisGruppe_Result()
 {
+    // An allocation that fails anywhere in the block makes the block's failure one of memory.
+    const long failedBefore = KVTMemFailedAllocations();
     NachweisGruppe_Result *result = Create_NachweisGruppe_Result(Get_Point_Block_Count(), resultComponents);
     Reset_PostView_To_Block_Start();
     if (callbacks.blockStart)
@@ -328,18 +382,20 @@ void Calc_NachweisGruppe_Result()
             }
         }
     }
-    if (!Calc_Nachweis_Result(Global_NachweisGruppe, result, -1, Call_Check_Filter, nullptr)) {
-        const char *text = "Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!";
-        if (Is_NWER_Enabled())
-            Print_NWER_Message("%s", text);
-        else
-            PrintMessage("%s", text);
+    failedCheck = nullptr;
+    if (!result || !Calc_Nachweis_Result(Global_NachweisGruppe, result, -1, noteCheckStart, nullptr)) {
+        // The block has no results: the run ends as failed, never with the empty table read as
+        // a utilisation of 0.
+        Free_NachweisGruppe_Result(result);
+        const bool memory = !result || KVTMemFailedAllocations() != failedBefore;
+        return failBlock(memory);
     }
     if (callbacks.blockEnd)
         callbacks.blockEnd(result);
-    else if (result && result->hasData)
+    else if (result->hasData)
         Write_BEMS_Summary(result);
     Free_NachweisGruppe_Result(result);
+    return 1;
 }
 
 void Exit_NachweisGruppe_Files()

@@ -6,6 +6,8 @@
 #include "kvtlib/kvtexport.h"
 #include "orvoextr/extrem/nwengine.h"
 
+#include <string>
+
 struct APP_DumpItem;
 typedef void (*Check_Start_Callback)(int i, NachweisData *data, Nachweis *check, void *user,
                                      int source);
@@ -118,8 +120,17 @@ void Write_Point_Export_Object_Xyz(int i);
 void Write_BEMS_Summary(NachweisGruppe_Result *summary);
 
 void Init_NachweisGruppe_Files(int blocks);
-void Calc_NachweisGruppe_Result();
+// The checks of the block's points. A check that fails (memory that cannot be had, results of
+// the load cases that are missing, a hook of the check that fails) ends the run: the engine's line and the text
+// of Check_Failure_Text go to the table of warnings, and inside a check run the run aborts with
+// that text (CheckRunAbort); outside one the call gives 0. No summary is written for a failed
+// block. 1 after the block's checks.
+int Calc_NachweisGruppe_Result();
 void Exit_NachweisGruppe_Files();
+// Which check failed and why (8-bit text, two lines): "Fehler beim Berechnen der
+// Nachweisergebnisse im Nachweis "<name>": Speicher nicht ausreichend." or a pointer to the
+// table of warnings, then that no check results exist.
+std::string Check_Failure_Text(const Nachweis *check, bool memory);
 // Progress spans around several runs.
 void Begin_Progress_Span(int p);
 void Begin_Progress_Span_Empty();

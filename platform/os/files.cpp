@@ -33,15 +33,30 @@ bool writeAll(int fd, const char *data, size_t n)
 
 } // namespace
 
+int osOpenRegularFile(const char *path, int followLink)
+{
+    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    const int error = fstat(fd, &st) != 0 ? errno : S_ISREG(st.st_mode) ? 0 : EINVAL;
+    if (error != 0) {
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 int KVTCopyFile(const char *source, const char *destination, int failIfExists)
 {
     if (!source || !destination || !*source || !*destination)
         return 0;
-    int in = open(source, O_RDONLY | O_CLOEXEC);
+    int in = osOpenRegularFile(source, 1);
     if (in < 0)
         return 0;
     struct stat sst;
-    if (fstat(in, &sst) != 0 || !S_ISREG(sst.st_mode)) {
+    if (fstat(in, &sst) != 0) {
         close(in);
         return 0;
     }

@@ -8,6 +8,11 @@
 #include <functional>
 #include <string>
 
+// Opens path for reading so that a FIFO or a device under its name never blocks: the descriptor
+// (close-on-exec) of a regular file, else -1 with errno set (EINVAL for a file that is not a
+// regular one). With followLink 0 a symbolic link is not followed (ELOOP).
+int osOpenRegularFile(const char *path, int followLink);
+
 // Copies the file source to destination (bytes and permission bits). With failIfExists nonzero
 // an existing destination is kept and the copy fails; with 0 it is replaced. Returns 1 on
 // success, 0 on failure (a missing or unreadable source, a folder, source and destination being

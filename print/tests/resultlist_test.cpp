@@ -103,14 +103,55 @@ TEST_F(ResultList, ChaptersOfAListWithoutResults)
                           heading("Eingabedaten Wandscheibe aus Brettsperrholz"),
                           heading("Berechnungseinstellungen"), "Netzdichtefaktor = 2 [-]\n",
                           "Systembeschreibung", heading("Einwirkungen / Lasten"), heading("Nachweise"),
-                          heading("Zusammenfassung"), "Gesamtausnutzung aller Nachweise"}),
+                          heading("Zusammenfassung"), "Gesamtausnutzung: nicht ermittelt"}),
               std::string::npos);
     for (const char *absent : {"DIN EN 1995", "Lastfallergebnisse", "Nachweisergebnisse", "Detailnachweispunkte",
-                               "#INCLUDE", "LOADTYPS.OCM", "Ausgew\204hlte Grafiken"})
+                               "#INCLUDE", "LOADTYPS.OCM", "Ausgew\204hlte Grafiken", "max,Ges", "ok."})
         EXPECT_FALSE(has(b, absent)) << absent;
     // Written beside the list and renamed over it: no temporary file is left.
     EXPECT_EQ(QDir(QString::fromStdString(dir.path())).entryList({QStringLiteral("*tmp-*")}, QDir::Files),
               QStringList());
+}
+
+// A list without check results rates nothing: its head says it holds the input alone (with the
+// load-case results when the analysis has them), its summary gives no utilisation and no verdict,
+// only why, never "u_max,Ges = 0.000 <= 1 => ok." read from the empty results of a failed run.
+TEST_F(ResultList, AListWithoutCheckResultsSaysWhyAndRatesNothing)
+{
+    MEBA95_DATA &d = meba95_data;
+    madeCheck(221, "Tragf\204higkeit");
+    d.checkValue = 0.0;
+    d.druckEinData.printDetailPoints = 1;
+    struct Case {
+        int state;
+        const char *reason;  // UTF-8
+        const char *head;
+    };
+    const Case cases[] = {
+        {0, "", "\316bNur Eingabedaten: es liegen keine Ergebnisse vor\316r"},
+        {0x08,
+         "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"Tragf\303\244higkeit\": Speicher nicht "
+         "ausreichend.\nDie Nachweise wurden nicht gef\303\274hrt.",
+         "\316bOhne Nachweisergebnisse: die Nachweise sind nicht gef\201hrt\316r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        d.calc_state = c.state;
+        setPrintListMissingResults(QString::fromUtf8(c.reason));
+        const std::string b = list();
+        EXPECT_LT(b.find(c.head), b.find(heading("Berechnungseinstellungen"))) << b.substr(0, 400);
+        EXPECT_TRUE(has(summaryWords(b), "Gesamtausnutzung: nicht ermittelt, die Nachweise sind nicht gef\201hrt"))
+            << summaryWords(b);
+        if (*c.reason) {
+            const std::string why = "im Nachweis \"Tragf\204higkeit\": Speicher nicht ausreichend.";
+            EXPECT_EQ(countOf(b, why), 1u) << b;  // at the head; the summary's line breaks elsewhere
+            EXPECT_TRUE(has(summaryWords(b), why)) << summaryWords(b);
+        }
+        const std::string chapter = heading("Nachweisergebnisse");
+        for (const char *absent : {"max,Ges", "ok.", "#INCLUDE", chapter.c_str()})
+            EXPECT_FALSE(has(b, absent)) << absent;
+    }
+    setPrintListMissingResults(QString());
 }
 
 TEST_F(ResultList, SettingsLinesByModeAnnexAndSmoothing)

@@ -485,7 +485,8 @@ int read_input(FILE *fp)
 
     int units = 0;
     section(fp, "UNITS", &units);
-    set_rigid_thresholds(units == 1);
+    m.newton_millimetre = units == 1;
+    set_rigid_thresholds(m.newton_millimetre);
 
     Init_Solver_Dimensions();
     Show_Solver_Field(1, m.system);

@@ -207,6 +207,7 @@ struct FEM_MODEL {
     int plate_theory = 0;
     int equilibrium_stress_mode = 0;
     int calc_mode = 0;            // 1 = crack mode
+    bool newton_millimetre = false;  // UNITS 1: forces in N, lengths in mm (else kN and m)
     int iteration_limit = 0;
     double crack_param[3] = {0.2, 650.0, 0.0001};  // reduction factor, tensile limit, minimum ratio
 
@@ -216,7 +217,7 @@ struct FEM_MODEL {
     int node_results = 5;         // result values per node and load case
     int linesupport_values = 6;   // values per line-support element and load case
     int shear_offset = 0, shear_count = 0;  // equilibrium shear slots of the node results
-    double *summary = nullptr;    // per load case: applied x, y, z, reactions x, y, z
+    double *summary = nullptr;    // per load case: applied x, y, z, reactions x, y, z, gross amounts
 
     // net
     int n_nodes = 0;
@@ -288,7 +289,7 @@ void Reset_FEM_Model();
 constexpr long long FEM_MEMORY_LIMIT = solvexrt::MEMORY_LIMIT;  // 640 MiB
 
 // size > 0: allocates size zeroed bytes and books them (a failed allocation ends the process
-// with "Speicher nicht aussreichend!" and solvexrt::EXIT_RUN_FAILED); when the booked total would pass the limit the spill hook runs first.
+// with "Speicher nicht ausreichend!" and solvexrt::EXIT_RUN_FAILED); when the booked total would pass the limit the spill hook runs first.
 // size <= 0: books size (a negative size books a release) and returns null.
 void *FEM_Alloc(long long size);
 // Returns a block of FEM_Alloc (null is ignored) and books the release of its size in bytes. A

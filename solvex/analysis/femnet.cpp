@@ -170,6 +170,9 @@ int Make_FEM()
     if (!Check_Element_Model()) return 0;
     Calc_Stresses();
     Print_FEM_Memory();
+    Add_Point_Reactions();
+    // Results that do not balance their loads are never written: the system is not held.
+    if (!Loads_Balanced()) return 0;
 
     // The exit code says that the analysis ran to its end; whether <base>.fem exists says whether
     // its results could be written.

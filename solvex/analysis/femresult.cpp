@@ -5,6 +5,10 @@
 // CHAINRESULTS_d, SPRINGRESULTS_d, POINTRESULTS_d and SLANTRESULTS_d. Every real written with
 // " %17.9e" is written as 0 when its absolute value is below 1e-20, so that noise never reaches
 // the file as a tiny number (and no negative zero appears). kolpsapp reads the file back.
+//
+// Before the file is written the sums of every load case are checked: a system that is not held
+// against every rigid-body motion may pass the elimination's pivot test (rounding leaves its
+// pivot a rest of either size), but its reactions then miss part of the load.
 #include "solvex/analysis/femnet.h"
 
 #include "solvex/analysis/femmodel.h"
@@ -211,6 +215,33 @@ void write_slant_results(FILE *fp, int lc)
 
 }  // namespace
 
+void Add_Point_Reactions()
+{
+    const int N = fem_model.n_loadcases > 0 ? fem_model.n_loadcases : 1;
+    for (int lc = 1; lc <= N; ++lc) add_point_reactions(lc);
+}
+
+int Loads_Balanced()
+{
+    const FEM_MODEL &m = fem_model;
+    const int N = m.n_loadcases > 0 ? m.n_loadcases : 1;
+    const char *unit = m.newton_millimetre ? "N" : "kN";
+    for (int lc = 1; lc <= N; ++lc) {
+        // The scale is the gross load; a load case without forces (none at all, or moments alone)
+        // is measured against its gross reactions, which rounding alone leaves unbalanced.
+        double scale = Summary_Gross(0, lc);
+        if (!(scale > 0.0)) scale = Summary_Gross(1, lc);
+        for (int c = 0; c < 3; ++c) {
+            const double load = Summary_Value(0, lc, c), reaction = Summary_Value(1, lc, c);
+            if (std::fabs(load + reaction) <= FEM_BALANCE_TOLERANCE * scale) continue;
+            printf("Zero Error: Lastfall %d nicht im Gleichgewicht, Richtung %c: Lasten %.6g %s, Auflagerkräfte %.6g %s\n",
+                   lc, "xyz"[c], load, unit, reaction, unit);
+            return 0;
+        }
+    }
+    return 1;
+}
+
 void Write_FEM_Results(FILE *fp)
 {
     const FEM_MODEL &m = fem_model;
@@ -218,7 +249,6 @@ void Write_FEM_Results(FILE *fp)
     const double step = 0.2 / N;
     for (int d = 0; d < N; ++d) {
         const int lc = d + 1;
-        add_point_reactions(lc);
         Set_Stage_Progress(0.8 + d * step);
         write_summary(fp, lc);
         write_area_results(fp, lc);

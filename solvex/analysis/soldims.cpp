@@ -5,6 +5,7 @@
 // membrane forces) and in the values kept per line-support element (the wall adds the six values
 // in global x, y).
 #include "solvex/analysis/femmodel.h"
+#include "solvex/analysis/solver.h"
 
 #include "solvex/elements/fe_element.h"
 
@@ -32,5 +33,6 @@ void Init_Solver_Dimensions()
     else
         FE_Init_Plate_Descriptors_Once();
     const int nlc = m.n_loadcases > 0 ? m.n_loadcases : 1;
-    m.summary = static_cast<double *>(FEM_Alloc(static_cast<long long>(nlc) * 6 * static_cast<long long>(sizeof(double))));
+    m.summary = static_cast<double *>(
+        FEM_Alloc(static_cast<long long>(nlc) * FEM_SUMMARY_STRIDE * static_cast<long long>(sizeof(double))));
 }

@@ -830,21 +830,30 @@ void Get_Pivot_Statistics(double *smallest, double *mean, double *largest)
 void Add_Summary(int kind, int lc, double x, double y, double z)
 {
     if (!fem_model.summary || kind < 0 || kind > 1 || lc < 1 || lc > n_loadcases()) return;
-    double *s = fem_model.summary + (lc - 1) * 6 + kind * 3;
+    double *block = fem_model.summary + (lc - 1) * FEM_SUMMARY_STRIDE;
+    double *s = block + kind * 3;
     s[0] += x;
     s[1] += y;
     s[2] += z;
+    block[6 + kind] += std::fabs(x) + std::fabs(y) + std::fabs(z);
 }
 
 void Clear_Summary()
 {
-    if (fem_model.summary) memset(fem_model.summary, 0, sizeof(double) * 6 * static_cast<size_t>(n_loadcases()));
+    if (fem_model.summary)
+        memset(fem_model.summary, 0, sizeof(double) * FEM_SUMMARY_STRIDE * static_cast<size_t>(n_loadcases()));
 }
 
 double Summary_Value(int kind, int lc, int c)
 {
     if (!fem_model.summary || kind < 0 || kind > 1 || lc < 1 || lc > n_loadcases() || c < 0 || c > 2) return 0.0;
-    return fem_model.summary[(lc - 1) * 6 + kind * 3 + c];
+    return fem_model.summary[(lc - 1) * FEM_SUMMARY_STRIDE + kind * 3 + c];
+}
+
+double Summary_Gross(int kind, int lc)
+{
+    if (!fem_model.summary || kind < 0 || kind > 1 || lc < 1 || lc > n_loadcases()) return 0.0;
+    return fem_model.summary[(lc - 1) * FEM_SUMMARY_STRIDE + 6 + kind];
 }
 
 void Add_Slant_Springs(FEM_NODE *node, double angle, const double k[3])

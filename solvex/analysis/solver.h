@@ -32,11 +32,17 @@ void Swap_Out_Blocks();
 void Track_Pivot(double p);
 void Get_Pivot_Statistics(double *smallest, double *mean, double *largest);
 
-// Summary array: kind 0 applied loads, kind 1 support reactions; load cases from 1.
+// Summary array: kind 0 applied loads, kind 1 support reactions; load cases from 1. Per load case
+// FEM_SUMMARY_STRIDE values: the sums x, y, z of the loads, those of the reactions, then the gross
+// amounts (|x| + |y| + |z| of every single contribution) of the loads and of the reactions.
+constexpr int FEM_SUMMARY_STRIDE = 8;
 void Add_Summary(int kind, int lc, double x, double y, double z);
 void Clear_Summary();
 // Component c (0 x, 1 y, 2 z) of kind `kind` for load case lc (from 1).
 double Summary_Value(int kind, int lc, int c);
+// The gross amount of kind `kind` for load case lc: the scale of its sums, which a load case whose
+// forces cancel (or that has none) leaves near 0.
+double Summary_Gross(int kind, int lc);
 
 // Adds a slanted point support (angle in degrees, three spring values) to the diagonal block of a
 // node whose rows are being assembled.

@@ -116,6 +116,8 @@ bool run_case(bool wall, int target_nodes, const std::string &folder)
     const int bandwidth = fem_model.largest_level_width;
     stage("solve (all of it)", [&] { Calc_Stresses(); });
     stage("result file", [&] {
+        Add_Point_Reactions();
+        if (!Loads_Balanced()) printf("the reactions do not balance the loads\n");
         FILE *fp = fopen((base + ".fem").c_str(), "w");
         if (fp) {
             Write_FEM_Results(fp);

@@ -3,7 +3,7 @@
 // The element operators allocate only where a work array can outgrow its local buffer. Such an
 // allocation must not fail silently: an element matrix that silently lacks a contribution gives a
 // wrong analysis. FE_Alloc therefore takes the program's allocation-failure path (the message
-// "Speicher nicht aussreichend!" on the console and the end of the process with the failing code
+// "Speicher nicht ausreichend!" on the console and the end of the process with the failing code
 // solvexrt::EXIT_RUN_FAILED). The blocks come from the analysis program's tagged allocation
 // (KVTMalloc, KVTFree).
 #pragma once

@@ -5,9 +5,10 @@
 //   away asks for boundary nodes or blocks without limit.
 // - Outer edges and holes whose polygon crosses or touches itself: the front can never close
 //   them, so every attempt would run until it fails.
-// - Nets of more nodes than the node budget (very small MAXELE or CLUSTER values, arcs whose sag
-//   is far beyond their chord): estimated from the size field before any node is made, and
-//   checked again while the front grows against a budget derived from that estimate.
+// - Nets of more nodes than can be made in reasonable time (NET_NODE_LIMIT: very small MAXELE or
+//   CLUSTER values): estimated from the size field before any node is made. A front that grows
+//   far beyond that estimate (arcs whose sag is far beyond their chord) is ended by a budget
+//   derived from it.
 #include "solvex/netgen/netmodel.h"
 
 #include <algorithm>
@@ -255,9 +256,13 @@ static void refuse_size(long long budget)
 
 void Set_Net_Node_Budget()
 {
-    const long long estimate = Estimate_Net_Nodes(NET_NODE_BUDGET);
-    if (estimate > NET_NODE_BUDGET) {
-        refuse_size(NET_NODE_BUDGET);
+    const long long estimate = Estimate_Net_Nodes(NET_NODE_LIMIT);
+    if (estimate > NET_NODE_LIMIT) {
+        printf("%smehr als %lld Knoten; es lie\xC3\x9F" "e sich nicht in angemessener Zeit erzeugen. "
+               "Gr\xC3\xB6\xC3\x9F" "ere Elemente w\xC3\xA4hlen (MAXELE, CLUSTER).\n",
+               TOO_LARGE, NET_NODE_LIMIT);
+        fflush(stdout);
+        NG.failure = NET_TOO_LARGE;
         return;
     }
     NG.node_budget = std::min(NET_NODE_BUDGET, 4 * estimate + 1000);

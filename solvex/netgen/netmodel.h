@@ -229,7 +229,7 @@ extern NET_STATE NG;
 
 // ---- memory and lists (netmemory.cpp) ----
 // Zero-filled block of size bytes booked under tag; a negative size books a release of that many
-// bytes and returns null. Exhausted memory ends the process with "Speicher nicht aussreichend!"
+// bytes and returns null. Exhausted memory ends the process with "Speicher nicht ausreichend!"
 // and solvexrt::EXIT_RUN_FAILED.
 void *Net_Malloc(const char *tag, long long size);
 // Releases a block of size bytes allocated by Net_Malloc (null is ignored).
@@ -347,6 +347,13 @@ constexpr long long NET_BYTES_PER_NODE =
                 sizeof(PLYNOD) + 16);
 // Node budget of one net: NET_MEMORY_LIMIT / NET_BYTES_PER_NODE.
 constexpr long long NET_NODE_BUDGET = NET_MEMORY_LIMIT / NET_BYTES_PER_NODE;
+// Nodes of the largest net the generator is asked to make (as Estimate_Net_Nodes counts them):
+// its time grows faster than its nodes, measured on the example's wall at about 1 s of CPU for
+// 20 000 nodes, 13 s for 100 000 and 31 s for 150 000 when fine lines govern the net, 95 s for
+// 450 000 at MAXELE 10 mm. A larger net would keep meshex and solvex busy for minutes. The nets
+// kolpsapp asks for stay below a node budget of its own (90 000 nodes) with room to spare.
+constexpr long long NET_NODE_LIMIT = 150000;
+static_assert(NET_NODE_LIMIT < NET_NODE_BUDGET, "the net's node limit lies within its memory");
 
 // Each check prints one console line and sets the failure flag when it refuses the input.
 // Coordinates of the points, arcs and inner points of every area beyond NET_COORDINATE_LIMIT in
@@ -359,7 +366,7 @@ void Check_Net_Outlines();
 // Nodes of the net that the prepared size field asks for (used points, fix nodes of the used lines,
 // area over the node area of equilateral triangles of the local size), counted up to limit + 1.
 long long Estimate_Net_Nodes(long long limit);
-// Run after the size field is prepared: refuses a net whose estimate exceeds NET_NODE_BUDGET
+// Run after the size field is prepared: refuses a net whose estimate exceeds NET_NODE_LIMIT
 // (NET_TOO_LARGE), else sets the node budget of the attempt: four times the estimate and 1000
 // nodes more, room for the front's own choices, at most NET_NODE_BUDGET. A front that runs away
 // from its size field (an arc far beyond its chord) so ends within its first seconds.

@@ -6,7 +6,7 @@
 
 namespace solvexrt {
 
-const char *const OUT_OF_MEMORY_TEXT = "Speicher nicht aussreichend!";
+const char *const OUT_OF_MEMORY_TEXT = "Speicher nicht ausreichend!";
 
 void *KVTMalloc(const char *, int, const char *, size_t size)
 {

@@ -4,6 +4,7 @@
 
 #include "tqvsbnw/kindentries.h"
 
+#include "kvtlib/kvtmem.h"
 #include "mutools/mutra.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appstore.h"
@@ -11,6 +12,7 @@
 #include "orvoextr/extrem/nwlfres.h"
 #include "orvoextr/extrem/nwpktsys.h"
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -404,6 +406,32 @@ TEST_F(DesignRunAbort, ResultReadFailureInsideAKind)
     runAndExpectAbort(QStringLiteral("Fehler beim Lesen der Lastfallergebnisse !!!"));
 }
 
+// A container of the run that cannot get its memory (std::bad_alloc) ends the run as its own
+// abort does, with the German text.
+TEST_F(DesignRunAbort, AContainerWithoutMemory)
+{
+    failure = [] { throw std::bad_alloc(); };
+    detailKindEntries(3)->inPlane = [] { if (failure) failure(); };
+    touch("NWLB.PVL");
+    answerBox();
+    startDesignRun();
+    EXPECT_TRUE(designRunAborted());
+    const std::string text = "Fehler beim Berechnen der Nachweisergebnisse: Speicher nicht ausreichend.";
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler: ") + QString::fromStdString(text))) << boxes[0].toStdString();
+    EXPECT_EQ(designRunAbortText().rfind(text, 0), 0u);
+    EXPECT_NE(file("nw.erf").find(text), std::string::npos);
+    EXPECT_EQ(Global_NachweisGruppe, checks);
+    EXPECT_TRUE(appResultList.empty());
+    EXPECT_FALSE(exists("NWIN.TMP"));
+    EXPECT_FALSE(exists("NWLB.PVL"));
+    EXPECT_FALSE(anyKindFile());
+    failure = nullptr;
+    startDesignRun();
+    EXPECT_FALSE(designRunAborted());
+    EXPECT_TRUE(designRunAbortText().empty());
+}
+
 TEST_F(DesignRunAbort, MemoryThatCannotBeHad)
 {
     failure = [] { Check_Alloc(nullptr); };
@@ -429,9 +457,11 @@ namespace {
 
 std::vector<std::pair<int, int>> blocks;
 std::vector<int> pointCounts;
+int failAtInKind = 0;  // the allocation of the kind run that fails (0: none)
 
 void skeletonRun()
 {
+    KVTMemFailAt(failAtInKind);
     if (damagePointFile)
         std::ofstream(componentDir + "/sys3.xtr", std::ios::trunc) << "x";
     KindRunSetup setup;
@@ -454,6 +484,7 @@ protected:
         blocks.clear();
         pointCounts.clear();
         damagePointFile = false;
+        failAtInKind = 0;
         detailKindEntries(3)->inPlane = skeletonRun;
     }
 };
@@ -467,6 +498,33 @@ TEST_F(KindSkeleton, AllPointsOfTheKindFormOneBlock)
     EXPECT_EQ(pointCounts.front(), 3);
     EXPECT_EQ(Get_Point_Count(), 0);
     EXPECT_EQ(loadCaseBuffers().size(), 6u);
+}
+
+// Each allocation in turn from the start of a kind's run (and, past its last one, of the kinds
+// after it) cannot be had: the run ends as failed every time, with no check result left, never
+// as a success with what the failure left out.
+TEST_F(KindSkeleton, EveryAllocationThatFailsEndsTheRun)
+{
+    int failures = 0;
+    for (int k = 1; k <= 5000; ++k) {
+        SCOPED_TRACE(k);
+        failAtInKind = k;
+        const long before = KVTMemFailedAllocations();
+        answerBox();
+        startDesignRun();
+        KVTMemFailAt(0);
+        KVTScriptClear();
+        if (KVTMemFailedAllocations() == before)
+            break;  // past the kind run's last allocation
+        ++failures;
+        ASSERT_TRUE(designRunAborted());
+        EXPECT_FALSE(designRunAbortText().empty());
+        EXPECT_TRUE(appResultList.empty());
+    }
+    failAtInKind = 0;
+    EXPECT_GT(failures, 10);
+    startDesignRun();
+    EXPECT_FALSE(designRunAborted());
 }
 
 TEST_F(KindSkeleton, ADamagedPointFileAbortsTheRun)

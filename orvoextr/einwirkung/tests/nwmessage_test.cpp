@@ -74,7 +74,7 @@ TEST_F(NwMessage, OutOfMemoryInsideAScopeThrowsAfterItsMessage)
         Check_Alloc(nullptr);
         FAIL() << "no abort";
     } catch (const CheckRunAbort &abort) {
-        EXPECT_EQ("Speicher nicht aussreichend!", abort.text());
+        EXPECT_EQ("Speicher nicht ausreichend!", abort.text());
     }
 }
 

@@ -1,11 +1,14 @@
 // A two-block check run over the fixture point system (print numbers 30, 10, 20, 40 of member
 // points 0..3 at s = 0..3 on member 1, node 11 at x = 3.5 with print number 3) without a check
 // group: the labels reach the print list in rank order and the engine failure of each block is
-// reported into the error table while the run goes on.
+// reported into the error table; a failed block writes no summary and, inside a check run, ends
+// the run with which check failed and why.
 #include "orvoextr/extrem/nwrun.h"
 
 #include "kvtlib/kvtfile.h"
+#include "kvtlib/kvtmem.h"
 #include "kvtlib/kvttext.h"
+#include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/extrem/nwchannel.h"
 #include "orvoextr/extrem/nwdetail.h"
 #include "orvoextr/extrem/nwdump.h"
@@ -57,10 +60,10 @@ TEST_F(CheckRun, TwoBlocksWriteLabelsInRankOrder)
     Init_NachweisGruppe_Files(2);
     Set_Point_Block(0, 3);
     Set_Knoten_Block(0, 2);
-    Calc_NachweisGruppe_Result();
+    EXPECT_EQ(Calc_NachweisGruppe_Result(), 0);
     Set_Point_Block(3, 3);
     Set_Knoten_Block(2, 0);
-    Calc_NachweisGruppe_Result();
+    EXPECT_EQ(Calc_NachweisGruppe_Result(), 0);
     Set_Point_Block(6, 0);
     Exit_NachweisGruppe_Files();
 
@@ -94,6 +97,70 @@ TEST_F(CheckRun, TwoBlocksWriteLabelsInRankOrder)
     size_t first = errors.find("Calc_NachweisGruppe_Result: Fehler beim Berechnen der Nachweisergebnisse !!!");
     ASSERT_NE(first, std::string::npos) << errors;
     EXPECT_NE(errors.find("Fehler beim Berechnen", first + 10), std::string::npos);
+}
+
+// A check that fails ends the run: the abort says why (memory that one of the block's allocations
+// could not get, each in turn, else the engine's failure with the table of warnings) and names
+// the check once one is being calculated; the block writes no summary
+// (its empty table would read as a utilisation of 0), and nothing is left allocated.
+TEST_F(CheckRun, AFailedCheckEndsTheRunWithoutASummary)
+{
+    NachweisGruppe *group = Create_NachweisGruppe_Empty();
+    Nachweis *check = New_NachweisGruppe_Nachweis(group, 0, 7, 7, "Tragf\204higkeit", 221,
+                                                  Create_NachweisData(221, 10, 10, nullptr));
+    // A load collective without a result source: the engine cannot rate it.
+    New_Nachweis_Lastkollektiv(check, 0, 1, 1, "LK1");
+    Global_NachweisGruppe = group;
+    static int ends;
+    // The block run with allocation failAt failing (0: none): the abort's text, "" without one.
+    auto run = [](int failAt, bool *failed) {
+        ends = 0;
+        Get_APP_Callbacks().blockEnd = [](NachweisGruppe_Result *) { ++ends; };
+        Init_NachweisGruppe_Files(1);
+        Set_Point_Block(0, 3);
+        const long before = KVTMemFailedAllocations();
+        std::string text;
+        {
+            CheckRunScope scope;
+            KVTMemFailAt(failAt);
+            try {
+                Calc_NachweisGruppe_Result();
+            } catch (const CheckRunAbort &abort) {
+                text = abort.text();
+            }
+            KVTMemFailAt(0);
+        }
+        *failed = KVTMemFailedAllocations() != before;
+        Set_Point_Block(3, 0);
+        Exit_NachweisGruppe_Files();
+        return text;
+    };
+    const std::string named = "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"Tragf\204higkeit\": ";
+    const std::string closing = "\nDie Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
+    bool failed = false;
+    EXPECT_EQ(run(0, &failed), named + "der Nachweis konnte nicht berechnet werden (Einzelheiten unter "
+                                       "\"Fehlermeldungen und Warnungen\")." + closing);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(ends, 0);
+    // What the first run left (the channels' objects kept for the process) stays as it is.
+    const long live = KVTMemLiveBlocks();
+    int failures = 0;
+    for (int k = 1; k < 200; ++k) {
+        SCOPED_TRACE(k);
+        const std::string text = run(k, &failed);
+        if (!failed)
+            break;
+        EXPECT_EQ(ends, 0);
+        ++failures;
+        // Before the engine takes up the check (the block's table) the text names none.
+        if (text != "Fehler beim Berechnen der Nachweisergebnisse: Speicher nicht ausreichend." + closing) {
+            EXPECT_EQ(text, named + "Speicher nicht ausreichend." + closing);
+        }
+    }
+    EXPECT_GT(failures, 2);
+    EXPECT_EQ(KVTMemLiveBlocks(), live);
+    Global_NachweisGruppe = nullptr;
+    Free_NachweisGruppe(group);
 }
 
 TEST_F(CheckRun, CallbacksClearedButThePointSummaries)

@@ -59,7 +59,7 @@ TEST_F(MemoryDeathTest, AFailedAllocationEndsTheRunWithItsMessageAndAFailingCode
             dup2(2, 1);  // the console line to stderr, where the matcher reads
             FEM_Alloc(1LL << 62);
         },
-        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht aussreichend!\n$");
+        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht ausreichend!\n$");
 }
 
 using LookupTest = FemTest;

@@ -141,6 +141,64 @@ TEST_F(PlateRun, UnsupportedPanelStopsAtTheFirstZeroPivot)
     }
 }
 
+TEST_F(PlateRun, LoadCasesWithoutForcesPassTheEquilibriumCheck)
+{
+    // Load case 1 the area load; load case 2 no load at all; load case 3 a moment alone at the
+    // centre (its reactions cancel, so its sums are measured against its gross reactions). The
+    // held plate runs to its end and its sums balance in every load case.
+    std::string input = square_plate("LINESUPPORT 4\n 1 0 0 0 1e6 0 0 0\n 2 0 0 0 1e6 0 0 0\n"
+                                     " 3 0 0 0 1e6 0 0 0\n 4 0 0 0 1e6 0 0 0\n\n",
+                                     "\nPOINTLOADS 1\n 3 5 0.0 0.0 0.0 2.0e5 0.0 0.0\n");
+    input.replace(input.find("LOADCASES 1"), 11, "LOADCASES 3");
+    const std::string base = dir + "/platte95_00_fem";
+    std::ofstream(base + ".inp") << input;
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    for (int lc = 1; lc <= 3; ++lc) {
+        const Results r = read_results(base, lc);
+        ASSERT_EQ(r.summary.size(), 4u) << lc;
+        EXPECT_NEAR(r.summary[2][0], lc == 1 ? 1e-3 * 1000.0 * 1000.0 : 0.0, 1e-9) << lc;
+        EXPECT_NEAR(r.summary[2][2], 0.0, 1e-6 * 1000.0) << lc;
+    }
+    // The moment turns the plate about x: the centre stays, nodes off the x axis through it move.
+    const Results r3 = read_results(base, 3);
+    double largest = 0.0;
+    for (const auto &[n, v] : r3.area) largest = std::max(largest, std::fabs(v[0]));
+    EXPECT_GT(largest, 0.0);
+}
+
+// The plate strip 500 mm wide held by one hinged line along its short edge x = 0 (w held, free to
+// turn about it), 10 N down at the far corner, net sizes of 7 mm along its lines: a mechanism at
+// every length. The elimination's pivot test alone let it through at some lengths (at 2, 3 and
+// 6 m the run ended with results, reaction sums of 1.06, -1.98 and -6.62 N against the load of
+// -10 N); the equilibrium check stops every one with the mechanism's line and no result file.
+std::string hinged_strip(int length)
+{
+    const std::string L = std::to_string(length);
+    return "POINTS 4\n1 0 0\n2 " + L + " 0\n3 " + L + " 500\n4 0 500\n\n"
+           "LINES 4\n1 1 2 0\n2 2 3 0\n3 3 4 0\n4 4 1 0\n\nAREAS 1\n 1 4 0 0 0 0\n1 2 3 4 \n\n"
+           "CLUSTER\n 2 1 7\n 2 2 7\n 2 3 7\n 2 4 7\n 0\n\n"
+           "LINESUPPORT 1\n 4 0 0 0 1e6 0 0 0\n\nCALCPARAM 0\n 1 0\n\nSYSTEM 1\n\nUNITS 1\n\n"
+           "DENSITY\n 2.0\n\nMATERIAL 1\n 1 0  1.0e4 0.3 100 0.0 0.0 0 0 0.0 6e-06\n\n"
+           "LOADCASES 1\n\nPOINTLOADS 1\n 1 3 0.0 0.0 -10.0 0.0 0.0 0.0\n";
+}
+
+TEST_F(PlateRun, HingedStripIsAMechanismAtEveryLength)
+{
+    const std::string base = dir + "/platte95_00_fem";
+    for (int length : {500, 1000, 2000, 3000, 4000, 6000}) {
+        SCOPED_TRACE(length);
+        std::ofstream(base + ".fem") << "old results\n";
+        std::ofstream(base + ".inp") << hinged_strip(length);
+        EXPECT_EQ(run({base, "0"}), 0);
+        EXPECT_FALSE(std::filesystem::exists(base + ".fem"));
+        // The last line is the mechanism's: kolpsapp shows it with its own explanation.
+        const size_t at = output.rfind("Zero Error: ");
+        ASSERT_NE(at, std::string::npos) << output;
+        EXPECT_TRUE(at == 0 || output[at - 1] == '\n') << output;
+        EXPECT_EQ(output.find('\n', at), output.size() - 1) << output;
+    }
+}
+
 // A wall 1200 x 800 in uniform tension sigma = 3 (thickness 2, E = 1e4, nu = 0.25), the tractions
 // on its two vertical edges, held at point 1 (u, v) and point 4 (u); an inner point keeps the net
 // irregular. Exact: u = sigma x / E, v = -nu sigma y / E, n_xx = sigma t.

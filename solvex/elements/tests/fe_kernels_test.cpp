@@ -235,5 +235,5 @@ TEST(FeMemoryDeathTest, FailedAllocationEndsTheProgramWithItsMessage)
             dup2(2, 1);
             FE_Alloc(static_cast<size_t>(-1) / 2);
         },
-        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht aussreichend!\n$");
+        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht ausreichend!\n$");
 }

@@ -47,6 +47,19 @@ std::string Polygon(const std::vector<std::pair<double, double>> &points,
 }
 
 const std::string TOO_LARGE = "Das Netz w\xC3\xA4re zu gro\xC3\x9F: ";
+const std::string TOO_SLOW = TOO_LARGE + "mehr als " + std::to_string(NET_NODE_LIMIT) +
+                             " Knoten; es lie\xC3\x9F" "e sich nicht in angemessener Zeit erzeugen. "
+                             "Gr\xC3\xB6\xC3\x9F" "ere Elemente w\xC3\xA4hlen (MAXELE, CLUSTER).\n";
+
+// The analysis input of the shipped example with each line of the form "<from>" made "<to>".
+std::string Example(const std::vector<std::pair<std::string, std::string>> &changes)
+{
+    std::string text = nettest::Read_File(std::string(KOLPS_SOURCE_DIR) + "/examples/wand/wand95_00_fem.inp");
+    for (const auto &c : changes)
+        for (size_t at = text.find(c.first); at != std::string::npos; at = text.find(c.first, at + c.second.size()))
+            text.replace(at, c.first.size(), c.second);
+    return text;
+}
 const std::string FAR = " liegt zu weit au\xC3\x9F" "en (Koordinate \xC3\xBC" "ber 16777216).\n";
 const std::string CROSS = " kreuzen oder ber\xC3\xBChren sich.\n";
 
@@ -81,8 +94,13 @@ TEST(NetLimits, InputsThatNoAttemptCanMeshAreRefusedWithOneLineAndNoNet)
          TOO_LARGE + "Der Bogen der Linie 1 reicht zu weit hinaus (Koordinate \xC3\xBC" "ber 16777216).\n",
          NET_TOO_LARGE},
         {"MAXELE 0.01 on a 10 m panel",
-         Polygon({{0, 0}, {ten_m, 0}, {ten_m, ten_m}, {0, ten_m}}, {}, "MAXELE\n 0.01\n"),
-         TOO_LARGE + "mehr als " + std::to_string(NET_NODE_BUDGET) + " Knoten.\n", NET_TOO_LARGE},
+         Polygon({{0, 0}, {ten_m, 0}, {ten_m, ten_m}, {0, ten_m}}, {}, "MAXELE\n 0.01\n"), TOO_SLOW,
+         NET_TOO_LARGE},
+        // The example's wall of 4 x 2.8 m with its opening: about 450 000 nodes at MAXELE 10 mm,
+        // 820 000 with lines divided at 0.5 mm (its own net has 19 000).
+        {"the example at MAXELE 10", Example({{"MAXELE\n 8.000000e+01", "MAXELE\n 10"}}), TOO_SLOW, NET_TOO_LARGE},
+        {"the example with lines at 0.5 mm", Example({{" 11.6667\n", " 0.5\n"}, {" 8.085289e+00\n", " 0.5\n"}}),
+         TOO_SLOW, NET_TOO_LARGE},
         // The size field asks for a few thousand nodes; the front runs away from it along the arc
         // of about 3e7 mm and is ended by the budget derived from that estimate.
         {"sag -1e6 on a 10 mm line", Polygon({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {-1e6}),
@@ -169,6 +187,33 @@ TEST(NetLimits, NodeEstimateFollowsTheSizeField)
     nettest::Release();
 }
 
+// The limit of the nets made lies between the estimates of a 1000 x 1000 square at h = 3 and at
+// h = 2.7 (MAXELE 6 and 5.4 over DENSITY 2): 4 corners, 4 x 332 and 4 x 369 nodes on the lines,
+// and 1000^2 / (sqrt(3)/2 h^2) = 128 300 and 158 395 nodes over the area.
+TEST(NetLimits, NetsBeyondTheNodeLimitAreRefusedBeforeMeshing)
+{
+    TempDir dir;
+    const struct {
+        const char *maxele;
+        double estimate;
+        bool refused;
+    } cases[] = {{"6", 4 + 4 * 332 + 128300, false}, {"5.4", 4 + 4 * 369 + 158395, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.maxele);
+        nettest::Prepare(dir.write("a.inp", Polygon({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, {},
+                                                    std::string("MAXELE\n ") + c.maxele + "\n")));
+        EXPECT_NEAR((double)Estimate_Net_Nodes(NET_NODE_BUDGET), c.estimate, 0.002 * c.estimate);
+        testing::internal::CaptureStdout();
+        Set_Net_Node_Budget();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.refused ? TOO_SLOW : "");
+        EXPECT_EQ(NG.failure, c.refused ? NET_TOO_LARGE : NET_OK);
+        if (!c.refused) {
+            EXPECT_GT(NG.node_budget, (long long)c.estimate);
+        }
+        nettest::Release();
+    }
+}
+
 // The front checks the budget of its attempt after every step: with a budget of 50 nodes the
 // 10 x 4 rectangle (93 nodes) is refused as soon as the front makes the 51st node.
 TEST(NetLimits, FrontStopsAtTheNodeBudgetOfTheAttempt)
@@ -198,5 +243,5 @@ TEST(NetLimitsDeathTest, AnAllocationThatFailsEndsWithItsMessageAndAFailingCode)
             dup2(2, 1);  // the console line to stderr, where the matcher reads
             Net_Malloc("test", 1LL << 62);
         },
-        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht aussreichend!\n$");
+        ::testing::ExitedWithCode(2), "(^|\n)Speicher nicht ausreichend!\n$");
 }
