@@ -253,6 +253,7 @@ void MainWindow::runCheckRun()
         runFailure = reason.isEmpty() ? QStringLiteral("Die Berechnung der Nachweise ist fehlgeschlagen.") : reason;
         statusLabel->setText(QStringLiteral("Berechnung der Nachweise fehlgeschlagen, keine Nachweisergebnisse: ") +
                              runFailure.section(QLatin1Char('\n'), 0, 0));
+        updateUi();
     } else {
         runFailure.clear();
         // What the checks left out stands in the status too, never only "abgeschlossen",

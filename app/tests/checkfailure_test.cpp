@@ -8,14 +8,19 @@
 
 #include "kvtlib/kvtmem.h"
 #include "model/workingfiles.h"
+#include "orvoextr/extrem/nwreport.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "tqvsbnw/designrun.h"
 
+#include <QAction>
 #include <QFile>
+#include <QLabel>
+#include <QMessageBox>
 
 namespace {
 
 int failAt = 0;  // the allocation after the check input file that fails (0: none)
+std::string shownTable;  // the last table of the run's messages as the window showed it
 
 QByteArray fileBytes(const QString &name)
 {
@@ -27,7 +32,8 @@ QByteArray fileBytes(const QString &name)
 void answerNextBox(QStringList *boxes, int answer)
 {
     kvt::scriptAction([boxes, answer](QWidget *box) {
-        *boxes << box->windowTitle() + QStringLiteral("|") + kvt::messageText(box);
+        auto *m = qobject_cast<QMessageBox *>(box);
+        *boxes << box->windowTitle() + QStringLiteral("|") + (m ? m->text() : kvt::messageText(box));
         return answer;
     });
 }
@@ -47,7 +53,14 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
     ASSERT_FALSE(resultsBefore.isEmpty());
 
     setDesignRunInputHook([] { KVTMemFailAt(failAt); });
-    for (int k : {1, 2000, 40000}) {
+    Set_NWER_Table_Viewer([](const char *path, const char *) {
+        QFile f(QString::fromLocal8Bit(path));
+        if (f.open(QIODevice::ReadOnly))
+            shownTable = f.readAll().toStdString();
+    });
+    // Allocations 1, 3, 9, ... of the run until one lies past its last.
+    int failedRuns = 0;
+    for (int k = 1;; k *= 3) {
         SCOPED_TRACE(k);
         failAt = k;
         const long failedBefore = KVTMemFailedAllocations();
@@ -56,7 +69,12 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
         w->runCheckRun();
         KVTMemFailAt(0);
         KVTScriptClear();
-        ASSERT_NE(KVTMemFailedAllocations(), failedBefore) << "the allocation lies past the run";
+        if (KVTMemFailedAllocations() == failedBefore) {
+            EXPECT_FALSE(designRunAborted());
+            EXPECT_TRUE(meba95_data.calc_state & 0x10);
+            break;
+        }
+        ++failedRuns;
         EXPECT_TRUE(designRunAborted());
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Fehler|"))) << boxes[0].toStdString();
@@ -94,6 +112,7 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
         for (const char *absent : {"max,Ges", "ok.", "#INCLUDE"})
             EXPECT_EQ(list.find(absent), std::string::npos) << absent;
     }
+    EXPECT_GE(failedRuns, 4);
     setDesignRunInputHook(nullptr);
     failAt = 0;
 
@@ -118,6 +137,7 @@ TEST_F(WindowTest, ExampleCheckRunWithoutMemoryEndsFailedAndPrintsNoVerdict)
             EXPECT_EQ(list, "");
         }
     }
+    Set_NWER_Table_Viewer(nullptr);
     w.reset();
     dropExampleChecks();
 }

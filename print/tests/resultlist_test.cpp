@@ -144,7 +144,7 @@ TEST_F(ResultList, AListWithoutCheckResultsSaysWhyAndRatesNothing)
             << summaryWords(b);
         if (*c.reason) {
             const std::string why = "im Nachweis \"Tragf\204higkeit\": Speicher nicht ausreichend.";
-            EXPECT_EQ(countOf(b, why), 1u) << b;  // at the head; the summary's line breaks elsewhere
+            EXPECT_EQ(countOf(b, why), 2u) << b;  // at the head and in the summary
             EXPECT_TRUE(has(summaryWords(b), why)) << summaryWords(b);
         }
         const std::string chapter = heading("Nachweisergebnisse");
@@ -679,6 +679,9 @@ TEST_F(ResultList, SummaryLineByTheLimitOfTheDetailList)
     const Case cases[] = {{1.0004, "1.000 \363 1", true}, {1.0005, "1.000 > 1", false}, {1.0006, "1.001 > 1", false},
                           {1.009, "1.009 > 1", false}, {0.25, "0.250 \363 1", true},
                           {std::numeric_limits<double>::quiet_NaN(), "nan > 1", false}};
+    // The results of a run that made the load-bearing check.
+    madeCheck(221, "Tragf\204higkeit");
+    meba95_data.calc_state = 0x10;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.shown);
         meba95_data.checkValue = c.u;
