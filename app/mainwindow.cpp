@@ -140,15 +140,16 @@ void showWorkingFolderWarning()
     Draw_Message();
 }
 
-// The opening of a component another process holds: who holds it, and that this window only
-// reads it.
+// The opening of a component whose lock could not be had: why (who holds it), and that this
+// window only reads it until its save finds the lock free and the data file unchanged.
 void showComponentReadOnly()
 {
     Init_Message();
     Set_Message_Title("Warnung");
     Set_Message_Symbol(2, 1, 0, 0);
     Fill_Message_Utf8(componentReadOnlyReason().toUtf8().constData());
-    Fill_Message_Utf8("Es wird nur zum Lesen ge\u00f6ffnet: Speichern ist in diesem Fenster nicht m\u00f6glich.");
+    Fill_Message_Utf8("Es wird nur zum Lesen ge\u00f6ffnet: Speichern ist in diesem Fenster erst m\u00f6glich, wenn "
+                      "das Bauteil frei ist und seine Eingabedatei unver\u00e4ndert.");
     Draw_Message();
 }
 

@@ -137,6 +137,8 @@ bool writeProjectFiles(MainWindow &w, bool ending)
     if (w.printListCurrent && QFile::exists(pvl_file_name) && (w.printListUncopied || ending))
         w.printListUncopied = false;
     w.runSinceSave = false;
+    // A window opened read-only whose save took the lock over writes from now on.
+    w.setWindowTitle(mainWindowTitle());
     return true;
 }
 

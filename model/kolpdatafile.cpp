@@ -1008,8 +1008,9 @@ int MEBA95_DATA::write_data(const std::function<void()> &resultsWritten)
     CNumericLocale cLocale;
     const QByteArray path = QFile::encodeName(data_file_name);
     // Another process writes the component (or an interrupted save of it still stands): this
-    // window writes nothing of it.
-    if (!componentReadOnlyReason().isEmpty()) {
+    // window writes nothing of it. A window that opened it read-only for its lock tries the lock
+    // again: once it is free and the data file is still the one the window read, it saves.
+    if (!componentReadOnlyReason().isEmpty() && !retakeComponentLock()) {
         showReadOnlyRefusal(data_file_name, componentReadOnlyReason());
         return 1;
     }

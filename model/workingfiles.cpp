@@ -354,9 +354,13 @@ bool openWorkingFiles()
     const QString folder = info.absolutePath();
     const QString baseName = info.fileName();
     recoveryProblems.clear();
-    if (componentReadOnlyReason().isEmpty())
+    // An opening that only reads the component (another process may write it) recovers and
+    // cleans nothing beside it: what stands there may be the writer's.
+    const bool writes = componentReadOnlyReason().isEmpty();
+    if (writes) {
         recoverInterruptedSave(folder, baseName, component_index);
-    removeStaleWorkingFolders(folder, QStringLiteral(".kolps-"));
+        removeStaleWorkingFolders(folder, QStringLiteral(".kolps-"));
+    }
 
     // In TEMP (else TMPDIR), else in a hidden folder beside the component; a folder that cannot
     // take a copy (full) gives way to the next. A saved file that cannot be read is left out and

@@ -22,12 +22,6 @@ namespace {
 int failAt = 0;  // the allocation after the check input file that fails (0: none)
 std::string shownTable;  // the last table of the run's messages as the window showed it
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // The next message box answered with answer, its title and text kept in boxes.
 void answerNextBox(QStringList *boxes, int answer)
 {

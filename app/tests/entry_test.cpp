@@ -9,6 +9,7 @@
 #include "editor/kolpitem.h"
 #include "editor/kolpitemdialog.h"
 #include "fe/kolpnet.h"
+#include "kvtlib/kvtfile.h"
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "model/kolptreeitem.h"
@@ -159,8 +160,9 @@ void fillExampleWall()
 //   between the five layer groups;
 //   f_d = k_mod f_k / gamma_M; U the largest quotient.
 // Each component's extreme lies at a corner of a case's factors, and each quotient grows with
-// one component's magnitude: the governing group is the corner with the largest U.
-void expectGoverningUtilisationByHand(const APP_Result_Buffer &area, const APP_Result_Buffer &summary)
+// one component's magnitude: the governing group is the corner with the largest U. node: the net
+// node whose rated value is checked, -1 for the node of the largest utilisation.
+void expectUtilisationByHand(const APP_Result_Buffer &area, const APP_Result_Buffer &summary, int node = -1)
 {
     // The inputs of the derivation as the example and the catalogue hold them.
     const KOLP_WAND &wall = meba95_data.wall;
@@ -204,11 +206,14 @@ void expectGoverningUtilisationByHand(const APP_Result_Buffer &area, const APP_R
     };
 
     // The node of the largest utilisation.
-    int node = 0;
-    for (int i = 1; i < summary.npoint; ++i)
-        if (summary.values[size_t(i) * summary.ncomp + 36] >
-            summary.values[size_t(node) * summary.ncomp + 36])
-            node = i;
+    if (node < 0) {
+        node = 0;
+        for (int i = 1; i < summary.npoint; ++i)
+            if (summary.values[size_t(i) * summary.ncomp + 36] >
+                summary.values[size_t(node) * summary.ncomp + 36])
+                node = i;
+    }
+    ASSERT_LT(node, summary.npoint);
     const double program = summary.values[size_t(node) * summary.ncomp + 36];
 
     // Its forces n_xx, n_yy, n_xy (components 6, 7, 8) of the permanent and the wind load case.
@@ -649,7 +654,7 @@ TEST_F(WindowTest, ShippedExampleCalculates)
         largest = std::max(largest, summary->values[size_t(i) * summary->ncomp + 36]);
     EXPECT_GT(largest, 0.0);
     EXPECT_LT(largest, 99.9);
-    expectGoverningUtilisationByHand(*area, *summary);
+    expectUtilisationByHand(*area, *summary);
     // The window's upper corners govern: re-entrant corners of the in-plane field, rated by the
     // field at the layup's thickness r from the corner, which is largest next to a node on that
     // circle (that node, just outside the region, carries the same value).
@@ -669,12 +674,26 @@ TEST_F(WindowTest, ShippedExampleCalculates)
     EXPECT_LT(std::hypot(governing.x - corner->centre.x, governing.y - corner->centre.y), 1.1 * corner->radius)
         << governing.x << ", " << governing.y;
     EXPECT_NEAR(meba95_data.checkValue, largest, 1e-12);
-    // The example's detail point of level "maximal" above the window carries its node's value.
+    // The example's detail point of level "maximal" above the window carries its node's value:
+    // its "Max. Ausnutzung" in the check list (three decimals) is the node's rated value, which
+    // is the hand value of the node's forces.
     ASSERT_EQ(meba95_data.detailPoints.size(), 1);
     const DetailPunkt *point = meba95_data.detailPoints[0];
     EXPECT_EQ(point->level, 2);
     ASSERT_GE(point->linkId, 0);
-    EXPECT_GT(summary->values[size_t(point->linkId) * summary->ncomp + 36], 0.0);
+    ASSERT_LT(point->linkId, summary->npoint);
+    const double nodeValue = summary->values[size_t(point->linkId) * summary->ncomp + 36];
+    expectUtilisationByHand(*area, *summary, point->linkId);
+    QFile checkList(QFile::decodeName(KVTComponentFile("NWLB.PVL")));
+    ASSERT_TRUE(checkList.open(QIODevice::ReadOnly));
+    const QByteArray listText = checkList.readAll();
+    const int block = listText.indexOf("\316HDetailpunkt \232ber dem Fenster: ");
+    ASSERT_GE(block, 0) << listText.left(2000).toStdString();
+    const int maximum = listText.indexOf("Max. Ausnutzung:  U = ", block);
+    ASSERT_GT(maximum, block);
+    const double printed = listText.mid(maximum + 22, 8).split(' ').value(0).toDouble();
+    EXPECT_NEAR(printed, nodeValue, 0.0005 + 1e-9) << listText.mid(block, 3000).toStdString();
+    EXPECT_GT(nodeValue, 0.1);
 
     // A steel beam and the check of steel and aluminium beams, whose section the run cannot
     // build (the component's data folder holds no profile table): the status names the

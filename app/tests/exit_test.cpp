@@ -76,12 +76,6 @@ void clickInExitDialog(QPushButton *ExitDialog::*button)
     });
 }
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Whether selecting the scene item of the first point support selects its tree row.
 bool sceneSelectsTree(MainWindow &w)
 {
@@ -1290,7 +1284,8 @@ TEST_F(WindowTest, ASaveWithoutAChangeWritesTheSameBytes)
 // host): the window says at its opening who holds it and that it only reads it, its title says
 // "schreibgesch\u00fctzt"; "Eingabedaten speichern" and "Ende mit Speichern" are refused with
 // that reason, the window stays with its mark, and "Ende ohne zu speichern" leaves every file of
-// the component as it was. Once the holder has let go, the next opening saves.
+// the component as it was. Once the holder has let go, the next opening saves, and so does the
+// save of a window that opened read-only while the holder lived.
 TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
 {
     openProject();
@@ -1305,7 +1300,8 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     keepTitledBox(&shown, "readonly-opening.png");
     w = open();
     EXPECT_EQ(shown, QStringList{"Warnung|" + reason + "\nEs wird nur zum Lesen ge\u00f6ffnet: Speichern ist in "
-                                                        "diesem Fenster nicht m\u00f6glich."});
+                                                        "diesem Fenster erst m\u00f6glich, wenn das Bauteil frei ist "
+                                                        "und seine Eingabedatei unver\u00e4ndert."});
     EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*] \u2013 schreibgesch\u00fctzt"));
 
     meba95_data.wall.width = 4321.0;
@@ -1351,6 +1347,25 @@ TEST_F(ExitTest, AComponentAnotherWindowWritesOpensReadOnly)
     w->setDirty(0, 0, 1);
     EXPECT_TRUE(w->fileSave());
     EXPECT_NE(fileBytes(data_file_name), savedProject);
+
+    // A window opened read-only saves once the holder has let go (the data file unchanged), and
+    // its title then drops the mark.
+    w.reset();
+    ASSERT_TRUE(QFile::remove(journal));
+    holder = std::make_unique<ComponentLock>(base);
+    ASSERT_TRUE(holder->held());
+    shown.clear();
+    keepTitledBox(&shown);
+    w = open();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*] \u2013 schreibgesch\u00fctzt"));
+    holder.reset();
+    const QByteArray beforeSave = fileBytes(data_file_name);
+    meba95_data.wall.width = 4567.0;
+    w->setDirty(0, 0, 1);
+    EXPECT_TRUE(w->fileSave());
+    EXPECT_NE(fileBytes(data_file_name), beforeSave);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("7Q-KOLP, Testwand [*]"));
 }
 
 // The working folders in folder (TEMP of the example run).

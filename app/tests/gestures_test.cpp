@@ -38,16 +38,6 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
-
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
 class GestureTest : public ResultAreaTest {
 protected:
     // The project (a line support, cutLines cut lines) with results of its load case and a

@@ -16,12 +16,6 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // The shipped example in the test's folder with the factor of action 1 in its
 // "Standardkombination" row written "1,5e3" and, when results is set, the check results
 // announced (calc_state 0x1A) with their files on disk. The line (from 1) of the factor row.

@@ -35,6 +35,7 @@
 #include "testdata/support/keptpictures.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -51,6 +52,13 @@
 #include <vector>
 
 // The scene item of an element node, as a graphics item (null without one).
+// The bytes of a file, "<missing>" where there is none: a saved file compared before and after.
+inline QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
 inline QGraphicsItem *sceneItemOf(QStandardItem *node)
 {
     auto *item = static_cast<ElementItemBase *>(variantPointer(node->data(SceneItemRole)));

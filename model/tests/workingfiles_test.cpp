@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSysInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -32,12 +33,12 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
+#include <pwd.h>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
-
 #include <unistd.h>
 
 namespace {
@@ -517,25 +518,79 @@ void sendByte(int fd)
     EXPECT_EQ(::write(fd, &c, 1), 1);
 }
 
-// Another process that holds the component's lock (window A of a second kolpsapp): it takes the
-// lock before the constructor returns, then waits; go lets it run then and end, kill ends it at
-// once. Both return its exit code (-1 when it did not exit).
+// The user the tests of a second user run a child process as (nobody), and its name.
+const uid_t kOtherUser = 65534;
+
+QString otherUserName()
+{
+    const passwd *pw = ::getpwuid(kOtherUser);
+    return pw ? QString::fromUtf8(pw->pw_name) : QString();
+}
+
+// Makes this (child) process user and group 65534; false when it cannot.
+bool becomeOtherUser()
+{
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kOtherUser) == 0 && ::setuid(kOtherUser) == 0;
+}
+
+// Runs fn in a child process as user 65534 and returns the text it gives ("kein Benutzerwechsel"
+// when the child could not change its user).
+QByteArray asOtherUser(const std::function<QByteArray()> &fn)
+{
+    int out[2] = {-1, -1};
+    EXPECT_EQ(::pipe(out), 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(out[0]);
+        const QByteArray text = becomeOtherUser() ? fn() : QByteArray("kein Benutzerwechsel");
+        for (qsizetype at = 0; at < text.size();) {
+            const ssize_t put = ::write(out[1], text.constData() + at, size_t(text.size() - at));
+            if (put <= 0)
+                break;
+            at += put;
+        }
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    QByteArray text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        if (got > 0)
+            text.append(buffer, int(got));
+    ::close(out[0]);
+    ::waitpid(pid, nullptr, 0);
+    return text;
+}
+
+// Another process that holds the component's lock (window A of a second kolpsapp, of user 65534
+// when asked): it takes the lock before the constructor returns, then waits; go lets it run then
+// and end, kill ends it at once. Both return its exit code (-1 when it did not exit). held says
+// whether it took the lock.
 class LockHolder {
 public:
-    LockHolder(const QString &base, const std::function<void()> &then)
+    LockHolder(const QString &base, const std::function<void()> &then, bool otherUser = false)
     {
         EXPECT_EQ(::pipe(toParent), 0);
         EXPECT_EQ(::pipe(toChild), 0);
         std::fflush(stdout);
         pid = ::fork();
         if (pid == 0) {
+            if (otherUser && !becomeOtherUser())
+                ::_exit(97);
             ComponentLock lock(base);
-            sendByte(toParent[1]);
+            const char taken = lock.held() ? '1' : '0';
+            EXPECT_EQ(::write(toParent[1], &taken, 1), 1);
             awaitByte(toChild[0]);
             then();
             ::_exit(0);
         }
-        awaitByte(toParent[0]);
+        char taken = 0;
+        while (::read(toParent[0], &taken, 1) < 0 && errno == EINTR) {
+        }
+        held = taken == '1';
     }
     ~LockHolder()
     {
@@ -553,6 +608,7 @@ public:
         return end();
     }
     pid_t pid = -1;
+    bool held = false;
 
 private:
     int end()
@@ -864,7 +920,7 @@ TEST_F(WorkingFiles, OneProcessWritesTheComponent)
     {
         ComponentLock second(base);
         EXPECT_FALSE(second.held());
-        EXPECT_FALSE(second.writable());
+        EXPECT_EQ(second.reason(), "Das Bauteil wird bereits bearbeitet von " + second.holder() + ".");
         const QList<QByteArray> lines = bytesOf(lockFile).split('\n');
         ASSERT_GE(lines.size(), 4);
         EXPECT_EQ(lines[0], QByteArray::number(holder.pid));
@@ -882,7 +938,7 @@ TEST_F(WorkingFiles, OneProcessWritesTheComponent)
         EXPECT_TRUE(taken.held());
         EXPECT_EQ(bytesOf(lockFile).split('\n').value(0), QByteArray::number(::getpid()));
         ComponentLock other(base);  // another opening, also of this process: told
-        EXPECT_FALSE(other.writable());
+        EXPECT_FALSE(other.held());
         EXPECT_TRUE(other.holder().contains(QStringLiteral("(Prozess %1,").arg(::getpid())));
     }
     EXPECT_FALSE(QFile::exists(lockFile));
@@ -901,6 +957,21 @@ TEST_F(WorkingFiles, OneProcessWritesTheComponent)
 }
 
 namespace {
+
+// The pid of a process that has ended.
+pid_t endedProcess()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return pid;
+}
+
+QByteArray lockLine(const QString &lockFile)
+{
+    return bytesOf(lockFile).split('\n').value(0);
+}
 
 // Sets the access and modification times of path to the first day of 2001, as a touch or a
 // backup tool that sets times of its own does.
@@ -952,6 +1023,206 @@ QByteArray thisHost()
 }
 
 }  // namespace
+
+// Every user who may write the folder takes part in the lock (root and user 65534 in a folder
+// both may write): the lock file is made writable for all whatever the umask. While root holds
+// the component, the other user's opening is told who holds it, opens read-only and leaves every
+// file beside the component as it is (the temporary of root's save among them); while the other
+// user holds it, root is told that user. A lock file only root may write (left by a killed holder
+// of an earlier make) is locked by the other user through a read-only descriptor: in a folder
+// that lets it replace the file the file then names its process; in a sticky folder (as /tmp)
+// the old file stays, and root is told that its name is of an ended process.
+TEST_F(WorkingFiles, EveryUserWhoMayWriteTheFolderTakesPart)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run a child process as another user";
+    ASSERT_FALSE(otherUserName().isEmpty());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+    if (asOtherUser([&folder] { return QByteArray(::access(folder.constData(), W_OK | X_OK) == 0 ? "ja" : "nein"); })
+        != "ja")
+        GTEST_SKIP() << "user " << kOtherUser << " cannot reach " << folder.constData();
+    const QString lockFile = file(".P.kolps-lock");
+    const QString host = QSysInfo::machineHostName();
+    const mode_t oldMask = ::umask(022);
+    put(file("P_01.inp.kvtsave-AbC123"), "Speicherung von root");
+    {
+        ComponentLock root(base);
+        ASSERT_TRUE(root.held());
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        const QMap<QString, QByteArray> before = filesIn(dir.path());
+        const QString told = QString::fromUtf8(asOtherUser([] {
+            int window = 0;
+            const bool taken = takeComponentLock(&window);
+            const QByteArray reason = componentReadOnlyReason().toUtf8();
+            const bool opened = openWorkingFiles();
+            closeWorkingFiles();
+            releaseComponentLock(&window);
+            return QByteArray(taken ? "frei " : "gesperrt ") + (opened ? "offen " : "") + reason;
+        }));
+        EXPECT_TRUE(told.startsWith(QStringLiteral("gesperrt offen Das Bauteil wird bereits bearbeitet von Benutzer "
+                                                   "root auf Rechner %1 (Prozess %2, seit ")
+                                        .arg(host)
+                                        .arg(::getpid())))
+            << told.toStdString();
+        EXPECT_EQ(filesIn(dir.path()), before);
+        EXPECT_EQ(workingFolders(), QStringList());
+    }
+    EXPECT_FALSE(QFile::exists(lockFile));
+    {
+        LockHolder other(base, [] {}, true);
+        ASSERT_TRUE(other.held);
+        int window = 0;
+        EXPECT_FALSE(takeComponentLock(&window));
+        EXPECT_TRUE(componentReadOnlyReason().startsWith(
+            QStringLiteral("Das Bauteil wird bereits bearbeitet von Benutzer %1 auf Rechner %2 (Prozess %3, seit ")
+                .arg(otherUserName(), host)
+                .arg(other.pid)))
+            << componentReadOnlyReason().toStdString();
+        releaseComponentLock(&window);
+        EXPECT_EQ(other.go(), 0);
+    }
+    for (const bool sticky : {false, true}) {
+        SCOPED_TRACE(sticky ? "sticky" : "plain");
+        ASSERT_EQ(::chmod(folder.constData(), sticky ? 01777 : 0777), 0);
+        QFile::remove(lockFile);
+        const pid_t ended = endedProcess();
+        put(lockFile, QByteArray::number(ended) + '\n' + host.toUtf8() + "\nroot\n2026-12-17T08:00:00\n");
+        struct stat st;
+        ASSERT_EQ(::stat(QFile::encodeName(lockFile).constData(), &st), 0);
+        ASSERT_EQ(st.st_mode & 0777, 0644u);
+        LockHolder other(base, [] {}, true);
+        EXPECT_TRUE(other.held);
+        int window = 0;
+        EXPECT_FALSE(takeComponentLock(&window));
+        if (sticky) {
+            EXPECT_EQ(lockLine(lockFile), QByteArray::number(ended));
+            EXPECT_EQ(componentReadOnlyReason(),
+                      QStringLiteral("Das Bauteil wird bereits bearbeitet von einem anderen Programm; die Sperrdatei "
+                                     "nennt noch Benutzer root auf Rechner %1 (Prozess %2, seit 17.12.2026 08:00 Uhr), "
+                                     "dessen Prozess beendet ist.")
+                          .arg(host)
+                          .arg(ended));
+        } else {
+            EXPECT_EQ(lockLine(lockFile), QByteArray::number(other.pid));
+            EXPECT_TRUE(componentReadOnlyReason().contains(
+                QStringLiteral("Benutzer %1 auf Rechner %2 (Prozess %3, seit ").arg(otherUserName(), host).arg(other.pid)))
+                << componentReadOnlyReason().toStdString();
+        }
+        releaseComponentLock(&window);
+        EXPECT_EQ(other.go(), 0);
+    }
+    ::umask(oldMask);
+    QFile::remove(lockFile);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".P.kolps-lock.*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// A folder, a link to a file or a link to nowhere under the lock's name: the opening cannot be
+// sure it is the only writer. It opens read-only and says why, its save is refused with that
+// reason, and nothing beside the component changes (the temporary of another's save, the link's
+// target).
+TEST_F(WorkingFiles, ALockFileThatIsNoFileOpensReadOnly)
+{
+    const QString lockFile = file(".P.kolps-lock");
+    put(file("P_01.inp.kvtsave-AbC123"), "Speicherung eines anderen");
+    const struct {
+        const char *what;
+        std::function<bool()> make;
+        const char *stands;
+    } cases[] = {
+        {"Ordner", [&] { return QDir().mkdir(lockFile); }, "ein Ordner"},
+        {"Verkn\u00fcpfung auf eine Datei", [&] { return QFile::link(file("Q_01.inp"), lockFile); },
+         "eine Verkn\u00fcpfung"},
+        {"Verkn\u00fcpfung ins Leere", [&] { return QFile::link(file("fehlt"), lockFile); },
+         "eine Verkn\u00fcpfung"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.make());
+        const QMap<QString, QByteArray> before = filesIn(dir.path());
+        int window = 0;
+        EXPECT_FALSE(takeComponentLock(&window));
+        const QString reason = "Unter dem Namen der Sperrdatei " + lockFile + " steht " + QString::fromUtf8(c.stands)
+                               + "; ob ein anderes Programm das Bauteil bearbeitet, l\u00e4sst sich nicht feststellen.";
+        EXPECT_EQ(componentReadOnlyReason(), reason);
+        ASSERT_TRUE(openWorkingFiles());
+        meba95_data.wall.width = 4321.0;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(meba95_data.write_data(), 1);
+        EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStdout()),
+                  "[Fehler]\nDie Datei " + file("P_01.inp")
+                      + " wurde nicht gespeichert: das Bauteil ist nur zum Lesen ge\u00f6ffnet.\n" + reason + "\n");
+        closeWorkingFiles();
+        releaseComponentLock(&window);
+        EXPECT_EQ(filesIn(dir.path()), before);
+        EXPECT_TRUE(QFileInfo(lockFile).isSymLink() ? QFile::remove(lockFile) : QDir().rmdir(lockFile));
+    }
+}
+
+// A window that opened the component read-only while another process held it tries the lock at
+// its save. While a holder lives the save is refused naming the present one (the first holder
+// ended and a second took the lock: the second, not the ended one). Once the lock is free and the
+// data file is the one the window read, the save takes the lock and writes, and the lock file
+// names this process; when the holder saved in between, the save is refused and the holder's
+// data file stays.
+TEST_F(WorkingFiles, AReadOnlyWindowSavesOnceTheLockIsFree)
+{
+    const QString lockFile = file(".P.kolps-lock");
+    const QByteArray saved = bytesOf(file("P_01.inp"));
+    for (const bool holderSaves : {false, true}) {
+        SCOPED_TRACE(holderSaves ? "the holder saved" : "the holder only read");
+        int window = 0;
+        pid_t firstPid = 0;
+        {
+            LockHolder first(base, [holderSaves, this] {
+                if (holderSaves)
+                    put(file("P_01.inp"), "vom Halter gespeichert");
+            });
+            firstPid = first.pid;
+            ASSERT_FALSE(takeComponentLock(&window));
+            ASSERT_TRUE(openWorkingFiles());
+            meba95_data.wall.width = 4321.0;
+            EXPECT_EQ(first.go(), 0);
+        }
+        {
+            LockHolder second(base, [] {});
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(meba95_data.write_data(), 1);
+            testing::internal::GetCapturedStdout();
+            EXPECT_TRUE(componentReadOnlyReason().contains(QStringLiteral("(Prozess %1, seit ").arg(second.pid)))
+                << componentReadOnlyReason().toStdString();
+            EXPECT_FALSE(componentReadOnlyReason().contains(QStringLiteral("Prozess %1").arg(firstPid)));
+            EXPECT_EQ(second.go(), 0);
+        }
+        const QByteArray before = bytesOf(file("P_01.inp"));
+        testing::internal::CaptureStdout();
+        const int written = meba95_data.write_data();
+        const std::string box = testing::internal::GetCapturedStdout();
+        if (!holderSaves) {
+            EXPECT_EQ(written, 0) << box;
+            EXPECT_EQ(componentReadOnlyReason(), QString());
+            EXPECT_NE(bytesOf(file("P_01.inp")), before);
+            EXPECT_EQ(lockLine(lockFile), QByteArray::number(::getpid()));
+        } else {
+            EXPECT_EQ(written, 1);
+            const QString reason = "Die Eingabedatei " + file("P_01.inp")
+                                   + " ist nicht mehr die, die dieses Fenster ge\u00f6ffnet hat (sie wurde inzwischen "
+                                     "gespeichert, ersetzt oder entfernt); damit nichts davon \u00fcberschrieben wird, "
+                                     "bleibt das Bauteil hier schreibgesch\u00fctzt.";
+            EXPECT_EQ(componentReadOnlyReason(), reason);
+            EXPECT_NE(box.find(reason.toStdString()), std::string::npos) << box;
+            EXPECT_EQ(bytesOf(file("P_01.inp")), "vom Halter gespeichert");
+            EXPECT_FALSE(QFile::exists(lockFile));
+        }
+        closeWorkingFiles();
+        releaseComponentLock(&window);
+        EXPECT_FALSE(QFile::exists(lockFile));
+        put(file("P_01.inp"), saved);
+    }
+}
 
 // A save stopped at each of its crash points, and then every file of the folder touched, the
 // data file put back as a copy of itself (a restore: another inode, the same bytes), the folder

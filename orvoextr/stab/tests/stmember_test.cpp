@@ -717,8 +717,11 @@ TEST_F(MemberCheckTest, WidthToThicknessLimits)
 // else class 4. By hand: L100X10 S235 (b + h)/2t = 10 <= 11.5; S355 10 > 9.357 (the shipped
 // L..X.. with b/t = 10 alike); L90X10 S355 9 <= 9.357; at the limits in S235 L115X10 11.5 and an
 // unequal L150X80X10 with h/t = 15 and (b + h)/2t = 11.5 stay class 3, one tenth of a millimetre
-// more makes class 4; L150X50X10 S355 (b + h)/2t = 10 > 9.357 and h/t = 15 > 12.20. The longer
-// leg is h in either order.
+// more makes class 4; L150X50X10 S355 (b + h)/2t = 10 > 9.357 and h/t = 15 > 12.20. The limits
+// in S355 by hand, 15 eps = 12.2042 and 11.5 eps = 9.3566, each met with h/t or (b + h)/2t one
+// thousandth below and above it: L122.04X60X10 h/t 12.204 and L93.56X10 9.356 stay class 3,
+// L122.05X60X10 12.205 and L93.57X10 9.357 are class 4. S460 (eps 0.7148, 11.5 eps = 8.220):
+// L82X10 8.2 class 3, L82.3X10 8.23 class 4. The longer leg is h in either order.
 TEST_F(MemberCheckTest, AnglesAreClassedByTheirLegs)
 {
     struct Case {
@@ -741,10 +744,16 @@ TEST_F(MemberCheckTest, AnglesAreClassedByTheirLegs)
         {"L150X50X10 S355", 150, 50, 10, 355, MEMBER_INTERACTION_CLASS4},
         {"L120X12 S355", 120, 120, 12, 355, MEMBER_INTERACTION_CLASS4},
         {"L60X8 S355", 60, 60, 8, 355, 3},
+        {"L122.04X60X10 S355 h/t below 12.2042", 122.04, 60, 10, 355, 3},
+        {"L122.05X60X10 S355 h/t above 12.2042", 122.05, 60, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L60X122.05X10 S355 legs exchanged", 60, 122.05, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L93.56X10 S355 below 9.3566", 93.56, 93.56, 10, 355, 3},
+        {"L93.57X10 S355 above 9.3566", 93.57, 93.57, 10, 355, MEMBER_INTERACTION_CLASS4},
+        {"L82X10 S460 below 8.220", 82, 82, 10, 460, 3},
+        {"L82.3X10 S460 above 8.220", 82.3, 82.3, 10, 460, MEMBER_INTERACTION_CLASS4},
     };
     for (const Case &c : cases)
         EXPECT_EQ(Angle_Section_Class(c.h, c.b, c.t, c.fy), c.sectionClass) << c.what;
-    EXPECT_NEAR(11.5 * std::sqrt(235.0 / 355.0), 9.357, 5e-4);
     EXPECT_EQ(Angle_Section_Class(0, 100, 10, 235), 0);
     EXPECT_EQ(Angle_Section_Class(100, 100, 0, 235), 0);
     EXPECT_EQ(Angle_Section_Class(100, 100, 10, 0), 0);

@@ -1770,12 +1770,14 @@ TEST_F(MemberPoint, SteelBeamColumnLinesAndLateralTorsionalBuckling)
 }
 
 // The class of compression with bending (EN 1993-1-1 Table 5.2): an angle by its legs as well
-// (sheet 3: h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3), the other sections by their
-// plate elements as before. By hand: every shipped equal angle with b/t = 10 has (b + h)/2t = 10,
-// within 11.5 in S235 (class 3), beyond 11.5 sqrt(235/355) = 9.357 in S355 (class 4); L80X10 in
-// S355 8 (class 3). HE100B in S355: flange c/t = (100 - 6 - 2 12)/2/10 = 3.5, web (100 - 2 10 -
-// 2 12)/6 = 9.3, both within class 1 (9 eps = 7.32, 33 eps = 26.8); QR100X100X5.0 in S355 (100
-// - 3 5)/5 = 17 within 33 eps: class 1/2. A class 4 angle is named as an IPE600 web is.
+// (sheet 3: h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3, else class 4), the other
+// sections by their plate elements as before. The shipped angles from L30X3 to L150X15 in S235
+// and S355 get the class of their legs by hand, the limits 15 eps and 11.5 eps being 15 and 11.5
+// in S235, 12.204 and 9.357 in S355: those with b/t = 10, (b + h)/2t = 10, class 3 in S235 and
+// class 4 in S355; L80X10 with 8 class 3 in both. HE100B in S355: flange c/t = (100 - 6
+// - 2 12)/2/10 = 3.5, web (100 - 2 10 - 2 12)/6 = 9.3, both within class 1 (9 eps = 7.32, 33 eps
+// = 26.8); QR100X100X5.0 in S355 (100 - 3 5)/5 = 17 within 33 eps: class 1/2. A class 4 angle is
+// named as an IPE600 web is.
 TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
 {
     Ec3Scope ec3(1.0);
@@ -1783,23 +1785,34 @@ TEST_F(MemberPoint, AnglesInCompressionAreClassedByTheirLegs)
     AnnexScope annex(true);
     const int S235 = 5, S355 = 7;
     struct Case {
-        const char *profile;
+        std::string profile;
         int grade, sectionClass;
-    } cases[] = {
-        {"L100X10", S235, 3},
-        {"L100X10", S355, MEMBER_INTERACTION_CLASS4},
-        {"L80X10", S355, 3},
-        {"HE100B", S355, 2},
-        {"QR100X100X5.0", S355, 2},
     };
-    std::vector<Case> all(std::begin(cases), std::end(cases));
-    for (const char *name : {"L30X3", "L40X4", "L50X5", "L60X6", "L70X7", "L80X8", "L90X9", "L120X12", "L150X15"}) {
-        all.push_back({name, S235, 3});
-        all.push_back({name, S355, MEMBER_INTERACTION_CLASS4});
+    std::vector<Case> all = {{"HE100B", S355, 2}, {"QR100X100X5.0", S355, 2}};
+    // The shipped angles "L<h>X<t>", equal-legged, classed by hand.
+    for (const auto &[h, t] : std::vector<std::pair<int, int>>{
+             {30, 3}, {40, 4}, {50, 5}, {60, 6}, {70, 7}, {80, 8}, {80, 10}, {90, 9}, {100, 10}, {120, 12},
+             {150, 15}}) {
+        for (const auto &[grade, fy] : {std::pair<int, double>{S235, 235.0}, {S355, 355.0}}) {
+            const double eps = std::sqrt(235.0 / fy);
+            const bool class3 = double(h) / t <= 15.0 * eps && double(h + h) / (2.0 * t) <= 11.5 * eps;
+            all.push_back({"L" + std::to_string(h) + "X" + std::to_string(t), grade,
+                           class3 ? 3 : MEMBER_INTERACTION_CLASS4});
+        }
     }
+    const auto classOf = [&all](const char *profile, int grade) {
+        for (const Case &c : all)
+            if (c.profile == profile && c.grade == grade)
+                return c.sectionClass;
+        return -1;
+    };
+    // The hand table holds both classes of the angles.
+    EXPECT_EQ(classOf("L100X10", S235), 3);
+    EXPECT_EQ(classOf("L100X10", S355), MEMBER_INTERACTION_CLASS4);
+    EXPECT_EQ(classOf("L80X10", S355), 3);
     for (const Case &c : all) {
-        SCOPED_TRACE(std::string(c.profile) + (c.grade == S355 ? " S355" : " S235"));
-        steelColumn(c.profile, c.grade, -5.0, 0.1);
+        SCOPED_TRACE(c.profile + (c.grade == S355 ? " S355" : " S235"));
+        steelColumn(c.profile.c_str(), c.grade, -5.0, 0.1);
         BeamNachweisInput in;
         beam->fillNachweisInput(&in, false);
         const MemberForces f = forcesOf(-5.0, 0, 0, 0, 0.02, 0.1);
