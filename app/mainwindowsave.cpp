@@ -93,12 +93,13 @@ bool writeProjectFiles(MainWindow &w, bool ending)
             // list written before the last change of the input describes another component, and the
             // copy of an earlier save would too. A missing print list means there is nothing to copy.
             // A current list already copied (or found so when the component was opened) leaves the
-            // copy as it is.
+            // copy as it is. The copy is a second name of the list's file, so that its bytes are
+            // written once: a new print list, like a save, puts a new file in place of its name.
             if (!w.printListCurrent || !QFile::exists(pvl_file_name)) {
                 QFile::remove(kvt_pvl_file_name);
             } else if (w.printListUncopied || ending) {
-                KVTCopyFile(QFile::encodeName(pvl_file_name).constData(),
-                            QFile::encodeName(kvt_pvl_file_name).constData(), 0);
+                osLinkOrCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                                 QFile::encodeName(kvt_pvl_file_name).constData());
             }
         });
     } catch (const std::bad_alloc &) {

@@ -504,6 +504,34 @@ bool StagedFiles::copy(const QByteArray &source, const QByteArray &path)
     return ok;
 }
 
+bool StagedFiles::link(const QByteArray &target, const QByteArray &path)
+{
+    QByteArray from;
+    for (const Staged &s : staged_)
+        if (s.target == target && !s.temporary.isEmpty() && !s.last)
+            from = s.temporary;
+    if (from.isEmpty())
+        return false;
+    QByteArray pattern = path + ".tmpXXXXXX";
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(pattern.constData());
+    if (::link(from.constData(), pattern.constData()) != 0)
+        return false;
+    const int linked = ::open(pattern.constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = linked >= 0 && journal_.addTemporary(pattern, linked);
+    if (linked >= 0)
+        ::close(linked);
+    if (!ok) {
+        ::unlink(pattern.constData());
+        return false;
+    }
+    staged_.push_back({pattern, path, false});
+    return true;
+}
+
 void StagedFiles::remove(const QByteArray &path)
 {
     staged_.push_back({QByteArray(), path, false});
@@ -596,11 +624,26 @@ bool stageWorkingFiles(StagedFiles &files, QByteArray *failed)
     const QStringList current = componentResultFiles(workFolder, baseName, component_index);
     const QByteArray workPrefix = QFile::encodeName(workFolder + QLatin1Char('/') + baseName);
     const QByteArray savedPrefix = QFile::encodeName(folder + QLatin1Char('/') + baseName);
+    // The print lists staged so far by their working file: a list that is one file with another
+    // in the working folder (the list and the copy a save keeps) goes beside the component as a
+    // second name of that one's staged file, its bytes written once.
+    struct StagedList {
+        dev_t device;
+        ino_t inode;
+        QByteArray target;
+    };
+    std::vector<StagedList> lists;
     for (const QString &name : current) {
         const QByteArray source = QFile::encodeName(workFolder + QLatin1Char('/') + name);
         const QByteArray target = QFile::encodeName(folder + QLatin1Char('/') + name);
         bool staged = true;
         if (name.endsWith(QLatin1String(".pvl"), Qt::CaseInsensitive)) {
+            struct stat st;
+            const bool known = ::stat(source.constData(), &st) == 0;
+            QByteArray sameAs;
+            for (const StagedList &l : lists)
+                if (known && l.device == st.st_dev && l.inode == st.st_ino)
+                    sameAs = l.target;
             // A print list names its pictures by their full names: beside the saved component
             // it names the saved pictures.
             QFile list(QFile::decodeName(source));
@@ -609,9 +652,13 @@ bool stageWorkingFiles(StagedFiles &files, QByteArray *failed)
             QFile old(QFile::decodeName(target));
             if (staged && old.open(QIODevice::ReadOnly) && old.readAll() == text)
                 continue;
+            if (staged && !sameAs.isEmpty() && files.link(sameAs, target))
+                continue;
             staged = staged && files.write(target, "wb", [&text](FILE *f) {
                 return std::fwrite(text.constData(), 1, size_t(text.size()), f) == size_t(text.size());
             });
+            if (staged && known)
+                lists.push_back({st.st_dev, st.st_ino, target});
         } else if (osFilesEqual(source.constData(), target.constData())) {
             continue;  // a file the session left as it was saved stays as it stands
         } else {

@@ -117,6 +117,10 @@ public:
     }
     // A copy of source staged for path.
     bool copy(const QByteArray &source, const QByteArray &path);
+    // path staged as a second name of the file staged for target (a hard link of its temporary),
+    // so that the bytes are written once. False when target has no staged file or the link
+    // cannot be made; nothing is staged for path then.
+    bool link(const QByteArray &target, const QByteArray &path);
     // path removed with the commit (kept as its backup until the commit stands).
     void remove(const QByteArray &path);
 

@@ -10,7 +10,9 @@
 #    solvex, the design-check run), then shows the area view and ends after its picture: wall
 #    time and peak memory of the whole run (the picture waits 2.5 s for the views to draw; that
 #    wait is part of the time given) and the nodes of the net it made.
-# With cpus (e.g. 0,1) both run on those processors only (taskset). A measurement, not a test.
+# With cpus (e.g. 0,1) both run on those processors only (taskset). KOLPS_BENCH_DENSITY=d (1 to 8)
+# calculates the component at net density d instead of the density it was saved with (step 2
+# only). The CPU time given is user plus system time. A measurement, not a test.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -33,7 +35,11 @@ elements=$(sed -n 's/^ELEMENTS \([0-9]*\).*/\1/p' "$work/solvex/wand95_00_fem.ne
 echo "solvex on the shipped analysis input of the example wall: $nodes nodes, $elements elements, $seconds s, $((kilobytes / 1024)) MB"
 
 for name in wand_00.inp wand_00.nad wand.kvt; do cp "examples/wand/$name" "$work/component/"; done
-(cd "$work" && "${pin[@]}" /usr/bin/time -f "%e %M" -o kolpsexample.time \
+if [ -n "${KOLPS_BENCH_DENSITY:-}" ]; then
+  # The wall's settings line: tolerance, net density, "standard" density (off), ...
+  sed -i -E "6s/^( *[^ ]+ +[^ ]+ +[^ ]+ +)[^ ]+ +[^ ]+/\1${KOLPS_BENCH_DENSITY}.000000 0/" "$work/component/wand_00.inp"
+fi
+(cd "$work" && "${pin[@]}" /usr/bin/time -f "%e %M %U %S" -o kolpsexample.time \
    xvfb-run -a "$prog/kolpsexample" "$work/component/wand" 0 0 "$work/kolpsexample.png" \
    >kolpsexample.log 2>&1 || true) &
 run=$!
@@ -47,9 +53,10 @@ while kill -0 "$run" 2>/dev/null; do
   sleep 0.2
 done
 wait "$run" || true
-read -r seconds kilobytes < <(tail -n 1 "$work/kolpsexample.time")
+read -r seconds kilobytes user system < <(tail -n 1 "$work/kolpsexample.time")
 if [ -f "$work/kolpsexample.png" ]; then
-  echo "kolpsexample, the example's whole calculation and its picture: ${net_nodes:-?} nodes, $seconds s, $((kilobytes / 1024)) MB"
+  cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.1f", u + s }')
+  echo "kolpsexample, the example's whole calculation and its picture: ${net_nodes:-?} nodes, $seconds s, CPU $cpu s, $((kilobytes / 1024)) MB"
 else
   echo "kolpsexample did not end with its picture:" >&2
   cat "$work/kolpsexample.log" >&2

@@ -69,6 +69,29 @@ int labelledOutputSkip(const void *, int, int)
     return (checkRunFlags & 0x100) ? 1 : 0;
 }
 
+// The sources of the extremes are read only where a point's section is printed or exported (the
+// combinations of its check tables, the governing combination of its summary): the source tables
+// of the kind's member points keep those rows only. Other sources keep every row.
+int printedOrExportedPoint(int source, int row)
+{
+    if (source != -1)
+        return 1;
+    return Get_Point_Output_Index(row) >= 0 || Get_Point_Export_Index(row) >= 0;
+}
+
+// The row filter of the source tables while a kind's block runs, back to the previous one also
+// when the run aborts.
+class SourceRowScope {
+public:
+    SourceRowScope() : previous_(Set_Nachweis_Source_Row_Filter(printedOrExportedPoint)) {}
+    ~SourceRowScope() { Set_Nachweis_Source_Row_Filter(previous_); }
+    SourceRowScope(const SourceRowScope &) = delete;
+    SourceRowScope &operator=(const SourceRowScope &) = delete;
+
+private:
+    Source_Row_Filter previous_;
+};
+
 // The summary slots of the library call the running kind's pair.
 void summaryBegin(NachweisGruppe_Result *result)
 {
@@ -342,6 +365,7 @@ int runKindSkeleton(const KindRunSetup &setup)
             Lastfall_Result_Error(0);
             fatalCheckExit(0);
         }
+        const SourceRowScope printedRows;
         // A check that fails ends the run inside its scope (CheckRunAbort); outside one the
         // kind run closes and says so.
         calculated = Calc_NachweisGruppe_Result();

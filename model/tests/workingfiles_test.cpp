@@ -8,6 +8,7 @@
 #include "model/kolpdata.h"
 #include "model/kolpfuge.h"
 #include "model/kolpviews.h"
+#include "platform/os/files.h"
 #include "platform/orvowin/script.h"
 
 #include <QCryptographicHash>
@@ -382,6 +383,42 @@ TEST_F(WorkingFiles, APrintListNamesThePicturesBesideIt)
     ASSERT_TRUE(openWorkingFiles());
     EXPECT_EQ(bytesOf(pvl_file_name),
               "#SHOWGRAFIC\n\256" + QFile::encodeName(workingFolder() + "/P_dru95_scr_1.png") + "\257\n");
+}
+
+// The print list and the copy a save keeps are one file in the working folder (a second name,
+// osLinkOrCopyFile): the save writes it once beside the component too, two names of one file
+// that name the saved pictures. A new list then takes the place of the list's name only, and
+// the next save writes it as a file of its own.
+TEST_F(WorkingFiles, TheListAndItsCopyAreWrittenOnce)
+{
+    ASSERT_TRUE(openWorkingFiles());
+    meba95_data.calc_state = 0x10;
+    const QString work = workingFolder();
+    put(pvl_file_name, "#SHOWGRAFIC\n\256" + QFile::encodeName(work + "/P_dru95_scr_1.png") + "\257\n");
+    ASSERT_EQ(osLinkOrCopyFile(QFile::encodeName(pvl_file_name).constData(),
+                               QFile::encodeName(kvt_pvl_file_name).constData()),
+              1);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    const QByteArray saved = "#SHOWGRAFIC\n\256" + QFile::encodeName(base + "_dru95_scr_1.png") + "\257\n";
+    EXPECT_EQ(bytesOf(file("P95_01.pvl")), saved);
+    EXPECT_EQ(bytesOf(file("P_KVT.pvl")), saved);
+    auto inode = [](const QString &path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    EXPECT_NE(inode(file("P95_01.pvl")), ino_t(0));
+    EXPECT_EQ(inode(file("P95_01.pvl")), inode(file("P_KVT.pvl")));
+    // A new list is put in place as the list writer does it: a new file renamed over the name.
+    put(pvl_file_name + ".neu", "neue Liste");
+    ASSERT_EQ(std::rename(QFile::encodeName(pvl_file_name + ".neu").constData(),
+                          QFile::encodeName(pvl_file_name).constData()),
+              0);
+    EXPECT_EQ(bytesOf(file("P95_01.pvl")), saved);
+    EXPECT_EQ(bytesOf(file("P_KVT.pvl")), saved);
+    ASSERT_EQ(meba95_data.write_data(), 0);
+    EXPECT_EQ(bytesOf(file("P95_01.pvl")), "neue Liste");
+    EXPECT_EQ(bytesOf(file("P_KVT.pvl")), saved);
+    EXPECT_NE(inode(file("P95_01.pvl")), inode(file("P_KVT.pvl")));
 }
 
 namespace {

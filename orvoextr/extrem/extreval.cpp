@@ -83,8 +83,7 @@ struct Temp {
         ctx.result.components = E->result.components;
         ctx.result.leading = E->result.leading;
         if (E->sources) {
-            ctx.sources = Create_ExtrInfo(E->sources->rows, E->sources->components,
-                                          E->sources->extra);
+            ctx.sources = Create_ExtrInfo_Like(E->sources);
             ok = ctx.sources != nullptr;
         }
     }

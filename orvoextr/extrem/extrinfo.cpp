@@ -18,6 +18,20 @@ const char *const kTag = "extrinfo";
 
 bool validIndex(const ExtrInfo *t, int i) { return i >= 0 && i < t->capacity; }
 
+// Entries of the kept rows and the free list behind them.
+size_t entryCount(const ExtrInfo *t) { return size_t(t->keptRows) * size_t(t->stride) + 1; }
+
+// The first entry of row, null for a row outside the table or not kept.
+ExtrInfo_Entry *rowEntries(ExtrInfo *t, int row)
+{
+    if (!t || !t->entries || row < 0 || row >= t->rows)
+        return nullptr;
+    const int slot = t->rowSlot ? t->rowSlot[row] : row;
+    if (slot < 0)
+        return nullptr;
+    return &t->entries[size_t(slot) * size_t(t->stride)];
+}
+
 // The chain of an entry is usable: empty, or first and last inside the pool.
 bool chainValid(const ExtrInfo_Entry *e)
 {
@@ -59,7 +73,7 @@ void linkFree(ExtrInfo *t, int from, int to)
 // a few times, not once for every few rows.
 int growPool(ExtrInfo *t)
 {
-    const long add = std::max<long>(2L * t->rows + 100, t->capacity);
+    const long add = std::max<long>(2L * t->keptRows + 100, t->capacity);
     if (t->capacity + add > long(std::numeric_limits<int>::max()))
         return 0;
     int cap = int(t->capacity + add);
@@ -119,20 +133,26 @@ int headNumber(const void *record)
 
 }  // namespace
 
-int Init_ExtrInfo(int rows, int components, int extra, ExtrInfo *h)
+namespace {
+
+// The header of a table of rows keeping the rows that slots maps (taken over; null: all rows).
+int initTable(int rows, int components, int extra, int *slots, int kept, ExtrInfo *h)
 {
-    if (!h)
-        return 0;
     std::memset(h, 0, sizeof *h);
     h->rows = rows < 0 ? 0 : rows;
     h->components = components < 0 ? 0 : components;
     h->extra = extra < 0 ? 0 : extra;
     h->stride = h->extra + 2 * h->components;
-    size_t n = size_t(h->rows) * size_t(h->stride) + 1;
+    h->rowSlot = slots;
+    h->keptRows = slots ? kept : h->rows;
+    size_t n = entryCount(h);
     h->entries = static_cast<ExtrInfo_Entry *>(
         KVTMalloc(kTag, __LINE__, "null", n * sizeof(ExtrInfo_Entry)));
-    if (!h->entries)
+    if (!h->entries) {
+        KVTFree(kTag, __LINE__, "null", h->rowSlot);
+        h->rowSlot = nullptr;
         return 0;
+    }
     for (size_t i = 0; i < n; ++i) {
         emptyEntry(&h->entries[i]);
         h->entries[i].table = h;
@@ -141,16 +161,73 @@ int Init_ExtrInfo(int rows, int components, int extra, ExtrInfo *h)
     return 1;
 }
 
-ExtrInfo *Create_ExtrInfo(int rows, int components, int extra)
+// The row map of the rows flagged in keep (null: all rows, no map); false when memory is short.
+bool rowMap(int rows, const unsigned char *keep, int **slots, int *kept)
+{
+    *slots = nullptr;
+    *kept = 0;
+    if (!keep || rows <= 0)
+        return true;
+    *slots = static_cast<int *>(KVTMalloc(kTag, __LINE__, "null", sizeof(int) * size_t(rows)));
+    if (!*slots)
+        return false;
+    for (int i = 0; i < rows; ++i)
+        (*slots)[i] = keep[i] ? (*kept)++ : -1;
+    return true;
+}
+
+ExtrInfo *createTable(int rows, int components, int extra, int *slots, int kept)
 {
     ExtrInfo *h = static_cast<ExtrInfo *>(KVTMalloc(kTag, __LINE__, "null", sizeof(ExtrInfo)));
-    if (!h)
+    if (!h) {
+        KVTFree(kTag, __LINE__, "null", slots);
         return nullptr;
-    if (!Init_ExtrInfo(rows, components, extra, h)) {
+    }
+    if (!initTable(rows, components, extra, slots, kept, h)) {
         KVTFree(kTag, __LINE__, "null", h);
         return nullptr;
     }
     return h;
+}
+
+}  // namespace
+
+int Init_ExtrInfo(int rows, int components, int extra, ExtrInfo *h)
+{
+    return h ? initTable(rows, components, extra, nullptr, 0, h) : 0;
+}
+
+ExtrInfo *Create_ExtrInfo(int rows, int components, int extra)
+{
+    return createTable(rows, components, extra, nullptr, 0);
+}
+
+ExtrInfo *Create_ExtrInfo_Rows(int rows, int components, int extra, const unsigned char *keep)
+{
+    int *slots = nullptr;
+    int kept = 0;
+    if (!rowMap(rows, keep, &slots, &kept))
+        return nullptr;
+    return createTable(rows, components, extra, slots, kept);
+}
+
+ExtrInfo *Create_ExtrInfo_Like(const ExtrInfo *model)
+{
+    if (!model)
+        return nullptr;
+    int *slots = nullptr;
+    if (model->rowSlot && model->rows > 0) {
+        slots = static_cast<int *>(KVTMalloc(kTag, __LINE__, "null", sizeof(int) * size_t(model->rows)));
+        if (!slots)
+            return nullptr;
+        std::memcpy(slots, model->rowSlot, sizeof(int) * size_t(model->rows));
+    }
+    return createTable(model->rows, model->components, model->extra, slots, model->keptRows);
+}
+
+int Is_ExtrInfo_Row_Kept(const ExtrInfo *t, int row)
+{
+    return rowEntries(const_cast<ExtrInfo *>(t), row) ? 1 : 0;
 }
 
 void Clear_ExtrInfo(ExtrInfo *h)
@@ -159,8 +236,11 @@ void Clear_ExtrInfo(ExtrInfo *h)
         return;
     KVTFree(kTag, __LINE__, "null", h->items);
     KVTFree(kTag, __LINE__, "null", h->entries);
+    KVTFree(kTag, __LINE__, "null", h->rowSlot);
     h->items = nullptr;
     h->entries = nullptr;
+    h->rowSlot = nullptr;
+    h->keptRows = 0;
     h->freeList = nullptr;
     h->capacity = 0;
     h->longestChain = 0;
@@ -178,7 +258,7 @@ int Reset_ExtrInfo(ExtrInfo *t)
 {
     if (!t || !t->entries)
         return 0;
-    size_t n = size_t(t->rows) * size_t(t->stride) + 1;
+    size_t n = entryCount(t);
     for (size_t i = 0; i < n; ++i) {
         emptyEntry(&t->entries[i]);
         t->entries[i].table = t;
@@ -190,17 +270,18 @@ int Reset_ExtrInfo(ExtrInfo *t)
 
 ExtrInfo_Entry *Get_ExtrInfo_Entry(ExtrInfo *t, int row, int component, int side)
 {
-    if (!t || !t->entries || row < 0 || row >= t->rows || component < 0 ||
-        component >= t->components)
+    if (!t || component < 0 || component >= t->components)
         return nullptr;
-    return &t->entries[size_t(row) * t->stride + (side == 1 ? t->components : 0) + component];
+    ExtrInfo_Entry *e = rowEntries(t, row);
+    return e ? e + (side == 1 ? t->components : 0) + component : nullptr;
 }
 
 ExtrInfo_Entry *Get_ExtrInfo_Extra_Entry(ExtrInfo *t, int row, int column)
 {
-    if (!t || !t->entries || row < 0 || row >= t->rows || column < 0 || column >= t->extra)
+    if (!t || column < 0 || column >= t->extra)
         return nullptr;
-    return &t->entries[size_t(row) * t->stride + 2 * t->components + column];
+    ExtrInfo_Entry *e = rowEntries(t, row);
+    return e ? e + 2 * t->components + column : nullptr;
 }
 
 int Append_ExtrInfo_Chain(const ExtrInfo_Entry *source, ExtrInfo_Entry *target, double factor)
@@ -429,7 +510,7 @@ int writeForm(FILE *file, const ExtrInfo *t, bool text)
     if (!file || !t || !t->entries)
         return 0;
     Out o{file, text};
-    int32_t n = t->rows * t->stride + 1;
+    int32_t n = int32_t(entryCount(t));
     o.put(n);
     o.endRecord();
     for (int i = 0; i < n; ++i) {
@@ -470,7 +551,7 @@ int readForm(FILE *file, ExtrInfo *t, bool text)
     In in{file, text};
     int32_t n = in.get<int32_t>();
     in.skipLine();
-    if (!in.ok || n != t->rows * t->stride + 1) {
+    if (!in.ok || size_t(n) != entryCount(t)) {
         Reset_ExtrInfo(t);
         return 0;
     }

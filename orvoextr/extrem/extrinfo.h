@@ -3,6 +3,10 @@
 // whole row of single-valued results). Chains are index-linked inside one growable item pool,
 // so recording a source allocates nothing once the pool is large enough.
 //
+// A table may keep only some of its rows (the points whose sources are printed or exported):
+// the entries of the other rows are not held, their lookups answer null, and every operation
+// on a null entry does nothing (and reports 0). A fine net's tables then cost the kept rows only.
+//
 // The binary and text forms carry memory addresses and are read back only by the same process
 // into the same table.
 #pragma once
@@ -84,10 +88,21 @@ struct ExtrInfo {
     ExtrInfo_Entry *entries;
     ExtrInfo_Entry *freeList;
     ExtrInfo_Item *items;
+    // Rows held: keptRows entries blocks of stride entries each; rowSlot maps a row to its block
+    // (-1: not kept). Without rowSlot every row is kept in its own place.
+    int keptRows;
+    int *rowSlot;
 };
 
 ExtrInfo *Create_ExtrInfo(int rows, int components, int extra);
 int Init_ExtrInfo(int rows, int components, int extra, ExtrInfo *header);
+// A table keeping only the rows whose flag in keep (rows flags) is nonzero; keep null keeps all.
+ExtrInfo *Create_ExtrInfo_Rows(int rows, int components, int extra, const unsigned char *keep);
+// An empty table of the shape of model (rows, columns and kept rows); null for a null model or
+// when memory is short.
+ExtrInfo *Create_ExtrInfo_Like(const ExtrInfo *model);
+// True when the table holds row (0 for a row outside the table).
+int Is_ExtrInfo_Row_Kept(const ExtrInfo *table, int row);
 void Clear_ExtrInfo(ExtrInfo *header);
 void Free_ExtrInfo(ExtrInfo *table);
 int Reset_ExtrInfo(ExtrInfo *table);

@@ -219,6 +219,7 @@ LastkollektivGruppe_Result *Create_LastkollektivGruppe_Result(LastkollektivGrupp
 void Free_LastkollektivGruppe_Result(LastkollektivGruppe_Result *r);
 Nachweis_Result *Create_Nachweis_Result(Nachweis *check, int source);
 void Free_Nachweis_Result(Nachweis_Result *r);
+// The rows of a check group's table are the block's member points (source -1 of the row filter).
 NachweisGruppe_Result *Create_NachweisGruppe_Result(int rows, int columns);
 void Free_NachweisGruppe_Result(NachweisGruppe_Result *r);
 
@@ -235,12 +236,18 @@ int Extr_Nachweis_Result(Nachweis_Result *s, Nachweis_Result *t);
 // previous setting.
 int Set_Nachweis_Source_Recording(int on);
 int Get_Nachweis_Source_Recording(void);
+// Which rows the source tables keep: (source index of the record, row) -> nonzero to keep the
+// row's sources. A check run whose sources are read only at some points (the printed and
+// exported ones) keeps only those; the values of every row are made all the same. Null (the
+// default) keeps every row. Returns the previous filter.
+typedef int (*Source_Row_Filter)(int source, int row);
+Source_Row_Filter Set_Nachweis_Source_Row_Filter(Source_Row_Filter filter);
 // The check whose total step runs (null otherwise).
 Nachweis *Get_Current_Nachweis(void);
 // The check being calculated (Calc_Nachweis_Result: from its Init_Nachweis to its total step,
 // its point routines included; null otherwise).
 Nachweis *Get_Calculating_Nachweis(void);
-// Test support: switch off, no current check.
+// Test support: switch off, every row kept, no current check.
 void Reset_Nachweis_Engine_State(void);
 
 // ---- Calculation ----------------------------------------------------------------------------

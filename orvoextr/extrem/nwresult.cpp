@@ -12,12 +12,14 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const char *const kTag = "nwresult";
 
 int recording = 0;
+Source_Row_Filter rowFilter = nullptr;
 Nachweis *currentCheck = nullptr;
 
 // One allocation of rows x stride doubles (at least one) and rows ints, zeroed; null when the
@@ -36,17 +38,25 @@ double *allocValues(int rows, long long stride, int **status)
     return v;
 }
 
-// Source tables of a record when recording is on; false when one could not be made.
-bool makeSources(ExtrInfo **a, int rows, int components, int extra, ExtrInfo **b = nullptr,
+// Source tables of a record of source index source when recording is on, holding the rows the
+// row filter keeps; false when one could not be made.
+bool makeSources(int source, ExtrInfo **a, int rows, int components, int extra, ExtrInfo **b = nullptr,
                  int bComponents = 0)
 {
     if (!recording)
         return true;
-    *a = Create_ExtrInfo(rows, components, extra);
+    std::vector<unsigned char> keep;
+    if (rowFilter && rows > 0) {
+        keep.resize(size_t(rows));
+        for (int i = 0; i < rows; ++i)
+            keep[size_t(i)] = rowFilter(source, i) ? 1 : 0;
+    }
+    const unsigned char *kept = keep.empty() ? nullptr : keep.data();
+    *a = Create_ExtrInfo_Rows(rows, components, extra, kept);
     if (!*a)
         return false;
     if (b) {
-        *b = Create_ExtrInfo(rows, bComponents, 0);
+        *b = Create_ExtrInfo_Rows(rows, bComponents, 0, kept);
         if (!*b)
             return false;
     }
@@ -176,11 +186,19 @@ int Set_Nachweis_Source_Recording(int on)
 
 int Get_Nachweis_Source_Recording(void) { return recording; }
 
+Source_Row_Filter Set_Nachweis_Source_Row_Filter(Source_Row_Filter filter)
+{
+    Source_Row_Filter previous = rowFilter;
+    rowFilter = filter;
+    return previous;
+}
+
 Nachweis *Get_Current_Nachweis(void) { return currentCheck; }
 
 void Reset_Nachweis_Engine_State(void)
 {
     recording = 0;
+    rowFilter = nullptr;
     currentCheck = nullptr;
 }
 
@@ -205,7 +223,7 @@ Lastkollektiv_Result *Create_Lastkollektiv_Result(Nachweis *check, int source)
     double *v = allocValues(s.rows, stride, &r->status);
     r->values = {v, s.rows, s.n, stride};
     r->checkValues = {v ? v + s.n : nullptr, s.rows, s.m, stride};
-    if (!v || !makeSources(&r->sources, s.rows, 0, 1)) {
+    if (!v || !makeSources(source, &r->sources, s.rows, 0, 1)) {
         Free_Lastkollektiv_Result(r);
         return nullptr;
     }
@@ -237,7 +255,7 @@ Extremierung_Result *Create_Extremierung_Result(Nachweis *check, int source)
     r->values = envelopeOf(v, s.rows, s.n, st, s.l);
     r->groupCheckValues = {v + 2 * l * n, s.rows, s.m, st};
     r->checkValues = envelopeOf(v + 2 * l * n + 2 * l * m, s.rows, s.m, st, s.m);
-    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
+    if (!makeSources(source, &r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_Extremierung_Result(r);
         return nullptr;
     }
@@ -288,7 +306,7 @@ LastkollektivGruppe_Result *Create_LastkollektivGruppe_Result(LastkollektivGrupp
     r->values = envelopeOf(v + k * n, s.rows, s.n, st, s.l);
     r->memberCheckValues = {v + k * n + 2 * l * n, s.rows, s.m, st};
     r->checkValues = envelopeOf(v + k * n + 2 * l * n + k * m, s.rows, s.m, st, s.m);
-    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
+    if (!makeSources(source, &r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_LastkollektivGruppe_Result(r);
         return nullptr;
     }
@@ -318,7 +336,7 @@ Nachweis_Result *Create_Nachweis_Result(Nachweis *check, int source)
     }
     r->values = envelopeOf(v, s.rows, s.n, int(stride), s.l);
     r->checkValues = envelopeOf(v + 2 * l * n, s.rows, s.m, int(stride), s.m);
-    if (!makeSources(&r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
+    if (!makeSources(source, &r->sources, s.rows, s.l, 0, &r->checkSources, s.m)) {
         Free_Nachweis_Result(r);
         return nullptr;
     }
@@ -342,7 +360,7 @@ NachweisGruppe_Result *Create_NachweisGruppe_Result(int rows, int columns)
     r->rows = rows;
     r->columns = columns;
     r->stride = columns;
-    if (!r->values || !makeSources(&r->sources, rows, 0, columns)) {
+    if (!r->values || !makeSources(-1, &r->sources, rows, 0, columns)) {
         Free_NachweisGruppe_Result(r);
         return nullptr;
     }

@@ -79,7 +79,25 @@ void kvt::pvlFileBox(const char *title, const std::string &line)
 }
 
 namespace {
-QPointer<QWidget> lastWindow;
+QPointer<PvlViewWindow> lastWindow;
+// What the last window read: the list file, its project path and the file's identity just before
+// it was read (all zero when it could not be had).
+struct ListStamp {
+    bool valid = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modified = 0;  // ns
+    long long changed = 0;   // ns
+    bool operator==(const ListStamp &o) const
+    {
+        return valid && o.valid && device == o.device && inode == o.inode && size == o.size &&
+               modified == o.modified && changed == o.changed;
+    }
+};
+std::string shownFile;
+std::string shownProject;
+ListStamp shownStamp;
 std::string helpTopic;
 PvlSavedNameFunction savedNameOf = nullptr;
 PvlWorkingFolderFunction workingFolderOf = nullptr;
@@ -94,7 +112,31 @@ QString resolvedPath(const QString &path)
     const QString folder = info.absoluteDir().canonicalPath();
     return folder.isEmpty() ? info.absoluteFilePath() : folder + QLatin1Char('/') + info.fileName();
 }
+
+ListStamp stampOf(const char *file)
+{
+    ListStamp s;
+    struct stat st;
+    if (!file || !*file || ::stat(file, &st) != 0 || !S_ISREG(st.st_mode))
+        return s;
+    s.valid = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modified = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    s.changed = (long long)st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+    return s;
 }
+
+// The pages of the viewer window last opened on listFile of projectPath, while it is open and
+// the file is still the one it read (same file, size and times); null otherwise.
+const PvlLayout *shownLayout(const char *projectPath, const char *listFile)
+{
+    if (!lastWindow || !listFile || shownFile != listFile || shownProject != (projectPath ? projectPath : ""))
+        return nullptr;
+    return shownStamp == stampOf(listFile) ? &lastWindow->layout() : nullptr;
+}
+} // namespace
 
 void Set_PVL_File_Names(PvlSavedNameFunction savedName, PvlWorkingFolderFunction workingFolder)
 {
@@ -124,6 +166,8 @@ int Quick_PVL_View(const char *projectPath, const char *listFile)
     ++calls;
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return 0;
+    // The identity before the reading: a list replaced while it is read is read again for a PDF.
+    const ListStamp stamp = stampOf(listFile);
     auto document = std::make_unique<PvlDocument>();
     if (!readList(projectPath, listFile, *document)) {
         cannotRead("Druckliste", listFile);
@@ -135,6 +179,9 @@ int Quick_PVL_View(const char *projectPath, const char *listFile)
     window->show();
     window->raise();
     lastWindow = window;
+    shownFile = listFile ? listFile : "";
+    shownProject = projectPath ? projectPath : "";
+    shownStamp = stamp;
     return 1;
 }
 
@@ -208,6 +255,9 @@ int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdf
 {
     if (!pdfPath || !*pdfPath)
         return 0;
+    // The list a viewer window shows is laid out already: its pages are written as they are.
+    if (const PvlLayout *shown = shownLayout(projectPath, listFile))
+        return kvt::writePvlPdf(*shown, local(pdfPath)) ? 1 : 0;
     PvlDocument document;
     if (!readList(projectPath, listFile, document))
         return 0;

@@ -50,7 +50,10 @@ int Quick_PVL_Print(const char *projectPath, const char *listFile);
 
 // Writes the pages of the print list to the PDF file pdfPath (A4, high resolution). The file is
 // written beside the target under a temporary name and renamed over it only when complete, so a
-// failed write keeps the previous PDF. Returns 1 on success, else 0.
+// failed write keeps the previous PDF. A list that the viewer window last opened by
+// Quick_PVL_View shows (same project path and list, the file unchanged since it was read: same
+// file, size and times) is written from the window's pages without reading it again. Returns 1
+// on success, else 0.
 int Pvl_Write_Pdf(const char *projectPath, const char *listFile, const char *pdfPath);
 
 namespace kvt {

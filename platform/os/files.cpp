@@ -113,6 +113,37 @@ int KVTCopyFile(const char *source, const char *destination, int failIfExists)
     return ok ? 1 : 0;
 }
 
+int osLinkOrCopyFile(const char *source, const char *destination)
+{
+    if (!source || !destination || !*source || !*destination)
+        return 0;
+    struct stat sst;
+    if (stat(source, &sst) != 0 || !S_ISREG(sst.st_mode))
+        return 0;
+    struct stat dst;
+    if (stat(destination, &dst) == 0) {
+        if (!S_ISREG(dst.st_mode))
+            return 0;
+        if (dst.st_dev == sst.st_dev && dst.st_ino == sst.st_ino)
+            return 1;
+    }
+    // A free name beside the destination takes the link, then goes over the destination.
+    std::string scratch = std::string(destination) + ".kvtlink-XXXXXX";
+    std::vector<char> name(scratch.begin(), scratch.end());
+    name.push_back('\0');
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    close(fd);
+    unlink(name.data());
+    if (link(source, name.data()) != 0)
+        return KVTCopyFile(source, destination, 0);
+    const bool placed = rename(name.data(), destination) == 0;
+    // Left over when the rename failed (or found both names one file already).
+    unlink(name.data());
+    return placed ? 1 : 0;
+}
+
 int osFilesEqual(const char *path_a, const char *path_b)
 {
     if (!path_a || !path_b)

@@ -19,6 +19,15 @@ int osOpenRegularFile(const char *path, int followLink);
 // the same file, a write error; a partly written destination is removed again).
 int KVTCopyFile(const char *source, const char *destination, int failIfExists);
 
+// Makes destination a second name of the file source (a hard link), so that its bytes are
+// written once; an existing destination is replaced only when the new name stands, and a
+// destination that already is source stays. Where the file system gives no hard link (another
+// file system, a FAT disk) destination becomes a copy as KVTCopyFile makes it. Only for files
+// that every writer replaces whole (a new file renamed over the name), never writes in place:
+// a write in place would change both names. Returns 1 when destination holds source's bytes,
+// else 0 (destination as it was).
+int osLinkOrCopyFile(const char *source, const char *destination);
+
 // 1 when both files open and hold the same bytes, else 0 (also when either cannot be read).
 int osFilesEqual(const char *path_a, const char *path_b);
 

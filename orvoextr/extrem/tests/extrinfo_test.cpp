@@ -252,4 +252,63 @@ TEST(ExtrInfo, FormsRoundTripAndRejectOtherSizes)
     }
 }
 
+// A table keeping rows 0 and 2 of three: entries of those rows only, none for row 1 (every
+// operation on its null entry does nothing), a pool sized by the kept rows, the same labels, a
+// copy of its shape that keeps the same rows, and the file forms of the kept rows.
+TEST(ExtrInfo, ATableKeepsTheRowsItIsGiven)
+{
+    Model m;
+    const unsigned char keep[3] = {1, 0, 1};
+    ExtrInfo *t = Create_ExtrInfo_Rows(3, 2, 1, keep);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->keptRows, 2);
+    EXPECT_EQ(Is_ExtrInfo_Row_Kept(t, 0), 1);
+    EXPECT_EQ(Is_ExtrInfo_Row_Kept(t, 1), 0);
+    EXPECT_EQ(Is_ExtrInfo_Row_Kept(t, 3), 0);
+    EXPECT_EQ(Get_ExtrInfo_Entry(t, 1, 0, 0), nullptr);
+    EXPECT_EQ(Get_ExtrInfo_Extra_Entry(t, 1, 0), nullptr);
+    ExtrInfo_Source s{EXTR_SRC_LASTFALL, 1, 1.5f, &m.lf[2]};
+    EXPECT_EQ(Append_ExtrInfo_Source(&s, Get_ExtrInfo_Entry(t, 1, 0, 0)), 0);
+    EXPECT_EQ(Prepend_ExtrInfo_Source(&s, Get_ExtrInfo_Extra_Entry(t, 1, 0)), 0);
+    add(Get_ExtrInfo_Entry(t, 2, 1, 1), EXTR_SRC_LASTFALL, 1, 1.35f, &m.lf[1]);
+    add(Get_ExtrInfo_Entry(t, 2, 1, 1), EXTR_SRC_LASTFALL, 1, 1.5f, &m.lf[2]);
+    add(Get_ExtrInfo_Extra_Entry(t, 0, 0), EXTR_SRC_LASTFALL, 1, 1, &m.imp);
+    EXPECT_EQ(t->capacity, 2 * 2 + 100);
+    EXPECT_EQ(text(Get_ExtrInfo_Entry(t, 2, 1, 1)), "1.35*Lf1+1.5*Lf2");
+    // Rows 0 and 2 hold distinct entries.
+    EXPECT_EQ(Get_ExtrInfo_Entry(t, 0, 1, 1)->count, 0);
+    EXPECT_EQ(text(Get_ExtrInfo_Extra_Entry(t, 0, 0)), "Ip4");
+    EXPECT_EQ(Get_ExtrInfo_Extra_Entry(t, 2, 0)->count, 0);
+    ExtrInfo *like = Create_ExtrInfo_Like(t);
+    ASSERT_NE(like, nullptr);
+    EXPECT_EQ(like->keptRows, 2);
+    EXPECT_EQ(Get_ExtrInfo_Entry(like, 1, 1, 1), nullptr);
+    ASSERT_NE(Get_ExtrInfo_Entry(like, 2, 1, 1), nullptr);
+    EXPECT_EQ(Set_ExtrInfo_Chain(Get_ExtrInfo_Entry(t, 2, 1, 1), Get_ExtrInfo_Entry(like, 2, 1, 1), 2.0), 1);
+    EXPECT_EQ(text(Get_ExtrInfo_Entry(like, 2, 1, 1)), "1.35*2*Lf1+1.5*2*Lf2");
+    FILE *f = std::tmpfile();
+    ASSERT_EQ(Write_ExtrInfo(f, t), 1);
+    std::rewind(f);
+    ExtrInfo *back = Create_ExtrInfo_Like(t);
+    ASSERT_EQ(Read_ExtrInfo(f, back), 1);
+    EXPECT_EQ(text(Get_ExtrInfo_Entry(back, 2, 1, 1)), "1.35*Lf1+1.5*Lf2");
+    EXPECT_EQ(text(Get_ExtrInfo_Extra_Entry(back, 0, 0)), "Ip4");
+    std::rewind(f);
+    ExtrInfo *all = Create_ExtrInfo(3, 2, 1);
+    EXPECT_EQ(Read_ExtrInfo(f, all), 0);  // another number of entries
+    std::fclose(f);
+    Free_ExtrInfo(all);
+    Free_ExtrInfo(back);
+    Free_ExtrInfo(like);
+    Free_ExtrInfo(t);
+    // Short of memory for the row map or the entries: no table, nothing left.
+    for (int at : {1, 2, 3}) {
+        const long before = KVTMemLiveBlocks();
+        KVTMemFailAt(at);
+        EXPECT_EQ(Create_ExtrInfo_Rows(3, 2, 1, keep), nullptr) << at;
+        KVTMemFailAt(0);
+        EXPECT_EQ(KVTMemLiveBlocks(), before) << at;
+    }
+}
+
 }  // namespace

@@ -197,7 +197,25 @@ struct Captured {
     std::vector<int> status;
     std::string maxLabel, minLabel;
     std::string checkMaxLabel;  // the source of the largest check value of the last row
+    // Every entry of both source tables: per row, component and side its label, "-" for a row
+    // the table does not keep.
+    std::vector<std::string> labels;
 };
+
+void appendLabels(ExtrInfo *t, int rows, std::vector<std::string> &out)
+{
+    if (!t)
+        return;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < t->components; ++j)
+            for (int side = 0; side < 2; ++side) {
+                const ExtrInfo_Entry *e = Get_ExtrInfo_Entry(t, i, j, side);
+                char buf[200] = "-";
+                if (e)
+                    Format_ExtrInfo_Text(buf, sizeof buf, e, 0, nullptr);
+                out.push_back(buf);
+            }
+}
 
 Captured capture(Nachweis_Result *r)
 {
@@ -219,6 +237,8 @@ Captured capture(Nachweis_Result *r)
         Format_ExtrInfo_Text(buf, sizeof buf, Get_ExtrInfo_Entry(r->sources, 0, 0, 0), 0, nullptr);
         c.minLabel = buf;
     }
+    appendLabels(r->sources, r->values.rows, c.labels);
+    appendLabels(r->checkSources, r->values.rows, c.labels);
     if (r->checkSources && r->values.rows > 0) {
         // with the side text of the envelope items, as the check lists print the sources
         const char *names[] = {"g0", "g1"};
@@ -325,6 +345,16 @@ protected:
             k->gruppe = grp;
         Add_Nachweis_LastkollektivGruppe(n, grp);
         return grp;
+    }
+    // Check 1 with the golden extremization, the collective 5 and two groups: 7 (G, Q1) and 8
+    // with its members' values (2 Q2, 1.35 G).
+    void addCheckWithGroups()
+    {
+        Nachweis *n = addCheck(1);
+        addGolden(n, 1);
+        addCollective(n);
+        addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
+        addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
     }
     // Runs the group and keeps what Exit_Nachweis saw of the first check.
     int run(int source = -1, NachweisGruppe_Result *table = nullptr)
@@ -902,11 +932,7 @@ namespace {
 TEST_F(EngineTest, PointWiseMatchesObjectWiseWithGroups)
 {
     Set_Nachweis_Source_Recording(1);
-    Nachweis *n = addCheck(1);
-    addGolden(n, 1);
-    addCollective(n);
-    addGroup(n, 7, 0, {collective(21, {{g, 1.0}}), collective(22, {{q1, 1.0}})});
-    addGroup(n, 8, GRUPPE_MIT_LASTKOLLEKTIVEN, {collective(31, {{q2, 2.0}}), collective(32, {{g, 1.35}})});
+    addCheckWithGroups();
     ASSERT_EQ(run(), 1);
     Captured objectWise = got;
     callbacks.node = nodePoint;
@@ -922,6 +948,77 @@ TEST_F(EngineTest, PointWiseMatchesObjectWiseWithGroups)
     EXPECT_EQ(got.values[8 + 5], -8.0);
     // Point 0: group 7's min group 0 is Q1 (5, 2): check value 0.5 below the extremization's 0.55.
     EXPECT_NEAR(got.checks[0], 0.5, 1e-12);
+}
+
+// The total step of a check run that names the governing combination: the larger check value
+// into column 1 with its source in the table's extra entry of that column.
+int governingTotal(int first, NachweisData *, int point, double *checks, double *row, ExtrInfo_Entry *e,
+                   ExtrInfo *table)
+{
+    if (!first || checks[0] > row[1]) {
+        row[1] = checks[0];
+        if (table)
+            Copy_ExtrInfo_Entry(e, table, point, 1);
+    }
+    return 4;
+}
+
+int outerRows(int source, int row) { return source != -1 || row != 1; }
+
+// Source tables that keep only the rows read (points 0 and 2 here) change no value: the
+// envelopes, check values, status words and the group table are those of tables keeping every
+// row, and so are the labels of the kept rows; the other rows hold no entries.
+TEST_F(EngineTest, SourceTablesKeepingSomeRowsGiveTheSameResults)
+{
+    Set_Nachweis_Source_Recording(1);
+    addCheckWithGroups();
+    callbacks.total = governingTotal;
+    struct Run {
+        Captured result;
+        std::vector<double> table;
+        std::vector<int> status;
+        std::vector<std::string> governing;
+    };
+    auto calculate = [&](Source_Row_Filter filter) {
+        Set_Nachweis_Source_Row_Filter(filter);
+        NachweisGruppe_Result *table = Create_NachweisGruppe_Result(3, 2);
+        got = Captured();
+        EXPECT_EQ(run(-1, table), 1);
+        Run r{got, std::vector<double>(table->values, table->values + 6),
+              std::vector<int>(table->status, table->status + 3), {}};
+        for (int i = 0; i < 3; ++i) {
+            const ExtrInfo_Entry *e = Get_ExtrInfo_Extra_Entry(table->sources, i, 1);
+            char buf[200] = "-";
+            if (e)
+                Format_ExtrInfo_Text(buf, sizeof buf, e, 0, nullptr);
+            r.governing.push_back(buf);
+        }
+        Free_NachweisGruppe_Result(table);
+        return r;
+    };
+    for (bool pointWise : {false, true}) {
+        SCOPED_TRACE(pointWise ? "point-wise" : "object-wise");
+        callbacks.node = pointWise ? nodePoint : nullptr;
+        const Run all = calculate(nullptr);
+        const Run outer = calculate(outerRows);
+        EXPECT_EQ(outer.result.values, all.result.values);
+        EXPECT_EQ(outer.result.checks, all.result.checks);
+        EXPECT_EQ(outer.result.status, all.result.status);
+        EXPECT_EQ(outer.table, all.table);
+        EXPECT_EQ(outer.status, all.status);
+        // Two tables (2 and 1 components) x 3 rows x 2 sides.
+        ASSERT_EQ(all.result.labels.size(), 18u);
+        ASSERT_EQ(outer.result.labels.size(), 18u);
+        for (size_t k = 0; k < 18; ++k) {
+            const size_t row = k < 12 ? k / 4 : (k - 12) / 2;
+            EXPECT_EQ(outer.result.labels[k], row == 1 ? "-" : all.result.labels[k]) << k;
+            EXPECT_NE(all.result.labels[k], "-") << k;
+        }
+        EXPECT_EQ(outer.governing, (std::vector<std::string>{all.governing[0], "-", all.governing[2]}));
+        // The governing check value of point 2 (1.35 of 1.35 G) is named with its combination.
+        EXPECT_EQ(all.governing[2], "Nw1:Ex1:1.35*Lf1");
+    }
+    EXPECT_EQ(errors(), std::vector<std::string>{});
 }
 
 TEST_F(EngineTest, GroupTableRowOperations)

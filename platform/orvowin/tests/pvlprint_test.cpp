@@ -14,9 +14,11 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include <sys/stat.h>
@@ -86,6 +88,46 @@ TEST_F(PvlPrint, FailedWritesKeepThePreviousPdf)
     // a successful write replaces it
     EXPECT_EQ(Pvl_Write_Pdf("", kMuster, pdf.c_str()), 1);
     EXPECT_EQ(pageObjects(contents(pdf)), 2);
+}
+
+// A list the viewer window shows goes to the PDF from the window's pages, without reading it
+// again: a part it included and that is gone since is still in the PDF. A list replaced since,
+// and a list whose window is closed, are read anew.
+TEST_F(PvlPrint, PdfOfAShownListComesFromTheWindowsPages)
+{
+    const std::string part = dir.path() + "/teil.pvl", list = dir.path() + "/liste.pvl",
+                      pdf = dir.path() + "/liste.pdf";
+    auto write = [](const std::string &name, const std::string &bytes) {
+        const std::string temp = name + ".neu";
+        FILE *f = std::fopen(temp.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+        ASSERT_EQ(std::rename(temp.c_str(), name.c_str()), 0);  // a new file, as the list writer makes
+    };
+    write(part, contents(kMuster));
+    write(list, "#INCLUDE\nteil.pvl\n");
+    ASSERT_EQ(Quick_PVL_View(dir.path().c_str(), list.c_str()), 1);
+    QWidget *window = Last_PVL_View_Window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(std::remove(part.c_str()), 0);
+    ASSERT_EQ(Pvl_Write_Pdf(dir.path().c_str(), list.c_str(), pdf.c_str()), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 2);
+    // Another project path names other files: read anew, without the part.
+    ASSERT_EQ(Pvl_Write_Pdf("", list.c_str(), pdf.c_str()), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 1);
+    write(part, contents(kMuster));
+    write(list, "#INCLUDE\nteil.pvl\n");
+    ASSERT_EQ(std::remove(part.c_str()), 0);
+    ASSERT_EQ(Pvl_Write_Pdf(dir.path().c_str(), list.c_str(), pdf.c_str()), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 1);
+    write(part, contents(kMuster));
+    ASSERT_EQ(Quick_PVL_View(dir.path().c_str(), list.c_str()), 1);
+    delete Last_PVL_View_Window();
+    delete window;
+    ASSERT_EQ(std::remove(part.c_str()), 0);
+    ASSERT_EQ(Pvl_Write_Pdf(dir.path().c_str(), list.c_str(), pdf.c_str()), 1);
+    EXPECT_EQ(pageObjects(contents(pdf)), 1);
 }
 
 TEST_F(PvlPrint, PrintAsksWithTheDialog)

@@ -139,6 +139,38 @@ TEST(OsFiles, CopyKeepsBytesAndHonoursTheFlag)
     EXPECT_EQ(count, 2);
 }
 
+// The second name of a file: one file under both names, an old destination replaced only by it,
+// and the old destination kept when there is nothing to link.
+TEST(OsFiles, LinkGivesTheFileASecondName)
+{
+    TempDir dir;
+    const std::string a = dir.path() + "/a.pvl", b = dir.path() + "/b.pvl";
+    writeAll(a, "Liste");
+    writeAll(b, "alt");
+    ASSERT_EQ(osLinkOrCopyFile(a.c_str(), b.c_str()), 1);
+    EXPECT_EQ(readAll(b), "Liste");
+    struct stat sa, sb;
+    ASSERT_EQ(stat(a.c_str(), &sa), 0);
+    ASSERT_EQ(stat(b.c_str(), &sb), 0);
+    EXPECT_EQ(sa.st_ino, sb.st_ino);
+    EXPECT_EQ(sa.st_nlink, 2u);
+    EXPECT_EQ(osLinkOrCopyFile(a.c_str(), b.c_str()), 1);  // already one file
+    // A new list put in place of the first name leaves the second as it was.
+    writeAll(dir.path() + "/neu.pvl", "Neue Liste");
+    ASSERT_EQ(std::rename((dir.path() + "/neu.pvl").c_str(), a.c_str()), 0);
+    EXPECT_EQ(readAll(b), "Liste");
+    EXPECT_EQ(osLinkOrCopyFile((dir.path() + "/fehlt").c_str(), b.c_str()), 0);
+    EXPECT_EQ(osLinkOrCopyFile(dir.path().c_str(), b.c_str()), 0);  // a folder
+    EXPECT_EQ(osLinkOrCopyFile(a.c_str(), dir.path().c_str()), 0);  // onto a folder
+    EXPECT_EQ(readAll(b), "Liste");
+    int count = 0;
+    for (const auto &e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++count;
+    }
+    EXPECT_EQ(count, 2);  // no scratch name left
+}
+
 TEST(OsFiles, CopyKeepsPermissionBits)
 {
     TempDir dir;
