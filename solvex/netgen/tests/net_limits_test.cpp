@@ -98,8 +98,9 @@ TEST(NetLimits, InputsThatNoAttemptCanMeshAreRefusedWithOneLineAndNoNet)
          NET_TOO_LARGE},
         // The example's wall of 4 x 2.8 m with its opening: about 450 000 nodes at MAXELE 10 mm,
         // 820 000 with lines divided at 0.5 mm (its own net has 19 000).
-        {"the example at MAXELE 10", Example({{"MAXELE\n 8.000000e+01", "MAXELE\n 10"}}), TOO_SLOW, NET_TOO_LARGE},
-        {"the example with lines at 0.5 mm", Example({{" 11.6667\n", " 0.5\n"}, {" 8.085289e+00\n", " 0.5\n"}}),
+        {"the example at MAXELE 10", Example({{"MAXELE\n 1.000000e+02", "MAXELE\n 10"}}), TOO_SLOW, NET_TOO_LARGE},
+        // Without GRADING (an input of the earlier kind) the band along a line stays wide.
+        {"the example with lines at 0.5 mm", Example({{" 1.886567e+01\n", " 0.5\n"}, {" 9.432837e+00\n", " 0.5\n"}, {"GRADING\n 6.000000e-01\n", ""}}),
          TOO_SLOW, NET_TOO_LARGE},
         // The size field asks for a few thousand nodes; the front runs away from it along the arc
         // of about 3e7 mm and is ended by the budget derived from that estimate.
