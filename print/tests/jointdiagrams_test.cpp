@@ -1394,7 +1394,8 @@ TEST_F(FastenerBlocks, SpliceBoardBlocks)
     // Metal board: one table, no section headings (14 columns one face, 10 both faces).
     joint()->boardMaterial = 12;
     out = print(&MEBA95_DATA::printSpliceBoardsCheck);
-    EXPECT_FALSE(has(out, "Richtung"));
+    // (The joint's net notice, printed in the wall modes, names the n direction: not a heading.)
+    EXPECT_FALSE(has(out, "Beanspruchung in"));
     EXPECT_EQ(tablesOf(out).size(), 1u);
     EXPECT_EQ(columnsOfLastTable(out), 10u);
     joint()->connectionType = 0;

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -145,7 +146,13 @@ TEST_F(ResultList, AListWithoutCheckResultsSaysWhyAndRatesNothing)
             << summaryWords(b);
         if (*c.reason) {
             const std::string why = "im Nachweis \"Tragf\204higkeit\": Speicher nicht ausreichend.";
-            EXPECT_EQ(countOf(b, why), 2u) << b;  // at the head and in the summary
+            // Wrapped at the layout's width (a paragraph a line): compared in the text lines joined.
+            std::string words;
+            std::istringstream lines(b);
+            for (std::string l; std::getline(lines, l);)
+                if (l.size() > 1 && l[0] == ' ' && l.find_first_not_of(' ') != std::string::npos)
+                    words += (words.empty() ? "" : " ") + l.substr(l.find_first_not_of(' '));
+            EXPECT_EQ(countOf(words, why), 2u) << b;  // at the head and in the summary
             EXPECT_TRUE(has(summaryWords(b), why)) << summaryWords(b);
         }
         const std::string chapter = heading("Nachweisergebnisse");
