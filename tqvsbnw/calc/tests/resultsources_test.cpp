@@ -2,6 +2,7 @@
 // kinds byte by byte, the value rows (by meaning, per calculation mode, with their divisors), the
 // binding of beam detail points, and the joint values across the joint.
 #include "tqvsbnw/calc/resultsources.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "tqvsbnw/calc/jointcheck.h"
 #include "tqvsbnw/calc/membercheck.h"
 #include "tqvsbnw/designrun.h"
@@ -104,6 +105,8 @@ protected:
         d.feModel.clear();
         d.feModel.points = {{0, 0}, {1000, 0}, {0, 800}};
         d.feModel.lines << new IdGroup(0, 1, 0, 0.0) << new IdGroup(0, 2, 1, 0.0);
+        // The rated regions of this model (none), not those an earlier run left.
+        prepareSingularRegions();
     }
     void TearDown() override
     {
