@@ -101,17 +101,22 @@ TEST_F(DesignRunEndToEnd, XfixJointInTheTensionWallInBothUnitModes)
         double largest = 0.0;
         for (int i = 0; i < summary->npoint; ++i) {
             const double U = summary->values[size_t(i) * summary->pointStride + 24];
-            // The check matches the spring forces it was given (1.35 times the load case's):
-            // U = max(U_1, U_2, U_1^2 + U_2^2) with U_k = |p| 1.35 e / R_d. The check rates the
-            // resultant over the fastener's share, the point value stands for it where the force
-            // is the same at the neighbouring points; within the first and last shares the net
-            // resolves the force's rise to the joint's ends (-9.85, -10.03, -10.04 ... kN/m), and
-            // the share's mean differs from the point's value by up to 0.5 %.
+            // The check matches the forces it was given (1.35 times the load case's): the means
+            // of p_l and p_m over the fastener's share (components 12 and 13 of the load case's
+            // row), U = max(U_1, U_2, U_1^2 + U_2^2) with U_k = |p| 1.35 e / R_d. Away from the
+            // joint's ends the force is even and the share's mean is the point's value; within the
+            // first and last shares the net resolves the force's rise to the ends (-9.82, -10.04,
+            // -10.05 ... kN/m), where the mean stays within 1 % of the point's value.
             const double *v = cases->values.data() + size_t(i) * cases->pointStride;
-            const double U1 = std::fabs(v[6]) * 1.35 * 100.0 / Rd;
-            const double U2 = std::fabs(v[7]) * 1.35 * 100.0 / Rd;
+            ASSERT_GT(cases->ncomp, JOINT_ROW_SHARES + 1);
+            auto rated = [&](double p1, double p2) {
+                const double U1 = std::fabs(p1) * 1.35 * 100.0 / Rd;
+                const double U2 = std::fabs(p2) * 1.35 * 100.0 / Rd;
+                return std::max(std::max(U1, U2), U1 * U1 + U2 * U2);
+            };
+            EXPECT_NEAR(U, rated(v[JOINT_ROW_SHARES], v[JOINT_ROW_SHARES + 1]), 1e-6 * U) << i;
             const bool end = i < 3 || i >= summary->npoint - 3;
-            EXPECT_NEAR(U, std::max(std::max(U1, U2), U1 * U1 + U2 * U2), (end ? 5e-3 : 1e-6) * U) << i;
+            EXPECT_NEAR(U, rated(v[6], v[7]), (end ? 1e-2 : 1e-6) * U) << i;
             largest = std::max(largest, U);
         }
         EXPECT_NEAR(largest, joint->fastenerResult.connectorUtilisation, 1e-9);
