@@ -444,30 +444,19 @@ int MEBA95_DATA::cal_lastfaelle(bool onlyLoad)
             return true;
         };
 
+        // The plate pass, then the wall pass, each where the mode has it: ok once the last pass's
+        // results were read; a failed program or refused results end the run without results.
         int ok = 0;
-        if (calc_mode == CALC_PLATTE || calc_mode == CALC_FALTWERK) {
-            const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_PLATTE);
-            if (programFailed)
-                return endWithoutResults(onlyLoad);
-            if (r == 0) {
-                if (read_FEM_kolp(kolp, CALC_PLATTE) == 1) {
-                    if (passFailed(CALC_PLATTE))
-                        return 0;
-                } else {
-                    if (!onlyLoad)
-                        calc_state = 12;
-                    ok = 1;
-                }
-            }
-        }
-        if (calc_mode == CALC_SCHEIBE || calc_mode == CALC_FALTWERK) {
-            const int r = cal_FEM_kolp(kolp, onlyLoad, false, CALC_SCHEIBE);
+        for (CALCULATION_MODES pass : {CALC_PLATTE, CALC_SCHEIBE}) {
+            if (calc_mode != pass && calc_mode != CALC_FALTWERK)
+                continue;
+            const int r = cal_FEM_kolp(kolp, onlyLoad, false, pass);
             ok = 0;
             if (programFailed)
                 return endWithoutResults(onlyLoad);
             if (r == 0) {
-                if (read_FEM_kolp(kolp, CALC_SCHEIBE) == 1) {
-                    if (passFailed(CALC_SCHEIBE))
+                if (read_FEM_kolp(kolp, pass) == 1) {
+                    if (passFailed(pass))
                         return 0;
                 } else {
                     if (!onlyLoad)

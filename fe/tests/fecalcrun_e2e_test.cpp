@@ -56,6 +56,22 @@ protected:
         d.areaLoads.append(load);
         return load;
     }
+    // Runs the calculation, which must fail, and returns the one message box it showed; the
+    // failed run keeps no result.
+    QString failedCalculationMessage()
+    {
+        QStringList boxes;
+        for (int i = 0; i < 3; ++i)
+            kvt::scriptAction([&boxes](QWidget *box) {
+                boxes << kvt::messageText(box);
+                return 1;
+            });
+        EXPECT_EQ(d.cal_lastfaelle(false), 0);
+        KVTScriptClear();
+        EXPECT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(d.kolp.summaries.isEmpty());
+        return boxes.value(0);
+    }
     const FeNetNode &nodeNear(double x, double y)
     {
         const int i = d.kolp.nearestNetNode(x, y);
@@ -216,23 +232,14 @@ TEST_F(EndToEnd, MechanismsEndWithTheProgramsReason)
             ASSERT_EQ(point->modeY, 0);
             d.pointSupports = {point};
         }
-        QStringList boxes;
-        for (int i = 0; i < 3; ++i)
-            kvt::scriptAction([&boxes](QWidget *box) {
-                boxes << kvt::messageText(box);
-                return 1;
-            });
-        EXPECT_EQ(d.cal_lastfaelle(false), 0);
-        KVTScriptClear();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral(
+        const QString box = failedCalculationMessage();
+        EXPECT_TRUE(box.startsWith(QStringLiteral(
             "Die Scheibenberechnung ist fehlgeschlagen (solvex).\nMeldung von solvex: Zero Error: Node ")))
-            << boxes[0].toStdString();
-        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("Das System ist verschieblich")));
         EXPECT_EQ(d.calc_state, 4);
         for (const FeNetNode &n : d.kolp.netNodes)
             EXPECT_TRUE(n.inPlaneResults.isEmpty());
-        EXPECT_TRUE(d.kolp.summaries.isEmpty());
         qDeleteAll(d.pointSupports);
         d.pointSupports.clear();
         qDeleteAll(d.lineSupports);
@@ -262,21 +269,12 @@ TEST_F(EndToEnd, HingedPlateStripIsAMechanismAtEveryLength)
         force->loadCase = 1;
         d.singleLoads = {force};
         calc_mode = CALC_PLATTE;
-        QStringList boxes;
-        for (int i = 0; i < 3; ++i)
-            kvt::scriptAction([&boxes](QWidget *box) {
-                boxes << kvt::messageText(box);
-                return 1;
-            });
-        EXPECT_EQ(d.cal_lastfaelle(false), 0);
-        KVTScriptClear();
-        ASSERT_EQ(boxes.size(), 1);
-        EXPECT_TRUE(boxes[0].startsWith(QStringLiteral(
+        const QString box = failedCalculationMessage();
+        EXPECT_TRUE(box.startsWith(QStringLiteral(
             "Die Plattenberechnung ist fehlgeschlagen (solvex).\nMeldung von solvex: Zero Error: ")))
-            << boxes[0].toStdString();
-        EXPECT_TRUE(boxes[0].contains(QStringLiteral("Das System ist verschieblich")));
+            << box.toStdString();
+        EXPECT_TRUE(box.contains(QStringLiteral("Das System ist verschieblich")));
         EXPECT_NE(d.calc_state, 12);
-        EXPECT_TRUE(d.kolp.summaries.isEmpty());
         for (const FeNetNode &n : d.kolp.netNodes)
             EXPECT_TRUE(n.plateResults.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(fem_base_name + ".fem"));

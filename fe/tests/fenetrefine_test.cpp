@@ -266,6 +266,17 @@ void addFan(MEBA95_KOLP &kolp, double x, double y, double a)
     }
 }
 
+// One refined line from (-100, 0) to (100, 0) mm asking the line size, in an interior of the size.
+void refinedLine(FeModel &model, double lineSize, double interior)
+{
+    model.points = {{-100.0, 0.0}, {100.0, 0.0}};
+    model.lines = {new IdGroup(0, 1, 0, 0.0)};
+    model.refinement.lines = {0};
+    model.refinement.requiredLineSize = lineSize;
+    model.refinement.requiredInteriorSize = interior;
+    model.refinement.interiorSize = interior;
+}
+
 } // namespace
 
 // The element size at a place is the mean edge length of the triangles at its nearest node; the
@@ -280,13 +291,8 @@ TEST(NetSizeAt, NamesTheSizeAndWhetherTheValueConverged)
     addFan(kolp, 0.0, 0.0, 10.0);
     addFan(kolp, 0.0, 1000.0, 70.0);
     FeModel model;
-    model.points = {{-100.0, 0.0}, {100.0, 0.0}};
-    model.lines = {new IdGroup(0, 1, 0, 0.0)};
-    model.refinement.lines = {0};
-    model.refinement.requiredLineSize = 8.0;
-    model.refinement.requiredInteriorSize = 40.0;
+    refinedLine(model, 8.0, 40.0);
     model.refinement.lineSize = 8.0;
-    model.refinement.interiorSize = 40.0;
 
     const FeNetSizeAt on = netSizeAt(kolp, model, 1.0, 1.0);
     EXPECT_NEAR(on.size, 10.0, 1e-9);
@@ -325,12 +331,7 @@ TEST(NetSizeAt, EstimatesTheErrorOfTheNodeForces)
     EXPECT_NEAR(netForceError(kolp, 0), 1.0 / 3.0 / 10.0, 1e-9);
 
     FeModel model;
-    model.points = {{-100.0, 0.0}, {100.0, 0.0}};
-    model.lines = {new IdGroup(0, 1, 0, 0.0)};
-    model.refinement.lines = {0};
-    model.refinement.requiredLineSize = 4.0;
-    model.refinement.requiredInteriorSize = 40.0;
-    model.refinement.interiorSize = 40.0;
+    refinedLine(model, 4.0, 40.0);
     model.refinement.coarsened = true;
     const FeNetSizeAt at = netSizeAt(kolp, model, 0.0, 0.0);
     EXPECT_FALSE(at.converged);
