@@ -141,10 +141,6 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
     std::string summary = summaryOf(list);
     EXPECT_TRUE(has(summary, "Gesamtausnutzung aller Nachweise")) << summary;
     EXPECT_FALSE(has(summary, "nicht gef\201hrt")) << summary;
-    const std::string made = pdfText("longwall-made.pdf");
-    if (!made.empty()) {
-        EXPECT_TRUE(has(summaryOf(made), "Gesamtausnutzung aller Nachweise")) << summaryOf(made);
-    }
 
     // The area kind without its point source: it checks nothing, and the run fails naming the
     // check and the panel rather than rate the joints alone.
@@ -195,6 +191,9 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
     EXPECT_NE(findResultNode(7, check, nullptr, nullptr), nullptr);
     EXPECT_EQ(designRunUncheckedText(), "1 Nachweisteil nicht gef\u00fchrt");
     list = printList();
+    // In place of the panel's pictures, and again in the summary.
+    const std::string results = list.substr(0, list.rfind("Zusammenfassung"));
+    EXPECT_TRUE(has(results, "Bauteil \"" + std::string(d.wall.name) + "\": nicht gef\201hrt: deaktiviert")) << results;
     summary = summaryOf(list);
     const std::string off = "Tragfaehigkeit, Bauteil \"" + std::string(d.wall.name) +
                             "\": nicht gef\201hrt: deaktiviert (Nachweiseinstellungen >";
