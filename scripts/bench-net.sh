@@ -25,7 +25,7 @@ if [ -n "$cpus" ]; then pin=(taskset -c "$cpus"); fi
 
 # The larger wall: the example's data file with the wall's size, the lines along its edges, the
 # window moved and a second opening (the door, 1000 wide and 2200 high, reaching 100 mm past the
-# foot) added; an opening's record gives its height before its width.
+# foot, the foot's support cut by it) added; an opening's record gives its height before its width.
 make_larger_wall() {
   python3 - "$1" <<'EOF'
 import sys
@@ -38,6 +38,8 @@ def swap(old, new):
     d = d.replace(old, new)
 swap(b" 4000.00 20.00 0.00 2800.00 140.00", b" 6000.00 20.00 0.00 3000.00 140.00")
 swap(b" -2000.000 1400.000 2000.000 1400.000", b" -3000.000 1500.000 3000.000 1500.000")
+# The support along the foot is cut where the door reaches through it ("cut with openings").
+swap(b"\n 2 -99 0 0 0 1 0 1 0 1 0", b"\n 2 -99 0 0 1 1 0 1 0 1 0")
 swap(b" -2000.000000 -1400.000 2000.000 -1400.000", b" -3000.000000 -1500.000 3000.000 -1500.000")
 swap(b" -2000.000000 -1400.000 -2000.000 1400.000", b" -3000.000000 -1500.000 -3000.000 1500.000")
 window = b" \x99ffnung\xfe1\n 0 -600.000 -400.000 0.000\n 1200.000 1200.000 1.000 1.000\n"

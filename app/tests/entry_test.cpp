@@ -1209,11 +1209,21 @@ TEST_F(WindowTest, MechanismIsReportedAndTheExampleCalculatesAfterIt)
     QString table;
     kvt::scriptAction([&table](QWidget *box) {
         table = box->windowTitle() + QLatin1Char('\n');
-        if (QTableWidget *grid = PVL_Table_Sheet_Widget())
-            for (int r = 0; r < grid->rowCount(); ++r)
-                table += (grid->item(r, 0) ? grid->item(r, 0)->text() : QString()) + QLatin1Char('\n');
-        box->resize(1100, 200);
         keepPicture(box->grab(), QStringLiteral("run_notes_on_request.png"));
+        // The user narrows the window: the lines wrap anew within it.
+        box->resize(900, box->height());
+        QCoreApplication::processEvents();
+        if (QTableWidget *grid = PVL_Table_Sheet_Widget())
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                table += (grid->item(r, 0) ? grid->item(r, 0)->text() : QString()) + QLatin1Char('\n');
+                // Each line wrapped within the visible width, its row as high as its lines.
+                EXPECT_LE(grid->columnWidth(0), grid->viewport()->width());
+                const QRect lines = grid->fontMetrics().boundingRect(
+                    QRect(0, 0, grid->columnWidth(0) - 8, 10000), Qt::TextWordWrap, grid->item(r, 0)->text());
+                EXPECT_GE(grid->rowHeight(r), lines.height());
+                EXPECT_LE(grid->rowHeight(r), lines.height() + 2 * grid->fontMetrics().height());
+            }
+        keepPicture(box->grab(), QStringLiteral("run_notes_narrowed.png"));
         return 0;
     });
     w->runNotesAct->trigger();

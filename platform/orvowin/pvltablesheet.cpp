@@ -136,6 +136,12 @@ int PVLTablePropSheet(const char *title, int, const PVL_TABLE *table, const int 
     grid->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     place.moveCenter(room.center());
     dialog.setGeometry(place);
+    if (table->tabCount <= 0) {
+        // A table of lines then fills the grid's width whatever the window's final size, and its
+        // rows follow the lines wrapped at that width: no line runs past the visible edge.
+        grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     // Esc closes (QDialog's reject)
     QTableWidget *outer = g_shown;
     g_shown = grid;
