@@ -810,19 +810,36 @@ bool anyCheckMade(const NachweisGruppe *checks)
     return false;
 }
 
+namespace {
+
+// Whether the made check rates the panel's load-bearing capacity: a load-bearing check unless
+// the panel's settings switch it off (named as not made), a fire check only with the panel's
+// fire check on.
+bool ratesPanelStrength(const Nachweis *check)
+{
+    return check && (check->typ == PANEL_CHECK_ULS || check->typ == PANEL_CHECK_FIRE) && checkMadeInRun(check) &&
+           !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
+}
+
+}  // namespace
+
+bool panelStrengthRated(const NachweisGruppe *checks)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i)
+        if (ratesPanelStrength(Get_NachweisGruppe_Nachweis(checks, i)))
+            return true;
+    return false;
+}
+
 std::string missingPanelResults(const NachweisGruppe *checks)
 {
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
-        if (!check || !checkMadeInRun(check))
-            continue;
-        // The panel is rated by a made load-bearing check unless its settings switch it off
-        // (named as not made), by a made fire check only with its fire check on, and by a made
-        // deflection check in every case.
-        bool panel = check->typ == PANEL_CHECK_DEFLECTION;
-        if (check->typ == PANEL_CHECK_ULS || check->typ == PANEL_CHECK_FIRE)
-            panel = !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
+        // A made deflection check rates the panel in every case.
+        const bool panel = ratesPanelStrength(check) ||
+                           (check && check->typ == PANEL_CHECK_DEFLECTION && checkMadeInRun(check));
         if (!panel || findResultNode(1, check, nullptr, nullptr))
             continue;
         const std::string name = check->head.name ? check->head.name : "";
@@ -944,7 +961,7 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
 
 std::vector<std::string> runNotesOf(const NachweisGruppe *checks)
 {
-    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS, PANEL_CHECK_FIRE}))
+    if (panelStrengthRated(checks))
         return singularRegionNotes();
     return std::vector<std::string>();
 }
