@@ -166,6 +166,13 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
         EXPECT_TRUE(has(summaryOf(failed), "Gesamtausnutzung: nicht ermittelt")) << summaryOf(failed);
         EXPECT_TRUE(has(failed, "im Nachweis \"Tragfaehigkeit\": für das Bauteil")) << failed;
     }
+    // The same for the joints' kind: the panel's results alone are no success either.
+    designRun([](DesignRunEnvironment &e) { e.sources[7] = KindResultSource(); });
+    ASSERT_TRUE(designRunAborted());
+    EXPECT_EQ(designRunAbortText(), "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"Tragfaehigkeit\": "
+                                    "f\201r die Fugen liegen keine Nachweisergebnisse vor.\n"
+                                    "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.");
+    EXPECT_TRUE(appResultList.empty());
 
     // Memory the area kind's run cannot get at one of its allocations: the run fails, or, once
     // the allocation lies past the run's last, it has the panel's results and the same U.

@@ -832,20 +832,31 @@ bool panelStrengthRated(const NachweisGruppe *checks)
     return false;
 }
 
-std::string missingPanelResults(const NachweisGruppe *checks)
+std::string missingCheckResults(const NachweisGruppe *checks)
 {
+    // A designed joint the load-bearing check rates (the others are named as not checked).
+    bool ratedJoint = false;
+    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS}) && jointRowsFit())
+        for (const KOLP_FUGE *joint : meba95_data.joints)
+            ratedJoint = ratedJoint || (joint && joint->bemessen && jointNotCheckableReason(joint).empty() &&
+                                        jointKmodNote(joint).empty());
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
         // A made deflection check rates the panel in every case.
         const bool panel = ratesPanelStrength(check) ||
                            (check && check->typ == PANEL_CHECK_DEFLECTION && checkMadeInRun(check));
-        if (!panel || findResultNode(1, check, nullptr, nullptr))
+        const bool joints = ratedJoint && check && check->typ == PANEL_CHECK_ULS && checkMadeInRun(check);
+        std::string element;
+        if (panel && !findResultNode(1, check, nullptr, nullptr))
+            element = std::string("das Bauteil \"") + meba95_data.wall.name + "\"";
+        else if (joints && !findResultNode(7, check, nullptr, nullptr))
+            element = "die Fugen";
+        else
             continue;
         const std::string name = check->head.name ? check->head.name : "";
-        return "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"" + name +
-               "\": f\201r das Bauteil \"" + meba95_data.wall.name +
-               "\" liegen keine Nachweisergebnisse vor.\n"
+        return "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"" + name + "\": f\201r " + element +
+               " liegen keine Nachweisergebnisse vor.\n"
                "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
     }
     return std::string();
@@ -996,7 +1007,7 @@ void installDesignRunSources()
     e.runNotices = runNoticesOf;
     e.runNotes = runNotesOf;
     e.anyCheckMade = anyCheckMade;
-    e.missingResults = missingPanelResults;
+    e.missingResults = missingCheckResults;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

@@ -74,13 +74,13 @@ bool anyCheckMade(const NachweisGruppe *checks);
 // whose panel checks are not switched off, a fire check with the panel's fire check on): only
 // then does the run rate regions around singular points.
 bool panelStrengthRated(const NachweisGruppe *checks);
-// The failure of a run that made a check rating the panel (a load-bearing check whose panel
-// checks are not switched off, a fire check with the panel's fire check on, a deflection check)
-// without a result of the panel for it: "Fehler beim Berechnen der Nachweisergebnisse im Nachweis
-// "<check>": für das Bauteil "<wall>" liegen keine Nachweisergebnisse vor." and that no check
-// result is kept; empty when every such check has the panel's results. Read after the run has
-// resolved its rows (findResultNode).
-std::string missingPanelResults(const NachweisGruppe *checks);
+// The failure of a run that made a check without the results of an element it rates: the panel
+// (a load-bearing check whose panel checks are not switched off, a fire check with the panel's
+// fire check on, a deflection check) or the joints (a load-bearing check and a designed joint it
+// can rate): "Fehler beim Berechnen der Nachweisergebnisse im Nachweis "<check>": für das Bauteil
+// "<wall>" (für die Fugen) liegen keine Nachweisergebnisse vor." and that no check result is
+// kept; empty when nothing is missing. Read after the run has resolved its rows (findResultNode).
+std::string missingCheckResults(const NachweisGruppe *checks);
 
 // ---- The overall utilisation and what governs it -----------------------------------------------
 
