@@ -210,7 +210,7 @@ struct KindRunSetup {
 // The area points (one per node of the net) run in blocks of at most this many (0: all points in
 // one block); the engine's tables hold one block, so the run's memory stays bounded however fine
 // the net.
-inline constexpr int kDefaultKindBlockPoints = 2000;
+inline constexpr int kDefaultKindBlockPoints = 1000;
 extern int kindBlockPoints;
 // Runs the skeleton: set-up, point file, checks, detail points, point-group index, both
 // sources, the points block by block (setup.blockPoints), closing. Read errors go to the library's messages and end
