@@ -375,6 +375,12 @@ void printNodeContourPlots(Nachweis *check, MEBA95_KOLP &net, const QPolygonF &o
         if (torsion)
             add(pictures, setExtremeContourCaptions, {55});
         add(pictures, setExtremeContourCaptions, {36});
+    } else if ((f & 0x20) && (type == 221 || type == 224)) {
+        // The panel's utilisations are not made: its reason stands in place of the pictures,
+        // never a heading with nothing under it.
+        print02::wrappedText(file, std::string("Bauteil \"") + wall.name + "\": nicht gef\201hrt: " +
+                                       panelSwitchedOffReason(PANEL_OFF_ULS),
+                             "", "   ");
     } else if ((f & 0x20) && type == 222) {
         const auto *data = static_cast<const NachweisData *>(check->data);
         const bool inst = hasInstDeflectionCheck(data), fin = hasFinDeflectionCheck(data),

@@ -9,6 +9,7 @@
 
 #include "kvtlib/kvtfile.h"
 #include "nad/nadset.h"
+#include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appresultfile.h"
 #include "orvoextr/extrem/appstore.h"
 #include "orvoextr/einwirkung/chkinput.h"
@@ -112,6 +113,16 @@ void appendUncheckedBlock()
         std::fprintf(list, "   %s\n", note.c_str());
     std::fputs("#END_OF_TEXT\n", list);
     std::fclose(list);
+}
+
+// The failure of a kind whose load-case results cannot be read from the analysis.
+std::string kindWithoutResultsText(int kind)
+{
+    const char *what = kind == 1 ? "des Bauteils" : kind == 2 ? "der St\204be" : kind == 3 ? "der Linienlager"
+                     : kind == 4 ? "der Punktlager" : kind == 6 ? "der Fugenfedern" : "der Fugen";
+    return std::string("Fehler beim Berechnen der Nachweisergebnisse: die Lastfallergebnisse ") + what +
+           " fehlen in den Ergebnissen der Berechnung.\n"
+           "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
 }
 
 void removeKindFiles(int kind)
@@ -243,6 +254,12 @@ void startDesignRun()
         CheckRunScope scope;
         collectLoadCases(Global_EinwirkungsGruppe, &designRunContext);
         runDesignChecks(0);
+        // A check made without the results of an element it rates (a kind that checked nothing)
+        // is no success: the summary would read the results of the others as the whole.
+        const std::string missing =
+            environment.missingResults ? environment.missingResults(Global_NachweisGruppe) : std::string();
+        if (!missing.empty())
+            throw CheckRunAbort(0, missing);
     } catch (const CheckRunAbort &abort) {
         recoverFromAbort(abort);
         return;
@@ -510,7 +527,14 @@ int finishDetailKind(DetailKindSlot *slot, const APP_Point_Rows *descriptor)
         layout.id = layerId;
         layout.owner = layerOwner;
         layout.block = layerBlock;
+        const long before = APP_Result_Buffers_Not_Made();
         slot->buffer = Create_APP_Result_With_Blocks(kind, 2, *descriptor, layout);
+        // Without its load-case results the kind would check nothing and the run would end
+        // without its results: the run ends as failed.
+        if (!slot->buffer && descriptor->points > 0)
+            Print_NW_Message(0, 3, "%s",
+                             APP_Result_Buffers_Not_Made() != before ? outOfMemoryText
+                                                                     : kindWithoutResultsText(kind).c_str());
     }
     const DetailKindSelection selection{kind, slot->buffer, slot->second};
     dispatchDetailKinds(&selection);

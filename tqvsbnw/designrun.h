@@ -96,6 +96,10 @@ struct DesignRunEnvironment {
     std::vector<UncheckedNote> (*uncheckedNotes)(const NachweisGruppe *checks) = nullptr;
     // Whether the run makes any check of the group (none: every run makes one).
     bool (*anyCheckMade)(const NachweisGruppe *checks) = nullptr;
+    // Why a run that ended without an error still lacks results of a check it made (the kind of
+    // an element the check rates gave none): the run then ends as failed with this text; empty
+    // when nothing is missing (none: nothing is looked for).
+    std::string (*missingResults)(const NachweisGruppe *checks) = nullptr;
     // Notices on elements the run checked, shown in the run's message table after what it left
     // unchecked (none: no notice).
     std::vector<std::string> (*runNotices)(const NachweisGruppe *checks) = nullptr;

@@ -10,6 +10,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastmodell.h"
 #include "orvoextr/einwirkung/lastobjekt.h"
+#include "orvoextr/einwirkung/nwmessage.h"
 #include "orvoextr/extrem/nwhooks.h"
 #include "orvoextr/extrem/nwrun.h"
 
@@ -42,6 +43,20 @@ int checkTypeOf(const NachweisData *data, const Nachweis *check)
     return data ? data->typ : check ? check->typ : 0;
 }
 
+// A finished result whose buffer cannot be made (memory, or more values than a table holds) ends
+// the run as failed: the check's results of the kind would be missing from the views, the lists
+// and the overall utilisation without a word. A result with nothing to store is no failure.
+// Outside a run (no abort) false, and the hook fails the check.
+template <class Store> bool keep(const Nachweis *check, Store store)
+{
+    const long before = APP_Result_Buffers_Not_Made();
+    store();
+    if (APP_Result_Buffers_Not_Made() == before)
+        return true;
+    Print_NW_Message(0, 3, "%s", Check_Failure_Text(check, true).c_str());
+    return false;
+}
+
 // The five storing hooks of kind K (words 2, 4, 8, 9, 12).
 template <int K>
 int exitExtremierung(NachweisData *data, Nachweis *check, Extremierung *e, Extremierung_Result *r,
@@ -50,8 +65,8 @@ int exitExtremierung(NachweisData *data, Nachweis *check, Extremierung *e, Extre
     // A sub-extremization's result is neither stored nor handed to the library.
     if (e && e->parent)
         return 1;
-    if (r && r->hasData)
-        Store_APP_Result_LT7(checkTypeOf(data, check), check, e, r, K);
+    if (r && r->hasData && !keep(check, [&] { Store_APP_Result_LT7(checkTypeOf(data, check), check, e, r, K); }))
+        return 0;
     auto next = saved(K).Exit_Extremierung;
     return next ? next(data, check, e, r, user, source) : 1;
 }
@@ -60,8 +75,8 @@ template <int K>
 int exitLastkollektiv(NachweisData *data, Nachweis *check, Lastkollektiv *lk,
                       Lastkollektiv_Result *r, void *user, int source)
 {
-    if (r && r->hasData)
-        Store_APP_Result_LT11(checkTypeOf(data, check), check, lk, r, K);
+    if (r && r->hasData && !keep(check, [&] { Store_APP_Result_LT11(checkTypeOf(data, check), check, lk, r, K); }))
+        return 0;
     auto next = saved(K).Exit_Lastkollektiv;
     return next ? next(data, check, lk, r, user, source) : 1;
 }
@@ -70,8 +85,8 @@ template <int K>
 int exitGruppe(NachweisData *data, Nachweis *check, LastkollektivGruppe *g,
                LastkollektivGruppe_Result *r, void *user, int source)
 {
-    if (r && r->hasData)
-        Store_APP_Result_LT21(checkTypeOf(data, check), check, g, r, K);
+    if (r && r->hasData && !keep(check, [&] { Store_APP_Result_LT21(checkTypeOf(data, check), check, g, r, K); }))
+        return 0;
     auto next = saved(K).Exit_LastkollektivGruppe;
     return next ? next(data, check, g, r, user, source) : 1;
 }
@@ -79,8 +94,8 @@ int exitGruppe(NachweisData *data, Nachweis *check, LastkollektivGruppe *g,
 template <int K>
 int exitNachweis(NachweisData *data, Nachweis *check, Nachweis_Result *r, void *user, int source)
 {
-    if (r && r->hasData)
-        Store_APP_Result_LT15(checkTypeOf(data, check), check, r, K);
+    if (r && r->hasData && !keep(check, [&] { Store_APP_Result_LT15(checkTypeOf(data, check), check, r, K); }))
+        return 0;
     auto next = saved(K).Exit_Nachweis;
     return next ? next(data, check, r, user, source) : 1;
 }
@@ -89,8 +104,8 @@ template <int K>
 int exitExtremierungTotal(NachweisData *data, Nachweis *check, Extremierung *e,
                           Nachweis_Result *r, void *user, int source)
 {
-    if (r && r->hasData)
-        Store_APP_Result_LT7b(checkTypeOf(data, check), check, e, r, K);
+    if (r && r->hasData && !keep(check, [&] { Store_APP_Result_LT7b(checkTypeOf(data, check), check, e, r, K); }))
+        return 0;
     auto next = saved(K).Exit_ExtremierungTotal;
     return next ? next(data, check, e, r, user, source) : 1;
 }
@@ -189,7 +204,8 @@ int beginKindSummary(NachweisGruppe_Result *)
 int storeKindSummary(int kind, NachweisGruppe_Result *result)
 {
     Write_BEMS_Summary(result);
-    return Store_APP_Result_LT5(result, kind);
+    int stored = 0;
+    return keep(nullptr, [&] { stored = Store_APP_Result_LT5(result, kind); }) ? stored : 0;
 }
 
 KindSummaryHooks summaryHooks(int kind)

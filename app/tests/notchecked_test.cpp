@@ -371,13 +371,9 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
               std::string::npos)
         << calculated;
     // The plate hangs on P: P's region governs, and the governing place says how it was rated.
-    // Known fault, reported as a skip at the end while the rest is checked: the nodes' transverse
-    // shears (from the moments' slopes in each triangle) scatter from node to node, so a node
-    // just outside an opening corner's circle (node at 146 mm from the corner, r = 140 mm) can
-    // rate above every circle; which place governs then follows the net.
-    const bool pGoverns =
-        calculated.find("(Bereich um Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + ")") !=
-        std::string::npos;
+    EXPECT_NE(calculated.find("(Bereich um Punktlager \"P\" bei x = 0 mm, y = -1400 mm: " + distance + ")"),
+              std::string::npos)
+        << calculated;
     size_t corners = 0;
     for (size_t at = calculated.find("Ecke von Öffnung"); at != std::string::npos;
          at = calculated.find("Ecke von Öffnung", at + 1))
@@ -392,7 +388,4 @@ TEST_F(WindowTest, PlateSummaryNamesHowItsSingularPointsAreRated)
     EXPECT_EQ(reopened, calculated);
     w.reset();
     calc_mode = CALC_SCHEIBE;
-    if (!pGoverns)
-        GTEST_SKIP() << "known fault: P's region does not govern, the governing sentence is "
-                     << sentence;
 }

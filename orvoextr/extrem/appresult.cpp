@@ -54,6 +54,17 @@ int Get_Result_LType(int code)
     return f;
 }
 
+namespace {
+
+long buffersNotMade = 0;
+
+} // namespace
+
+long APP_Result_Buffers_Not_Made()
+{
+    return buffersNotMade;
+}
+
 APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, int nflag, int npos,
                                             int ncomp, int nlayer)
 {
@@ -61,8 +72,10 @@ APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, 
     // Strides and offsets are ints: every array must have fewer than 2^31 elements.
     const long long limit = std::numeric_limits<int>::max();
     const long long layer = (long long)std::max(npoint, 1) * std::max(std::max(ncomp, nflag), 1);
-    if ((long long)npoint * npos > limit || layer > limit || (long long)nlayer * layer > limit)
+    if ((long long)npoint * npos > limit || layer > limit || (long long)nlayer * layer > limit) {
+        ++buffersNotMade;
         return nullptr;
+    }
     APP_Result_Buffer *b = nullptr;
     try {
         b = new APP_Result_Buffer;
@@ -86,9 +99,11 @@ APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, 
         appResultList.push_back(b);
     } catch (const std::bad_alloc &) {
         delete b;
+        ++buffersNotMade;
         return nullptr;
     } catch (const std::length_error &) {
         delete b;
+        ++buffersNotMade;
         return nullptr;
     }
     b->id = ++idCounter;

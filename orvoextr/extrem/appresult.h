@@ -62,6 +62,10 @@ int Get_Result_LType(int code);
 // allocated (nothing linked).
 APP_Result_Buffer *Create_APP_Result_Buffer(int objtype, int ltype, int npoint, int nflag, int npos,
                                             int ncomp, int nlayer);
+// Buffers that could not be made since the program started (memory, or more values than a table
+// holds): a caller whose store gave nothing compares two readings to tell a lost result from a
+// result with nothing to store.
+long APP_Result_Buffers_Not_Made();
 // Unlinks and frees the buffer; 1, 0 for null.
 int Free_APP_Result_Buffer(APP_Result_Buffer *buffer);
 APP_Result_Buffer *Find_APP_Result_Buffer(int objtype, int ltype);

@@ -13,9 +13,12 @@
 #include "solvex/elements/fe_membrane.h"
 #include "solvex/elements/fe_plate.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,30 @@ bool is_wall()
 int n_loadcases()
 {
     return fem_model.n_loadcases > 0 ? fem_model.n_loadcases : 1;
+}
+
+// The plate triangles' values for the node shears' patch recovery (booked on the memory
+// account while the recovery runs), per triangle: the Kirchhoff mark (1 for a DKT triangle, whose
+// own shear forces are the slope of its moments), then per load case m_x, m_y, m_xy at the
+// centroid and the element's own Q_x, Q_y.
+double *plate_samples = nullptr;
+long long plate_sample_bytes = 0;
+constexpr int SAMPLE = 5;
+
+size_t sample_stride()
+{
+    return 1 + static_cast<size_t>(SAMPLE) * static_cast<size_t>(n_loadcases());
+}
+
+double *triangle_samples(const FEM_TRIANGLE *tri)
+{
+    return plate_samples ? plate_samples + static_cast<size_t>(tri - fem_model.triangles) * sample_stride() : nullptr;
+}
+
+double *plate_sample(const FEM_TRIANGLE *tri, int lc)
+{
+    double *own = triangle_samples(tri);
+    return own ? own + 1 + static_cast<size_t>(lc - 1) * SAMPLE : nullptr;
 }
 
 // Displacements of `count` nodes in load case lc (from 1), three per node.
@@ -433,11 +460,6 @@ void Tri3_Results(FEM_TRIANGLE *tri)
         Plate_Tri3_Results(tri);
 }
 
-void Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri)
-{
-    if (!is_wall()) Plate_Tri3_Equilibrium_Shears(tri);
-}
-
 void Plate_Tri3_Stiffness(FEM_TRIANGLE *tri)
 {
     PlateSetup s;
@@ -456,22 +478,215 @@ void Plate_Tri3_Results(FEM_TRIANGLE *tri)
         gather_displacements(tri->node, 3, lc, u);
         FE_Plate_Tri3_Results(&s.element, &s.material, u, 3, out, 5);
         for (int i = 0; i < 3; ++i) Add_Node_Results(tri->node[i], lc, out + 5 * i, 0, 5);
+        double *sample = plate_sample(tri, lc);
+        if (!sample) continue;
+        triangle_samples(tri)[0] = FE_Instance_Has_Field_D(&s.element.instance) ? 0.0 : 1.0;
+        for (int c = 0; c < 3; ++c) sample[c] = (out[c] + out[5 + c] + out[10 + c]) / 3.0;
+        sample[3] = out[3];
+        sample[4] = out[4];
     }
 }
 
-void Plate_Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri)
+// ---------------------------------------------------------------------------------------------
+// Plate node shears by patch recovery
+//
+// A triangle's own shear forces are constant over it (the shear plate's mean shear strain times
+// its shear matrix; the DKT triangle's slope of its own moments), and so are the shear triangle's
+// moments. A node's plain mean of its triangles' values follows how the net around it happens to
+// be cut: on a strip under uniform load it missed the linear shear by a quarter to a half of its
+// largest value (DKT, and the moments' slopes by triangle), without getting better on finer nets.
+// The node shears are instead read from a least-squares polynomial through the triangles' values
+// at their centroids over the node's patch (where a constant-per-element field is closest to the
+// true one): with the material law on shear triangles the shear forces' linear fit at the node;
+// with equilibrium, and at a node of a Kirchhoff triangle (which has no shear strain of its own),
+// the moments' quadratic fit, whose slopes at the node give Q_x = dm_x/dx + dm_xy/dy and
+// Q_y = dm_xy/dx + dm_y/dy. The patch is the node's triangles, widened by the triangles of its
+// neighbours where those are too few for the fit; at an edge (where the quadratic's slope would
+// be an extrapolation), and for a patch whose centroids cannot carry the quadratic, the moments'
+// fit is linear; where no fit can be made, the node keeps the plain mean.
+
+namespace {
+
+void patch_of(const FEM_NODE *node, bool wide, std::vector<const FEM_TRIANGLE *> &patch)
 {
-    PlateSetup s;
-    plate_tri3_setup(tri, s);
-    const int nlc = n_loadcases();
-    const int r = fem_model.node_results;  // 5 for the plate
-    double moments[15];
-    for (int lc = 1; lc <= nlc; ++lc) {
-        Gather_Node_Results(tri, lc, moments, r);
-        double q[6] = {0, 0, 0, 0, 0, 0};
-        FE_Plate_Tri3_Shear_From_Moments(&s.element, moments, r, q, 2);
-        for (int i = 0; i < 3; ++i) Add_Node_Shears(tri->node[i], lc, q + 2 * i);
+    patch.assign(node->triangles, node->triangles + node->n_triangles);
+    if (wide)
+        for (int t = 0; t < node->n_triangles; ++t)
+            for (const FEM_NODE *corner : node->triangles[t]->node)
+                patch.insert(patch.end(), corner->triangles, corner->triangles + corner->n_triangles);
+    std::sort(patch.begin(), patch.end());
+    patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
+}
+
+// Least-squares coefficients of (1, u, v[, u^2, u v, v^2]) with u, v the offsets of the
+// triangles' centroids from the node over h, for `count` sample values from `first`, per load
+// case; false when the normal matrix is singular for the centroids of the patch.
+bool patch_fit(const FEM_NODE *node, const std::vector<const FEM_TRIANGLE *> &patch, int terms,
+               int first, int count, double h, std::vector<double> &coefficients)
+{
+    if (static_cast<int>(patch.size()) < terms) return false;
+    double N[6][6] = {};
+    std::vector<std::array<double, 6>> basis(patch.size());
+    for (size_t k = 0; k < patch.size(); ++k) {
+        const FEM_NODE *const *corner = patch[k]->node;
+        const double x = (corner[0]->x + corner[1]->x + corner[2]->x) / 3.0;
+        const double y = (corner[0]->y + corner[1]->y + corner[2]->y) / 3.0;
+        const double u = (x - node->x) / h, v = (y - node->y) / h;
+        basis[k] = {1.0, u, v, u * u, u * v, v * v};
+        for (int a = 0; a < terms; ++a)
+            for (int b = 0; b < terms; ++b) N[a][b] += basis[k][a] * basis[k][b];
     }
+    // Cholesky factor of the normal matrix; a pivot below 1e-10 of its diagonal is singular.
+    double L[6][6] = {};
+    for (int a = 0; a < terms; ++a) {
+        for (int b = 0; b <= a; ++b) {
+            double sum = N[a][b];
+            for (int c = 0; c < b; ++c) sum -= L[a][c] * L[b][c];
+            if (a == b) {
+                if (sum <= 1e-10 * N[a][a]) return false;
+                L[a][a] = std::sqrt(sum);
+            } else {
+                L[a][b] = sum / L[b][b];
+            }
+        }
+    }
+    const int nlc = n_loadcases();
+    coefficients.assign(static_cast<size_t>(nlc * count * terms), 0.0);
+    for (int lc = 1; lc <= nlc; ++lc)
+        for (int c = 0; c < count; ++c) {
+            double r[6] = {};
+            for (size_t k = 0; k < patch.size(); ++k) {
+                const double value = plate_sample(patch[k], lc)[first + c];
+                for (int a = 0; a < terms; ++a) r[a] += basis[k][a] * value;
+            }
+            for (int a = 0; a < terms; ++a) {
+                for (int b = 0; b < a; ++b) r[a] -= L[a][b] * r[b];
+                r[a] /= L[a][a];
+            }
+            for (int a = terms - 1; a >= 0; --a) {
+                for (int b = a + 1; b < terms; ++b) r[a] -= L[b][a] * r[b];
+                r[a] /= L[a][a];
+            }
+            std::copy(r, r + terms, coefficients.begin() + ((lc - 1) * count + c) * terms);
+        }
+    return true;
+}
+
+double patch_size(const FEM_NODE *node, const std::vector<const FEM_TRIANGLE *> &patch)
+{
+    double h = 0.0;
+    for (const FEM_TRIANGLE *t : patch)
+        for (const FEM_NODE *corner : t->node) h = std::max(h, std::hypot(corner->x - node->x, corner->y - node->y));
+    return h > 0.0 ? h : 1.0;
+}
+
+// True when the angles of the node's triangles at it make up the full turn (an inner node).
+bool surrounded(const FEM_NODE *node)
+{
+    double turn = 0.0;
+    for (int t = 0; t < node->n_triangles; ++t) {
+        const FEM_TRIANGLE *tri = node->triangles[t];
+        const int k = tri->node[0] == node ? 0 : tri->node[1] == node ? 1 : 2;
+        const FEM_NODE *a = tri->node[(k + 1) % 3], *b = tri->node[(k + 2) % 3];
+        const double ax = a->x - node->x, ay = a->y - node->y, bx = b->x - node->x, by = b->y - node->y;
+        turn += std::atan2(std::fabs(ax * by - ay * bx), ax * bx + ay * by);
+    }
+    return std::fabs(turn - 2.0 * M_PI) < 1e-6;
+}
+
+struct RecoveryWork {
+    std::vector<const FEM_TRIANGLE *> patch;
+    std::vector<double> coefficients;
+};
+
+// Equilibrium shears at node `at` (per load case Q_x, Q_y into q) from the moments' fit with
+// `terms` over the patch of node `centre` (its triangles, widened where too few); false when the
+// patch cannot carry the polynomial.
+bool moment_slopes(const FEM_NODE *centre, const FEM_NODE *at, int terms, RecoveryWork &w, double *q)
+{
+    patch_of(centre, false, w.patch);
+    if (static_cast<int>(w.patch.size()) < 2 * terms) patch_of(centre, true, w.patch);
+    const double h = patch_size(centre, w.patch);
+    if (!patch_fit(centre, w.patch, terms, 0, 3, h, w.coefficients)) return false;
+    const double u = (at->x - centre->x) / h, v = (at->y - centre->y) / h;
+    const int nlc = n_loadcases();
+    for (int lc = 0; lc < nlc; ++lc) {
+        const double *mx = w.coefficients.data() + lc * 3 * terms;
+        const double *my = mx + terms, *mxy = my + terms;
+        // d/du and d/dv of c0 + c1 u + c2 v [+ c3 u^2 + c4 u v + c5 v^2]
+        auto ddu = [&](const double *c) { return c[1] + (terms == 6 ? 2.0 * c[3] * u + c[4] * v : 0.0); };
+        auto ddv = [&](const double *c) { return c[2] + (terms == 6 ? c[4] * u + 2.0 * c[5] * v : 0.0); };
+        q[2 * lc] = (ddu(mx) + ddv(mxy)) / h;
+        q[2 * lc + 1] = (ddu(mxy) + ddv(my)) / h;
+    }
+    return true;
+}
+
+// The node's shears from equilibrium: from the quadratic fit where the node's triangles close
+// around it, else (at an edge, where the quadratic's slope would be an extrapolation) from the
+// linear fit of its widened patch.
+bool equilibrium_shears(const FEM_NODE *node, RecoveryWork &w, double *q)
+{
+    return (surrounded(node) && moment_slopes(node, node, 6, w, q)) || moment_slopes(node, node, 3, w, q);
+}
+
+void recover_node_shears(FEM_NODE *node, bool equilibrium, RecoveryWork &w)
+{
+    const int nlc = n_loadcases();
+    auto slot = [&](int lc) { return node->results + (lc - 1) * fem_model.node_results + 3; };
+    std::vector<double> q(static_cast<size_t>(2 * nlc));
+    bool done = false;
+    if (equilibrium) {
+        done = equilibrium_shears(node, w, q.data());
+    } else {
+        // Material law: the linear fit of the triangles' own shear forces at their centroids.
+        patch_of(node, false, w.patch);
+        if (w.patch.size() < 6) patch_of(node, true, w.patch);
+        done = patch_fit(node, w.patch, 3, 3, 2, patch_size(node, w.patch), w.coefficients);
+        for (int k = 0; done && k < 2 * nlc; ++k) q[static_cast<size_t>(k)] = w.coefficients[static_cast<size_t>(3 * k)];
+    }
+    if (!done) {
+        // No fit: the mean of the node's own triangles' shear forces.
+        patch_of(node, false, w.patch);
+        for (int lc = 1; lc <= nlc; ++lc)
+            for (int c = 0; c < 2; ++c) {
+                double &value = q[static_cast<size_t>(2 * (lc - 1) + c)];
+                value = 0.0;
+                for (const FEM_TRIANGLE *t : w.patch) value += plate_sample(t, lc)[3 + c] / static_cast<double>(w.patch.size());
+            }
+    }
+    for (int lc = 1; lc <= nlc; ++lc) {
+        slot(lc)[0] = q[static_cast<size_t>(2 * (lc - 1))];
+        slot(lc)[1] = q[static_cast<size_t>(2 * (lc - 1) + 1)];
+    }
+}
+
+}  // namespace
+
+void Begin_Plate_Samples()
+{
+    // The block of an earlier recovery was returned at its end (or with the model's reset).
+    plate_samples = nullptr;
+    plate_sample_bytes = 0;
+    if (is_wall() || fem_model.n_triangles <= 0) return;
+    plate_sample_bytes = static_cast<long long>(sample_stride() * static_cast<size_t>(fem_model.n_triangles) * sizeof(double));
+    plate_samples = static_cast<double *>(FEM_Alloc(plate_sample_bytes));
+}
+
+void Plate_Node_Shear_Recovery()
+{
+    if (is_wall() || !plate_samples) return;
+    RecoveryWork work;
+    for (FEM_NODE *n = fem_model.nodes; n; n = n->next) {
+        if (!n->results || n->n_triangles <= 0) continue;
+        bool equilibrium = fem_model.equilibrium_stress_mode == 1;
+        for (int t = 0; t < n->n_triangles; ++t)
+            equilibrium = equilibrium || triangle_samples(n->triangles[t])[0] != 0.0;
+        recover_node_shears(n, equilibrium, work);
+    }
+    FEM_Free(plate_samples, plate_sample_bytes);
+    plate_samples = nullptr;
+    plate_sample_bytes = 0;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,21 +697,6 @@ void Add_Node_Results(FEM_NODE *node, int lc, const double *values, int first, i
     if (!node->results || node->n_triangles <= 0) return;
     double *r = node->results + (lc - 1) * fem_model.node_results + first;
     for (int i = 0; i < count; ++i) r[i] += values[i] / node->n_triangles;
-}
-
-void Add_Node_Shears(FEM_NODE *node, int lc, const double *values)
-{
-    Add_Node_Results(node, lc, values, fem_model.shear_offset, fem_model.shear_count);
-}
-
-void Gather_Node_Results(const FEM_TRIANGLE *tri, int lc, double *out, int per_node)
-{
-    const int r = fem_model.node_results;
-    for (int i = 0; i < 3; ++i) {
-        const FEM_NODE *n = tri->node[i];
-        for (int c = 0; c < per_node; ++c)
-            out[i * per_node + c] = (n->results && c < r) ? n->results[(lc - 1) * r + c] : 0.0;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -46,12 +46,9 @@ void Tri3_Stiffness(FEM_TRIANGLE *tri);
 // Adds the triangle's results of every load case to the node results (mean over a node's
 // triangles).
 void Tri3_Results(FEM_TRIANGLE *tri);
-// Plate with equilibrium shear forces: adds the shear forces from the smoothed node moments.
-void Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri);
 
 void Plate_Tri3_Stiffness(FEM_TRIANGLE *tri);
 void Plate_Tri3_Results(FEM_TRIANGLE *tri);
-void Plate_Tri3_Equilibrium_Shears(FEM_TRIANGLE *tri);
 void Wall_Tri3_Stiffness(FEM_TRIANGLE *tri);
 void Wall_Tri3_Results(FEM_TRIANGLE *tri);
 
@@ -87,9 +84,13 @@ void Global_To_Line(const FEM_NODE *a, const FEM_NODE *b, double *pa, double *pb
 // Adds `count` values of one node (divided by its number of triangles) to its results of load
 // case lc (from 1) at offset `first`.
 void Add_Node_Results(FEM_NODE *node, int lc, const double *values, int first, int count);
-void Add_Node_Shears(FEM_NODE *node, int lc, const double *values);
-// The node results of lc of the three nodes of a triangle, `per_node` values each.
-void Gather_Node_Results(const FEM_TRIANGLE *tri, int lc, double *out, int per_node);
+// Plate node shears (values 4 and 5 of the node results): Begin_Plate_Samples before the
+// triangles' results keeps each plate triangle's own values; Plate_Node_Shear_Recovery after them
+// replaces the nodes' plain means of the shear forces by the patch recovery (femelem.cpp), from
+// the triangles' shear forces with the material law, from the slopes of their moments with
+// equilibrium. Nothing for the wall.
+void Begin_Plate_Samples();
+void Plate_Node_Shear_Recovery();
 
 // ---- crack iteration (calculation mode 1) ----
 

@@ -216,7 +216,6 @@ struct FEM_MODEL {
     int packed_triangle = 45, packed_line = 21, packed_spring = 78;
     int node_results = 5;         // result values per node and load case
     int linesupport_values = 6;   // values per line-support element and load case
-    int shear_offset = 0, shear_count = 0;  // equilibrium shear slots of the node results
     double *summary = nullptr;    // per load case: applied x, y, z, reactions x, y, z, gross amounts
 
     // net

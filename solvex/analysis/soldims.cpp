@@ -19,14 +19,6 @@ void Init_Solver_Dimensions()
     m.packed_spring = 78;
     m.node_results = wall ? 3 : 5;
     m.linesupport_values = wall ? 12 : 6;
-    // Plate shear forces from equilibrium go to the result slots 3 and 4.
-    if (!wall && m.equilibrium_stress_mode == 1) {
-        m.shear_offset = 3;
-        m.shear_count = 2;
-    } else {
-        m.shear_offset = 0;
-        m.shear_count = 0;
-    }
     // The element family of the system, set up on its first use and kept.
     if (wall)
         FE_Init_Membrane_Descriptors_Once();

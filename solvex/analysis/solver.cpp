@@ -772,15 +772,6 @@ void clear_node_results()
         if (n->results) memset(n->results, 0, sizeof(double) * count);
 }
 
-void clear_equilibrium_shears()
-{
-    FEM_MODEL &m = M();
-    const int nlc = n_loadcases();
-    for (FEM_NODE *n = m.nodes; n; n = n->next)
-        for (int lc = 0; lc < nlc; ++lc)
-            for (int c = 0; c < m.shear_count; ++c) n->results[lc * m.node_results + m.shear_offset + c] = 0.0;
-}
-
 // The first `values` result values of segment e and the values 4 to 6 of the segment before it are
 // both replaced by their mean, per load case, where the two meet at an inner node of a line.
 void average_with_previous(double *prev, double *cur, int per_loadcase)
@@ -805,15 +796,13 @@ void stress_recovery()
 
     if (fem_debug) printf("Calc_Stresses: Elemente\n");
     int i = 0;
+    Begin_Plate_Samples();
     for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) {
         Tri3_Results(t);
         ++i;
         Set_Stage_Progress(0.4 + 0.4 * i / (m.n_triangles > 0 ? m.n_triangles : 1));
     }
-    if (m.system != 2 && m.equilibrium_stress_mode == 1 && m.shear_count > 0) {
-        clear_equilibrium_shears();
-        for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) Tri3_Equilibrium_Shears(t);
-    }
+    Plate_Node_Shear_Recovery();
 
     if (fem_debug) printf("Calc_Stresses: Linienlager\n");
     FEM_LINESUPPORT_ELEMENT *prev_support = nullptr;

@@ -814,6 +814,30 @@ bool anyCheckMade(const NachweisGruppe *checks)
     return false;
 }
 
+std::string missingPanelResults(const NachweisGruppe *checks)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i) {
+        const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
+        if (!check || !checkMadeInRun(check))
+            continue;
+        // The panel is rated by a made load-bearing check unless its settings switch it off
+        // (named as not made), by a made fire check only with its fire check on, and by a made
+        // deflection check in every case.
+        bool panel = check->typ == PANEL_CHECK_DEFLECTION;
+        if (check->typ == PANEL_CHECK_ULS || check->typ == PANEL_CHECK_FIRE)
+            panel = !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
+        if (!panel || findResultNode(1, check, nullptr, nullptr))
+            continue;
+        const std::string name = check->head.name ? check->head.name : "";
+        return "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"" + name +
+               "\": f\201r das Bauteil \"" + meba95_data.wall.name +
+               "\" liegen keine Nachweisergebnisse vor.\n"
+               "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
+    }
+    return std::string();
+}
+
 std::vector<UncheckedNote> uncheckedNotesOf(const NachweisGruppe *checks)
 {
     std::vector<UncheckedNote> notes;
@@ -959,6 +983,7 @@ void installDesignRunSources()
     e.runNotices = runNoticesOf;
     e.runNotes = runNotesOf;
     e.anyCheckMade = anyCheckMade;
+    e.missingResults = missingPanelResults;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

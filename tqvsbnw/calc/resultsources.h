@@ -70,6 +70,13 @@ std::vector<std::string> runNotesOf(const NachweisGruppe *checks);
 bool checkMadeInRun(const Nachweis *check);
 // Whether the run makes any check of the group (checkMadeInRun).
 bool anyCheckMade(const NachweisGruppe *checks);
+// The failure of a run that made a check rating the panel (a load-bearing check whose panel
+// checks are not switched off, a fire check with the panel's fire check on, a deflection check)
+// without a result of the panel for it: "Fehler beim Berechnen der Nachweisergebnisse im Nachweis
+// "<check>": für das Bauteil "<wall>" liegen keine Nachweisergebnisse vor." and that no check
+// result is kept; empty when every such check has the panel's results. Read after the run has
+// resolved its rows (findResultNode).
+std::string missingPanelResults(const NachweisGruppe *checks);
 
 // ---- The overall utilisation and what governs it -----------------------------------------------
 

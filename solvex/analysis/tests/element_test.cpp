@@ -41,24 +41,32 @@ TEST_F(PlateTest, SimplySupportedSquareMatchesTimoshenko)
 
 TEST_F(PlateTest, EquilibriumShearsChangeOnlyTheShearForces)
 {
+    // The shear triangle's shears of equilibrium differ from those of its material law; the
+    // Kirchhoff triangle has no shear strain, its shears are those of equilibrium either way.
     const GridNet g = grid_net(600.0, 400.0, 6, 4, 0.2);
     write(".net", net_text(g.nodes, g.triangles));
-    const std::string rest = rectangle_lines() +
-                             "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
-                             "LINESUPPORT 2\n 1 0 0 0 1e6 0 0 0\n 3 0 0 0 1e6 0 0 0\n\n"
-                             "AREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 2e-6 0\n";
-    write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 0\n" + rest);
-    ASSERT_EQ(run_fem(), 1) << out;
-    const auto material_law = area_results(1);
-    write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 1\n" + rest);
-    ASSERT_EQ(run_fem(), 1) << out;
-    const auto equilibrium = area_results(1);
-    int differing = 0;
-    for (const auto &[n, v] : material_law) {
-        for (int i = 0; i < 6; ++i) EXPECT_EQ(equilibrium.at(n)[i], v[i]) << n;
-        differing += equilibrium.at(n)[6] != v[6] || equilibrium.at(n)[7] != v[7];
+    for (const char *material : {" 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06",
+                                 " 1 3  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06 1e4 3800 0 300 300"}) {
+        SCOPED_TRACE(material);
+        const std::string rest = rectangle_lines() + "MATERIAL 1\n" + material + "\n\n" +
+                                 "LINESUPPORT 2\n 1 0 0 0 1e6 0 0 0\n 3 0 0 0 1e6 0 0 0\n\n"
+                                 "AREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 2e-6 0\n";
+        write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 0\n" + rest);
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto material_law = area_results(1);
+        write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 1\n" + rest);
+        ASSERT_EQ(run_fem(), 1) << out;
+        const auto equilibrium = area_results(1);
+        int differing = 0;
+        for (const auto &[n, v] : material_law) {
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(equilibrium.at(n)[i], v[i]) << n;
+            differing += equilibrium.at(n)[6] != v[6] || equilibrium.at(n)[7] != v[7];
+        }
+        if (material[3] == '0')
+            EXPECT_EQ(differing, 0);
+        else
+            EXPECT_GT(differing, 0);
     }
-    EXPECT_GT(differing, 0);
 }
 
 // ---- element loads ----------------------------------------------------------------------------
@@ -495,6 +503,102 @@ TEST_F(CrackTest, PureShearCracksAtFortyFiveDegrees)
         EXPECT_NEAR(t->crack_angle, M_PI / 4, 1e-9) << t->number;
     }
     for (const auto &r : rows("CRACKRESULTS_1")) EXPECT_NEAR(r[5], 0.78539816, 1e-8);
+}
+
+}  // namespace
+
+namespace {
+
+// Node shears against closed forms, per net: the largest error at inner nodes and at all nodes,
+// shares of the reference shear, and the largest |Q_y| where it should vanish.
+struct ShearErrors {
+    double inner = 0.0, all = 0.0, across = 0.0;
+};
+
+TEST_F(PlateTest, NodeShearsOfAStripFollowTheLinearShear)
+{
+    // Strip 4000 x 1000 under q = 1e-3, held in w along its short edges (lines 2 and 4), free along
+    // the long ones, nu = 0: Q_x = q (L/2 - x) exactly, Q_y = 0, for the Kirchhoff (DKT) and the
+    // shear triangle (kind 3, S t = 7500 per unit length), with the shears of the material law
+    // (0) and of equilibrium (1), on a jittered net of 16 x 4 cells and of 32 x 8. Measured worst
+    // errors at the finer net: DKT 3.5 % at inner nodes and 10.5 % at the edges (the edge nodes'
+    // slope is the linear fit's over a one-sided patch), shear triangle 0.7 % / 1.0 % (material
+    // law) and 1.8 % / 9 % (equilibrium); a node's plain mean of its triangles' values misses by
+    // 14 .. 57 % (DKT and equilibrium) and 3.5 .. 12 % (material law).
+    struct Case {
+        const char *material;
+        int mode;
+        double inner, all;  // bounds at the finer net
+    };
+    const Case cases[] = {
+        {" 1 0  1e4 0 150 0.0 0.0 0 0 0.0 6e-06", 0, 0.05, 0.15},
+        {" 1 0  1e4 0 150 0.0 0.0 0 0 0.0 6e-06", 1, 0.05, 0.15},
+        {" 1 3  1e4 0 150 0.0 0.0 0 0 0.0 6e-06 1e4 500 0 50 50", 0, 0.01, 0.02},
+        {" 1 3  1e4 0 150 0.0 0.0 0 0 0.0 6e-06 1e4 500 0 50 50", 1, 0.03, 0.15},
+    };
+    const double W = 4000.0, H = 1000.0, q = 1e-3, reference = q * W / 2.0;
+    for (const Case &c : cases) {
+        ShearErrors errors[2];
+        for (int n : {2, 4}) {
+            SCOPED_TRACE(std::string(c.material) + " mode " + std::to_string(c.mode) + " net " + std::to_string(n));
+            const GridNet g = grid_net(W, H, 8 * n, 2 * n, 0.2);
+            write(".net", net_text(g.nodes, g.triangles));
+            write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 " + std::to_string(c.mode) + "\n" + rectangle_lines() +
+                              "MATERIAL 1\n" + c.material + "\n\n" +
+                              "LINESUPPORT 2\n 2 0 0 0 1e6 0 0 0\n 4 0 0 0 1e6 0 0 0\n\n"
+                              "AREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 0 0\n");
+            ASSERT_EQ(run_fem(), 1) << out;
+            ShearErrors &e = errors[n / 4];
+            for (const auto &[node, v] : area_results(1)) {
+                const NetNode &at = g.nodes[size_t(node - 1)];
+                const double error = std::fabs(v[6] - q * (W / 2.0 - at.x)) / reference;
+                e.all = std::max(e.all, error);
+                if (at.kind == 3) e.inner = std::max(e.inner, error);
+                e.across = std::max(e.across, std::fabs(v[7]) / reference);
+            }
+            EXPECT_LT(e.across, 0.04);
+        }
+        EXPECT_LT(errors[1].inner, c.inner) << c.material << " mode " << c.mode;
+        EXPECT_LT(errors[1].all, c.all) << c.material << " mode " << c.mode;
+        // The finer net is no worse (beyond 1 %) at the edges.
+        EXPECT_LT(errors[1].all, errors[0].all + 0.01) << c.material << " mode " << c.mode;
+    }
+}
+
+TEST_F(PlateTest, NodeShearsOfASimplySupportedSquareFollowNavier)
+{
+    // Square a = 1000 under q = 1e-3 held in w on all edges, Kirchhoff (DKT), nu = 0.3. Navier:
+    // Q_x = 16 q / (pi^3 a) sum over odd m, n of cos(m pi x / a) sin(n pi y / a) / (n (m^2 + n^2)
+    // / a^2), 0.338 q a at the middle of an edge (Timoshenko). Nets of 8 x 8 and 16 x 16 cells,
+    // jittered; errors as shares of 0.338 q a at the inner nodes.
+    const double a = 1000.0, q = 1e-3, peak = 0.338 * q * a;
+    auto navier = [&](double x, double y) {
+        double sum = 0.0;
+        for (int m = 1; m < 400; m += 2)
+            for (int n = 1; n < 400; n += 2)
+                sum += std::cos(m * M_PI * x / a) * std::sin(n * M_PI * y / a) / (n * (m * m + n * n) / (a * a));
+        return 16.0 * q / (M_PI * M_PI * M_PI * a) * sum;
+    };
+    EXPECT_NEAR(navier(0.0, a / 2.0), peak, 0.005 * peak);
+    double worst[2] = {0.0, 0.0};
+    for (int n : {1, 2}) {
+        const GridNet g = grid_net(a, a, 8 * n, 8 * n, 0.2);
+        write(".net", net_text(g.nodes, g.triangles));
+        write(".inp", "LOADCASES 1\nSYSTEM 1\nCALCPARAM 0\n 0 1\n" + rectangle_lines() +
+                          "MATERIAL 1\n 1 0  1e4 0.3 10 0.0 0.0 0 0 0.0 6e-06\n\n"
+                          "LINESUPPORT 4\n 1 0 0 0 1e6 0 0 0\n 2 0 0 0 1e6 0 0 0\n 3 0 0 0 1e6 0 0 0\n"
+                          " 4 0 0 0 1e6 0 0 0\n\nAREALOADS 1\n 1 1 0 0 0 0 0 0 1e-3 0 0\n");
+        ASSERT_EQ(run_fem(), 1) << out;
+        for (const auto &[node, v] : area_results(1)) {
+            const NetNode &at = g.nodes[size_t(node - 1)];
+            if (at.kind != 3) continue;
+            worst[n - 1] = std::max(worst[n - 1], std::fabs(v[6] - navier(at.x, at.y)) / peak);
+            worst[n - 1] = std::max(worst[n - 1], std::fabs(v[7] - navier(at.y, at.x)) / peak);
+        }
+    }
+    // Measured: 4.5 % and 2.8 %.
+    EXPECT_LT(worst[1], 0.04);
+    EXPECT_LT(worst[1], worst[0]);
 }
 
 }  // namespace

@@ -978,14 +978,32 @@ TEST_F(DesignRunEndToEnd, FixedDetailPointBesideTheWindowReadsItsOwnNode)
 }
 
 // An S235 IPE 300 of the shipped profile table along the middle of the tension wall (upright: web
-// in the wall plane), checked by 211 with the collective 1.35 LF1 (EN 1993-1-1: a timber annex
-// is active). Every beam point gets U = sigma_v,max / f_y,d of its forces N, V_y, M_z by hand:
-// the in-plane moment bends the profile about its strong axis (as the analysis does: I 8356 cm4),
-// so the flange faces (z = 15 cm) carry |N| / A + |M_z| 15 / I; at the web junction (flange axis
-// z = 14.465 cm) sigma_v = sqrt(sigma^2 + 3 tau^2) with tau = V_y S_f / (I t_w), S_f = 15 1.07
-// 14.465 cm3; and the web centre tau_max sqrt(3) with S = S_f + 0.71 14.465^2 / 2.
-TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
+// in the wall plane, from x = -2000 to 2000 mm), whose free edge also carries 10 kN/m of shear
+// (y): the wall and the beam bend as a cantilever in the wall's plane, so the beam is stretched
+// and bent about the profile's strong axis (as the analysis does: I 8356 cm4). Checked by 211
+// with the collective 1.35 LF1 (EN 1993-1-1: a timber annex is active), in both unit systems of
+// the analysis.
+//
+// Every beam point gets U = max sigma_v / f_y,d by hand from its forces N, V_y, M_z with the
+// catalogue's values (A 53.81 cm2, I 8356 cm4, W_el 557.1 cm3, W_pl 628.4 cm3, h 300, b 150,
+// t_w 7.1, t_f 10.7 mm) at the places of the check's thin-walled section: the flange face
+// (sigma = |N|/A + |M_z|/W_el, tau = |V_y| S_f/(I t_f) with S_f = b/2 t_f z_f of the flange at
+// the web, z_f = (h - t_f)/2) and the web at z = 0, z_f/5, 3 z_f/5 and z_f (sigma = |N|/A +
+// |M_z| z/I, tau = |V_y| (W_pl/2 - t_w z^2/2)/(I t_w)), f_y,d = 235 / 1.25 N/mm2 (gamma_M0
+// without a steel annex). Where the shear governs (near the beam's ends, where its moment fades)
+// the web centre rates N/A with the shear: a hand value without N/A there and without the
+// fillets in S (306.4 in place of 314.2 cm3) lies up to 18 % below the check. The section
+// model's static moments at the web's cuts differ from the closed forms by up to 0.8 % (238.1
+// against 239.9 cm3 at the flange), which moves U by up to 0.45 % where the shear takes part
+// (0.6 % allowed). At the governing point the flange face governs, where the shear adds
+// 1.5 (tau/sigma)^2 < 0.2 % to U and S_f's difference (119.0 against 116.1 cm3) less than
+// 0.01 %: there U is held to 0.1 %, so that W_pl in place of W_el (+ 13 % bending), gamma_M0
+// 1.0 or a factor 1.35 taken twice fails, as does the weak axis (W 80.5 in place of 557.1 cm3).
+class SteelBeamInTheTensionWall : public DesignRunEndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SteelBeamInTheTensionWall, RatedAboutTheStrongAxis)
 {
+    d.unitsKNm = GetParam();
     for (const char *file : {"PROFIL", "Steelcat.bin"})
         std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
                                    dir.path() + "/" + file);
@@ -1005,6 +1023,7 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
                                                   Create_NachweisData(211, 10, 10, nullptr));
     Add_Lastkollektiv_Zeile(New_Nachweis_Lastkollektiv(steel, 0, 1, 1, "LK1"), 2, lc, 1.35, 1.0);
     tensionWall();
+    d.lineLoads[0]->qmStart = d.lineLoads[0]->qmEnd = 10.0;
     ASSERT_EQ(d.cal_lastfaelle(false), 1);
     startDesignRun();
     ASSERT_FALSE(designRunAborted());
@@ -1023,35 +1042,57 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     ASSERT_NE(summary, nullptr);
     ASSERT_GT(cases->npoint, 2);
     ASSERT_EQ(summary->ncomp, 24 + 9);
-    BeamNachweisInput in;
-    in.materialType = MAT_STAHLBLECH;
-    in.fyk = 235.0;
-    const double fyd = metalMemberFactors(&in, 0).fyd;
-    const double A = 53.81, I = 8356.0, tw = 0.71, zf = 14.465, Sf = 15.0 * 1.07 * zf;
-    const double Smax = Sf + tw * zf * zf / 2.0;
-    double largest = 0.0, bendingShare = 0.0;
+    const double fyd = 235.0 / 1.25;
+    // N/mm2 from kN and kNm, the section in mm
+    const double A = 5381.0, I = 83.56e6, h = 300.0, b = 150.0, tw = 7.1, tf = 10.7;
+    const double zf = (h - tf) / 2.0, S0 = 628.4e3 / 2.0, Sf = b / 2.0 * tf * zf;
+    struct Hand {
+        double U, face, bending;
+    };
+    auto byHand = [&](const double *f) {
+        const double n = 1.35 * std::fabs(f[6]) * 1.0e3 / A, v = 1.35 * std::fabs(f[7]) * 1.0e3;
+        const double m = 1.35 * std::fabs(f[11]) * 1.0e6;
+        const double face = std::hypot(n + m * h / 2.0 / I, std::sqrt(3.0) * v * Sf / (I * tf));
+        double sv = face;
+        for (double z : {0.0, zf / 5.0, 3.0 * zf / 5.0, zf})
+            sv = std::max(sv, std::hypot(n + m * z / I, std::sqrt(3.0) * v * (S0 - tw * z * z / 2.0) / (I * tw)));
+        return Hand{sv / fyd, face / fyd, m * h / 2.0 / I / fyd};
+    };
+    int governing = 0;
     for (int i = 0; i < cases->npoint; ++i) {
-        const double *f = &cases->values[size_t(i * cases->pointStride)];
         const double *s = &summary->values[size_t(i * summary->pointStride)];
-        const double N = 1.35 * f[6], Vy = 1.35 * f[7], Mz = 1.35 * f[11] * 100.0;  // kN, kNcm
-        const double face = std::fabs(N) / A + std::fabs(Mz) * 15.0 / I;
-        const double sj = std::fabs(N) / A + std::fabs(Mz) * zf / I;
-        const double tj = std::fabs(Vy) * Sf / (I * tw);
-        const double tmax = std::fabs(Vy) * Smax / (I * tw);
-        const double U = std::max({face, std::sqrt(sj * sj + 3.0 * tj * tj),
-                                   std::sqrt(3.0) * tmax}) * 10.0 / fyd;
-        EXPECT_NEAR(s[24 + STEEL_U], U, 0.01 * U) << i;
+        const double U = byHand(&cases->values[size_t(i * cases->pointStride)]).U;
+        EXPECT_NEAR(s[24 + STEEL_U], U, 0.006 * U) << i;
         // the column the beam views show as "U" (27) holds the same utilisation
         EXPECT_NEAR(s[27], s[24 + STEEL_U], 1e-12) << i;
-        largest = std::max(largest, U);
-        bendingShare = std::max(bendingShare, std::fabs(Mz) * 15.0 / I * 10.0 / fyd / U);
+        if (s[24 + STEEL_U] > summary->values[size_t(governing * summary->pointStride) + 24 + STEEL_U])
+            governing = i;
     }
-    // In the uniform tension along it the beam is stretched, not bent: its M_z is what the net
-    // leaves of the field's curvature. The net of the wall's densities alone left a share of U
-    // above 1 % (with which a rating about the weak axis, W 80.5 cm3 in place of 557 cm3, would
-    // have failed the comparison above); the net refined along the beam leaves 0.1 %.
-    EXPECT_LT(bendingShare, 0.01);
-    EXPECT_GE(d.checkValue, largest * 0.99);
+    const double *f = &cases->values[size_t(governing * cases->pointStride)];
+    const double U = summary->values[size_t(governing * summary->pointStride) + 24 + STEEL_U];
+    const Hand hand = byHand(f);
+    // The governing point: the flange face under N and a moment that is most of its sigma.
+    EXPECT_NEAR(U, hand.U, 0.001 * hand.U);
+    EXPECT_DOUBLE_EQ(hand.U, hand.face);
+    EXPECT_GT(hand.bending, 0.6 * hand.U);
+    EXPECT_GT(f[6], 0.0);  // stretched
+    EXPECT_NEAR(d.checkValue, U, 1e-9);
+    // Rated about the weak axis the bending alone would give 557.1 / 80.5 = 6.9 times its share.
+    EXPECT_GT(hand.bending * 557.1 / 80.5, 4.0 * U);
+    // Its moment against the statics of the cantilever: 1.0 * 28 kN at the arm from the free
+    // edge, the beam's share by the bending stiffnesses (steel 210000 N/mm2 x 8356 cm4 against
+    // the wall's 11000 N/mm2 x 80 mm x 2800^3 / 12 of the layers along x, 1.08 %). The wall,
+    // clamped along its whole height and shorter than twice it, does not bend like a slender
+    // beam: the analysis gives the beam up to 17 % more in the middle of the wall and less
+    // within a metre of its free ends, where its moment starts from zero.
+    int record = -1, position = 0, node = 0;
+    memberResultPointLocation(governing, &record, &position, &node);
+    const FeNetNode *at = d.kolp.nodeAt(node - 1);
+    ASSERT_NE(at, nullptr);
+    const double EIb = 210000.0 * I, EIw = 11000.0 * 80.0 * std::pow(2800.0, 3) / 12.0;
+    const double share = 28.0 * (2.5 - at->x / 1000.0) * EIb / (EIb + EIw);
+    EXPECT_GT(std::fabs(f[11]), 0.9 * share) << at->x;
+    EXPECT_LT(std::fabs(f[11]), 1.25 * share) << at->x;
 
     // The check list holds the steel lines of the detail point (level "maximal").
     const std::string list = readFile(KVTComponentFile("NWLB.PVL"));
@@ -1061,6 +1102,7 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
               std::string::npos)
         << list;
     EXPECT_NE(list.find("   \314\316\\v,d\316r = sqrt("), std::string::npos) << list;
+    EXPECT_NE(list.find("\300\316\\M0\316r = 1.25, f\316\\y,d\316r = 188.0 N/mm\375\n"), std::string::npos) << list;
     // the point names the check and the combination whose U governs
     EXPECT_NE(list.find("Ma\341gebend: Nachweis "), std::string::npos) << list;
     EXPECT_NE(list.find("   U\316\\\314v\316r = "), std::string::npos) << list;
@@ -1068,6 +1110,11 @@ TEST_F(DesignRunEndToEnd, SteelBeamInTheTensionWall)
     delete middle;
     beam->detailPoints.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(BothUnitModes, SteelBeamInTheTensionWall, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return std::string(info.param ? "kNm" : "Nmm");
+                         });
 
 // An IPE 300 column of S235 standing in the middle of the wall (x = 0, from the top edge to the
 // foot, 2800 mm), web in the wall plane, shares the load on the top edge: compressed, it is

@@ -122,10 +122,10 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
     d.unitsKNm = opening ? 1 : 0;
     plate(opening);
     std::vector<SingularRun> runs;
-    // Known fault, reported as a skip at the end while the rest is checked: the nodes' transverse
-    // shears (from the moments' slopes in each triangle) scatter from node to node by up to a
-    // third of their size at every net, and the largest value on a circle follows that scatter
-    // (measured: P's region U 1.92 .. 2.14 over the four runs, corners' up to 14 %).
+    // Known fault, reported as a skip at the end while the rest is checked: with the opening,
+    // the opening's corners rate as high as P (measured: P's region U 1.44 .. 1.47 over the four
+    // runs, the corner at x = -500 mm, y = 500 mm 1.47 .. 1.55), so that which of them governs
+    // follows the net.
     std::string knownFault;
     for (double density : {2.0, 4.0})
         for (bool detailPoints : {false, true}) {
@@ -153,9 +153,7 @@ TEST_P(SingularPlateRegions, UtilisationFollowsNeitherTheNetNorDetailPoints)
         // thickness wide) grows the corners' shear by up to 5 % from density 2 to 4 (the
         // supports' ends stay within 1 %).
         const double spread = r == 0 ? 1.05 : 1.10;
-        if (high > spread * low)
-            knownFault += "region " + std::to_string(r) + ": U " + std::to_string(low) + " .. " +
-                          std::to_string(high) + "; ";
+        EXPECT_LE(high, spread * low) << "region " << r << ": U " << low << " .. " << high;
     }
     // The notes of the run and the summary say how P was rated.
     const std::vector<std::string> notes = singularRegionNotes();
@@ -186,20 +184,23 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutOpening, SingularPlateRegions, ::testing:
                          });
 
 // The moments and shears P's region is rated by, at the default density 2, within 5 % of their
-// value extrapolated from densities 4 and 8 (first order: 2 v_8 - v_4). By hand: the shear
-// through the half circle of radius r = 150 mm around P carries at least P's reaction less the
-// load inside it (2 kN/m2 * pi r^2 / 2 = 70.7 N; equality would need the free edge's shear
-// boundary layer, about the thickness wide, resolved: the net's field carries more there, on
-// the safe side), and the largest shear on it is at least the mean R / (pi r).
+// value extrapolated from densities 4 and 8 (first order: 2 v_8 - v_4). By hand (the plate is
+// analysed as a Kirchhoff plate here): the half disc of radius r = 150 mm around P is held by
+// the shear through its half circle and by the free edge between the circle's ends, where the
+// edge shear q_y = -dm_xy/dx (free edge: q_y + dm_xy/dx = 0 but at P) adds m_xy(-r) - m_xy(r);
+// together they carry P's reaction less the load inside (2 kN/m2 * pi r^2 / 2 = 70.7 N). Within
+// 2 %: the node shears converge to first order, and density 8 resolves the circle by about 50
+// elements. And the largest shear on the circle is at least the mean R / (pi r).
 TEST_F(SingularPlate, RatedValuesAreThoseOfTheConvergedField)
 {
     plate(false);
     std::vector<SingularRun> runs;
     for (double density : {2.0, 4.0, 8.0})
         runs.push_back(run(density, false));
-    // Known fault, reported as a skip at the end while the equilibrium is checked: the nodes'
-    // transverse shears scatter from node to node (see the regions' test above), so the rated
-    // shears at density 2 are up to 25 % off the extrapolated field.
+    // Known fault, reported as a skip at the end while the equilibrium is checked: the largest
+    // q_y on the circle at density 2 is 9 % below that of the finer nets (measured, load case 1:
+    // 7.95, 8.13, 8.70 kN/m at densities 2, 4, 8, and 8.76 at 16; 14 % below the extrapolated
+    // 9.27); the moments and q_x meet the 5 %.
     std::string knownFault;
     for (int lc : {0, 1}) {
         for (int c = 9; c <= 13; ++c) {
@@ -228,9 +229,14 @@ TEST_F(SingularPlate, RatedValuesAreThoseOfTheConvergedField)
         ASSERT_TRUE(areaFieldAt(0, r * std::cos(a), 2000.0 + r * std::sin(a), row)) << k;
         through += (row[12] * std::cos(a) + row[13] * std::sin(a)) * r * M_PI / steps;
     }
+    // m_xy (kNm/m, 1000 N mm/mm) at the circle's ends on the free edge.
+    double left[18], right[18];
+    ASSERT_TRUE(areaFieldAt(0, -r, 2000.0 - 1e-3, left));
+    ASSERT_TRUE(areaFieldAt(0, r, 2000.0 - 1e-3, right));
+    const double edge = 1000.0 * (left[11] - right[11]);  // N
     const double inside = 0.002 * M_PI * r * r / 2.0;
     EXPECT_GT(R, 1000.0);
-    EXPECT_GE(std::fabs(through), R - inside) << through << " " << R;
+    EXPECT_NEAR(std::fabs(through + edge), R - inside, 0.02 * (R - inside)) << through << " " << edge << " " << R;
     const double mean = R / (M_PI * r);  // N/mm
     const std::vector<double> &rated = runs[0].rated[0][0];
     EXPECT_GE(std::max(std::fabs(rated[12]), std::fabs(rated[13])), mean);
