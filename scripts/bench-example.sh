@@ -48,7 +48,8 @@ run=$!
 net_nodes=""
 while kill -0 "$run" 2>/dev/null; do
   for net in "$work"/temp/*/*.net "$work"/component/*.net; do
-    if [ -z "$net_nodes" ] && [ -s "$net" ]; then net_nodes=$(sed -n '1s/^NODES \([0-9]*\).*/\1/p' "$net"); fi
+    # (the run may remove the file between the test and the read)
+    if [ -z "$net_nodes" ] && [ -s "$net" ]; then net_nodes=$(sed -n '1s/^NODES \([0-9]*\).*/\1/p' "$net" 2>/dev/null || true); fi
   done
   sleep 0.2
 done

@@ -5,6 +5,7 @@
 #include "tqvsbnw/runguard.h"
 
 #include "kvtlib/kvtfile.h"
+#include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appstore.h"
 #include "orvoextr/einwirkung/chkinput.h"
 #include "orvoextr/einwirkung/einwgruppe.h"
@@ -28,6 +29,7 @@ int checkRunMode = 1;
 int checkRunOptions = 0;
 int checkRunFlags = 0;
 int checkExtendedOutputPoints = 0;
+int kindBlockPoints = kDefaultKindBlockPoints;
 
 ResultHookFiller checkResultHookFiller = nullptr;
 SummaryHookSupplier checkSummaryHookSupplier = nullptr;
@@ -90,6 +92,16 @@ public:
 
 private:
     Source_Row_Filter previous_;
+};
+
+// The stores of the engine's results fill layers over all points of the kind while its blocks
+// run, and every store makes its own layer again afterwards, also when the run aborts.
+class StoreBlockScope {
+public:
+    StoreBlockScope() = default;
+    ~StoreBlockScope() { Set_APP_Result_Block(0, 0); }
+    StoreBlockScope(const StoreBlockScope &) = delete;
+    StoreBlockScope &operator=(const StoreBlockScope &) = delete;
 };
 
 // The summary slots of the library call the running kind's pair.
@@ -353,22 +365,33 @@ int runKindSkeleton(const KindRunSetup &setup)
         Lastfall_Result_Error(0);
         fatalCheckExit(0);
     }
-    // 8., 9. All points form one block.
-    Init_NachweisGruppe_Files(n > 0 ? 1 : 0);
+    // 8., 9. The points in blocks of at most blockPoints: the engine's tables are sized by
+    // the block, and each block's results go into the stored layers, the print list, the export
+    // file and the post-view files before the next block starts. The node points run with the
+    // first block.
+    const int block = setup.blockPoints > 0 ? setup.blockPoints : std::max(n, 1);
+    const int nodes = Get_Knoten_Count();
+    Init_NachweisGruppe_Files(n > 0 ? (n + block - 1) / block : 0);
     int calculated = 1;
-    if (n > 0) {
-        Set_Point_Block(0, n);
-        if (setup.setDescriptorBlock)
-            setup.setDescriptorBlock(0, n);
-        if (!readResultBlock(setup.components1, 0, n, &sources[0]) ||
-            !readResultBlock(setup.components2, 0, n, &sources[1])) {
-            Lastfall_Result_Error(0);
-            fatalCheckExit(0);
+    {
+        const StoreBlockScope stores;
+        for (int start = 0; start < n && calculated; start += block) {
+            const int count = std::min(block, n - start);
+            Set_Point_Block(start, count);
+            Set_Knoten_Block(start == 0 ? 0 : nodes, start == 0 ? nodes : 0);
+            Set_APP_Result_Block(start, n);
+            if (setup.setDescriptorBlock)
+                setup.setDescriptorBlock(start, count);
+            if (!readResultBlock(setup.components1, start, count, &sources[0]) ||
+                !readResultBlock(setup.components2, start, count, &sources[1])) {
+                Lastfall_Result_Error(0);
+                fatalCheckExit(0);
+            }
+            const SourceRowScope printedRows;
+            // A check that fails ends the run inside its scope (CheckRunAbort); outside one the
+            // kind run closes and says so.
+            calculated = Calc_NachweisGruppe_Result();
         }
-        const SourceRowScope printedRows;
-        // A check that fails ends the run inside its scope (CheckRunAbort); outside one the
-        // kind run closes and says so.
-        calculated = Calc_NachweisGruppe_Result();
     }
     // 10. Closing.
     Set_Point_Block(n, 0);
@@ -388,6 +411,7 @@ void resetKindFrame()
     checkPointsInputName = "XXPV.EIN";
     checkRunMode = 1;
     checkRunOptions = checkRunFlags = checkExtendedOutputPoints = 0;
+    kindBlockPoints = kDefaultKindBlockPoints;
     checkResultHookFiller = nullptr;
     checkSummaryHookSupplier = nullptr;
     checkMaterialClassHook = nullptr;

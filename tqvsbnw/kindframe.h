@@ -203,9 +203,17 @@ struct KindRunSetup {
     void (*prepareDescriptors)() = nullptr;
     int (*readChecks)(FILE *actions) = nullptr;
     void (*setDescriptorBlock)(int start, int count) = nullptr;
+    // Points per block (0: all points form one block). The kind's steps then take block points
+    // (block-relative indexes, Get_Point_Block_Start() gives the first one's place).
+    int blockPoints = 0;
 };
+// The area points (one per node of the net) run in blocks of at most this many (0: all points in
+// one block); the engine's tables hold one block, so the run's memory stays bounded however fine
+// the net.
+inline constexpr int kDefaultKindBlockPoints = 1000;
+extern int kindBlockPoints;
 // Runs the skeleton: set-up, point file, checks, detail points, point-group index, both
-// sources, one block of all points, closing. Read errors go to the library's messages and end
+// sources, the points block by block (setup.blockPoints), closing. Read errors go to the library's messages and end
 // in fatalCheckExit (a recoverable abort inside a run), and so does a check that fails. 1 after a
 // complete run, 0 after a failed check outside a run.
 int runKindSkeleton(const KindRunSetup &setup);

@@ -318,24 +318,67 @@ bool storeColumns(int dumpKind, int checkType, std::vector<APP_DumpItem> &items)
     return true;
 }
 
-// A one-layer buffer with the block's positions and the status words; values by fill(i, target).
+// The block the stores fill (Set_APP_Result_Block) and the layers its first block made.
+struct StoreBlock {
+    int start = 0;
+    int total = 0;
+    std::vector<APP_Result_Buffer *> made;
+    size_t next = 0;
+} storeBlock;
+
+bool sameLayer(const APP_Result_Buffer *b, int objtype, int ltype, int columns, int layerNumber, int layerId)
+{
+    return b->owner == objtype && b->resultType == ltype && b->ncomp == columns && b->rowCount() == 1 &&
+           b->layerNumbers[0] == layerNumber && b->layerIds[0] == layerId;
+}
+
+// The layer a store of rows rows fills: a new one of the rows, or in a run over blocks the one
+// the store made in an earlier block (a new one of all points when it made none); the row of its
+// first block point into *offset. Null when none can be made.
+APP_Result_Buffer *layerOf(const std::vector<APP_DumpItem> &items, int ltype, int objtype, int rows,
+                           int layerNumber, int layerId, int *offset)
+{
+    const int columns = int(items.size());
+    *offset = 0;
+    const StoreBlock &k = storeBlock;
+    if (k.total <= 0 || k.start < 0 || (long long)k.start + rows > k.total)
+        return Create_APP_Result_Buffer(objtype, ltype, rows, 1, 1, columns, 1);
+    *offset = k.start;
+    if (k.start > 0)
+        for (size_t j = k.next; j < k.made.size(); ++j) {
+            APP_Result_Buffer *b = k.made[j];
+            if (b && findIn(appResultList, b) != appResultList.end() && sameLayer(b, objtype, ltype, columns, layerNumber, layerId) && b->npoint == k.total) {
+                storeBlock.next = j + 1;
+                return b;
+            }
+        }
+    APP_Result_Buffer *b = Create_APP_Result_Buffer(objtype, ltype, k.total, 1, 1, columns, 1);
+    if (b)
+        storeBlock.made.push_back(b);
+    return b;
+}
+
+// A one-layer buffer (or its rows of the running block) with the block's positions and the
+// status words; values by fill(i, target).
 template <class Fill>
 int storeLayer(const std::vector<APP_DumpItem> &items, int ltype, int objtype, int rows, const int *status,
                int layerNumber, int layerId, void *owner, Fill fill)
 {
-    APP_Result_Buffer *b = Create_APP_Result_Buffer(objtype, ltype, rows, 1, 1, int(items.size()), 1);
+    int offset = 0;
+    APP_Result_Buffer *b = layerOf(items, ltype, objtype, rows, layerNumber, layerId, &offset);
     if (!b)
         return 0;
-    for (int i = 0; i < b->npoint; ++i) {
+    for (int i = 0; i < rows; ++i) {
+        const size_t at = size_t(offset) + size_t(i);
         if (const float *row = Get_Point_Values(i))
-            b->positions[size_t(i)] = row[0];
-        b->pointFlags[size_t(i)] = status ? status[i] : 0;
-        fill(i, b->values.data() + size_t(i) * b->pointStride);
+            b->positions[at] = row[0];
+        b->pointFlags[at] = status ? status[i] : 0;
+        fill(i, b->values.data() + at * size_t(b->pointStride));
+        b->layerFlags[0] |= b->pointFlags[at];
     }
     b->layerNumbers[0] = layerNumber;
     b->layerIds[0] = layerId;
     b->rows[0] = owner;
-    Update_APP_Result_Layer_Flags(b);
     return 1;
 }
 
@@ -418,6 +461,15 @@ int Store_APP_Result_LT5(NachweisGruppe_Result *r, int objtype)
                           const double *row = r->values + size_t(i) * size_t(r->stride);
                           Pick_Result_Values(target, items.data(), int(items.size()), row, row);
                       });
+}
+
+void Set_APP_Result_Block(int start, int total)
+{
+    if (total <= 0 || start <= 0)
+        storeBlock.made.clear();
+    storeBlock.next = 0;
+    storeBlock.start = total > 0 ? std::max(start, 0) : 0;
+    storeBlock.total = std::max(total, 0);
 }
 
 void Report_APP_Result_Flags(APP_Result_Buffer *b, NachweisData *data, Nachweis *check, const char *kind,

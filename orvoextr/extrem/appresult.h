@@ -121,6 +121,12 @@ int Store_APP_Result_LT21(int checkType, Nachweis *check, const LastkollektivGru
                           LastkollektivGruppe_Result *r, int objtype);
 int Store_APP_Result_LT15(int checkType, Nachweis *check, Nachweis_Result *r, int objtype);
 int Store_APP_Result_LT5(NachweisGruppe_Result *r, int objtype);
+// The block of points the stores fill while a check run goes over a kind's points in blocks:
+// with total > 0 the stores of the block that begins at point start write its rows from start on
+// into layers of total points; the first block (start 0) makes the layers, every later block
+// continues the one the same store made before (matched in the order they were made, by owner,
+// type, layer number and id). Total 0 (the start state): every store makes a layer of its rows.
+void Set_APP_Result_Block(int start, int total);
 // The common part of the envelope stores.
 int Store_APP_Result_MinMax(int checkType, int dumpKind, int ltype, int objtype, int layerNumber,
                             int layerId, const Result_MinMax &values, const Result_MinMax &checks,

@@ -345,6 +345,7 @@ void runDetailKind()
     setup.prepareDescriptors = prepareAreaDescriptors;
     setup.readChecks = readAreaChecks;
     setup.setDescriptorBlock = areaDescriptorBlock;
+    setup.blockPoints = kindBlockPoints;
     runKindSkeleton(setup);
     resetAreaSettingCaches();
 }

@@ -598,16 +598,18 @@ void printSectionDescription(int point)
 
 // ---- Lookups and writers ------------------------------------------------------------------------------
 
-const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int number)
+const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int point)
 {
+    const int number = point + Get_Point_Block_Start();
     for (const KOLP_WAND_NW_VERF_SCHEIBE_POINT &p : meba95_data.wall.scheibePoints)
         if (p.nodeIndex == number)
             return &p;
     return nullptr;
 }
 
-const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int number)
+const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int point)
 {
+    const int number = point + Get_Point_Block_Start();
     for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : meba95_data.wall.plattePoints)
         if (p.nodeIndex == number)
             return &p;

@@ -102,8 +102,9 @@ std::string deflectionCombinationRule(int kind);
 
 // ---- Lookups and writers ---------------------------------------------------------------------
 
-// The wall's in-plane (plate) deflection check point standing on net node number, the first in
-// list order; null when none does.
-const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int number);
-const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int number);
+// The wall's in-plane (plate) deflection check point standing on the net node of block point
+// point (the node number is point + Get_Point_Block_Start()), the first in list order; null when
+// none does.
+const KOLP_WAND_NW_VERF_SCHEIBE_POINT *findScheibeCheckPoint(int point);
+const KOLP_WAND_NW_VERF_PLATTE_POINT *findPlatteCheckPoint(int point);
 

@@ -10,6 +10,7 @@
 // Before the Qt headers: the engine records have members named like a Qt keyword.
 #include "orvoextr/extrem/nwsection.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
 #include "Meba76qt/HolzGueten/holzbrand.h"
@@ -391,7 +392,7 @@ void raiseComponentMaximum(double U, int point)
 void showProgress(int point)
 {
     if (meba95_data.progressBar != nullptr)
-        meba95_data.progressBar->setValue(point);
+        meba95_data.progressBar->setValue(point + Get_Point_Block_Start());
 }
 
 void showProgressText(int checkType, int point, const ProgressTexts &texts)
@@ -712,8 +713,9 @@ double rectPolarMoment(double b, double h)
 
 DetailPunkt *findDetailPunkt(int point)
 {
+    const int node = point + Get_Point_Block_Start();
     for (DetailPunkt *p : meba95_data.detailPoints)
-        if (p != nullptr && p->linkId == point)
+        if (p != nullptr && p->linkId == node)
             return p;
     return nullptr;
 }

@@ -262,5 +262,6 @@ std::string panelSwitchedOffReason(PanelSwitchedOff part);
 // Polar second moment of a b x h rectangle: b h (b^2 + h^2) / 12.
 double rectPolarMoment(double b, double h);
 
-// The panel's detail point bound to net node point (first in list order), null when none.
+// The panel's detail point bound to the net node of block point point (node point +
+// Get_Point_Block_Start()), the first in list order; null when none.
 DetailPunkt *findDetailPunkt(int point);

@@ -27,6 +27,7 @@
 #include "model/kolppoints.h"
 #include "model/kolprecords.h"
 #include "orvoextr/extrem/appstore.h"
+#include "orvoextr/extrem/nwpktsys.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -624,6 +625,9 @@ void raiseOverallUtilisation(double U, int kind, int point, double boardStation)
     if (!(d.checkValue < U))
         return;
     d.checkValue = U;
+    // The kind's points run in blocks: the place is the point's among all of the kind.
+    if (point >= 0)
+        point += Get_Point_Block_Start();
     const Nachweis *check = Get_Calculating_Nachweis();
     governing = OverallGoverning();
     governing.U = U;

@@ -105,7 +105,8 @@ void resetOverallUtilisation();
 // and combination among the run's unchecked parts (uncheckedNotesOf).
 void noteBoardRatedAtPlaceOnly(const std::string &joint, const std::string &combination);
 // Raises the overall utilisation (meba95_data.checkValue) to U at check point point of the kind,
-// rated by the check the run is making; the first of equal values keeps governing. For a joint's
+// rated by the check the run is making (point is the block's: Get_Point_Block_Start() is added);
+// the first of equal values keeps governing. For a joint's
 // point (kind 7) whose splice board governs, boardStation is the board's governing place along the
 // joint in mm (the place named is then the board's, not the fastener's).
 void raiseOverallUtilisation(double U, int kind, int point, double boardStation = -1.0);

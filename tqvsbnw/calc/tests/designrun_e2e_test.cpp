@@ -10,6 +10,7 @@
 #include "tqvsbnw/defaulthooks.h"
 #include "tqvsbnw/memberkind.h"
 #include "tqvsbnw/designrun.h"
+#include "tqvsbnw/kindframe.h"
 #include "tqvsbnw/resultindex.h"
 
 #include "Meba76qt/HolzGueten/holzbeiwerte.h"
@@ -24,6 +25,7 @@
 #include "orvoextr/einwirkung/einwgruppe.h"
 #include "orvoextr/einwirkung/lastfall.h"
 #include "orvoextr/einwirkung/lastmodell.h"
+#include "orvoextr/extrem/nwpktsys.h"
 #include "orvoextr/extrem/nwreport.h"
 #include "platform/orvowin/pvlview.h"
 #include "platform/orvowin/script.h"
@@ -316,6 +318,62 @@ TEST_F(DesignRunEndToEnd, PlateStripPlateCheck)
     EXPECT_EQ(Count_PVL_View_Calls(), views + 1);
     if (QWidget *view = Last_PVL_View_Window())
         view->close();
+}
+
+// The area points run in blocks: a run over blocks of a few points stores every layer, writes
+// the check list and names the governing place exactly as the run over one block of all points
+// (the plate strip, whose utilisation peaks at mid-span, far from the first block, with its
+// detail point there and an extremization beside the collective).
+TEST_F(DesignRunEndToEnd, AreaPointsInBlocksGiveTheResultsOfOneBlock)
+{
+    plateStripWithMiddlePoint();
+    Add_Extremierung_Zeile(New_Nachweis_Extremierung(check, 0, 1, 1, "Staendig"), 1, G, 1.0, 1.35, 1.0, 1.0);
+    calc_mode = CALC_PLATTE;
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    ASSERT_GT(d.kolp.netNodes.size(), 30);
+    struct Run {
+        std::vector<std::vector<double>> layers;
+        std::string list;
+        double U = 0.0;
+        std::string place;
+    };
+    auto run = [&](int block) {
+        kindBlockPoints = block;
+        startDesignRun();
+        kindBlockPoints = kDefaultKindBlockPoints;
+        EXPECT_FALSE(designRunAborted());
+        Run r;
+        for (const APP_Result_Buffer *b : appResultList) {
+            std::vector<double> layer{double(b->owner), double(b->resultType), double(b->npoint),
+                                      double(b->ncomp)};
+            layer.insert(layer.end(), b->layerIds.begin(), b->layerIds.end());
+            layer.insert(layer.end(), b->layerNumbers.begin(), b->layerNumbers.end());
+            layer.insert(layer.end(), b->layerFlags.begin(), b->layerFlags.end());
+            layer.insert(layer.end(), b->pointFlags.begin(), b->pointFlags.end());
+            layer.insert(layer.end(), b->positions.begin(), b->positions.end());
+            layer.insert(layer.end(), b->values.begin(), b->values.end());
+            r.layers.push_back(layer);
+        }
+        r.list = readFile(KVTComponentFile("NWLB.PVL"));
+        r.U = d.checkValue;
+        r.place = overallGoverning().place;
+        return r;
+    };
+    const Run whole = run(0);
+    ASSERT_FALSE(whole.layers.empty());
+    EXPECT_NE(whole.list.find("Detailpunkt D1: Position "), std::string::npos);
+    const int mid = d.kolp.nearestNetNode(0.0, 0.0);
+    EXPECT_GE(mid, 3);  // the governing place lies past the first block of 3 points
+    for (int block : {3, 7}) {
+        SCOPED_TRACE(block);
+        const Run blocks = run(block);
+        ASSERT_EQ(blocks.layers.size(), whole.layers.size());
+        for (size_t k = 0; k < whole.layers.size(); ++k)
+            EXPECT_TRUE(blocks.layers[k] == whole.layers[k]) << "layer " << k;
+        EXPECT_EQ(blocks.list, whole.list);
+        EXPECT_EQ(blocks.U, whole.U);
+        EXPECT_EQ(blocks.place, whole.place);
+    }
 }
 
 // The plate strip in both unit systems of the analysis: the result rows that the plate check
@@ -750,7 +808,8 @@ TEST_F(DesignRunEndToEnd, DefaultItemCallsTheExtremeValueHookAtEveryNode)
     heardExtremeValues.clear();
     item->total = [](int first, NachweisData *data, int point, double *values, double *row,
                      ExtrInfo_Entry *entry, ExtrInfo *table) {
-        heardExtremeValues.emplace_back(first, point);
+        // The hook hears the point of the running block.
+        heardExtremeValues.emplace_back(first, point + Get_Point_Block_Start());
         return areaExtremeValueHook(first, data, point, values, row, entry, table);
     };
     struct Restore {
