@@ -825,6 +825,24 @@ bool ratesPanelStrength(const Nachweis *check)
            !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
 }
 
+// Whether a beam of the class (steel or aluminium, else timber; in fire only one asking for its
+// fire check) is there for a check to rate: one whose section cannot be built is named as not
+// checked instead (unbuilt, the run's notes of such beams).
+bool beamToRate(bool metal, bool fire, const std::vector<std::string> &unbuilt)
+{
+    for (const KOLP_BEAM *beam : meba95_data.beams) {
+        if (!beam || isMetalPlate(beam->materialType) != metal || (fire && !beam->checkSettings.fireCheck))
+            continue;
+        const std::string quoted = std::string("\"") + beam->name + "\"";
+        bool named = false;
+        for (const std::string &note : unbuilt)
+            named = named || note.find(quoted) != std::string::npos;
+        if (!named)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool panelStrengthRated(const NachweisGruppe *checks)
@@ -844,18 +862,27 @@ std::string missingCheckResults(const NachweisGruppe *checks)
         for (const KOLP_FUGE *joint : meba95_data.joints)
             ratedJoint = ratedJoint || (joint && joint->bemessen && jointNotCheckableReason(joint).empty() &&
                                         jointKmodNote(joint).empty());
+    const std::vector<std::string> unbuilt = uncheckedMemberNotes(checks);
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
         // A made deflection check rates the panel in every case.
         const bool panel = ratesPanelStrength(check) ||
                            (check && check->typ == PANEL_CHECK_DEFLECTION && checkMadeInRun(check));
-        const bool joints = ratedJoint && check && check->typ == PANEL_CHECK_ULS && checkMadeInRun(check);
+        const bool made = check && checkMadeInRun(check);
+        const bool joints = ratedJoint && made && check->typ == PANEL_CHECK_ULS;
+        // Timber beams are rated by the load-bearing check and, those asking for it, by the fire
+        // check; steel and aluminium beams by the steel check.
+        const bool beams = made && ((check->typ == PANEL_CHECK_ULS && beamToRate(false, false, unbuilt)) ||
+                                    (check->typ == PANEL_CHECK_FIRE && beamToRate(false, true, unbuilt)) ||
+                                    (check->typ == MEMBER_CHECK_STEEL && beamToRate(true, false, unbuilt)));
         std::string element;
         if (panel && !findResultNode(1, check, nullptr, nullptr))
             element = std::string("das Bauteil \"") + meba95_data.wall.name + "\"";
         else if (joints && !findResultNode(7, check, nullptr, nullptr))
             element = "die Fugen";
+        else if (beams && !findResultNode(2, check, nullptr, nullptr))
+            element = "die St\204be";
         else
             continue;
         const std::string name = check->head.name ? check->head.name : "";

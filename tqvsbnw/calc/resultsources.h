@@ -76,9 +76,11 @@ bool anyCheckMade(const NachweisGruppe *checks);
 bool panelStrengthRated(const NachweisGruppe *checks);
 // The failure of a run that made a check without the results of an element it rates: the panel
 // (a load-bearing check whose panel checks are not switched off, a fire check with the panel's
-// fire check on, a deflection check) or the joints (a load-bearing check and a designed joint it
-// can rate): "Fehler beim Berechnen der Nachweisergebnisse im Nachweis "<check>": für das Bauteil
-// "<wall>" (für die Fugen) liegen keine Nachweisergebnisse vor." and that no check result is
+// fire check on, a deflection check), the joints (a load-bearing check and a designed joint it
+// can rate) or the beams (timber beams: the load-bearing check, and the fire check for those
+// asking for it; steel and aluminium beams whose section can be built: the steel check):
+// "Fehler beim Berechnen der Nachweisergebnisse im Nachweis "<check>": für das Bauteil "<wall>"
+// (für die Fugen, für die Stäbe) liegen keine Nachweisergebnisse vor." and that no check result is
 // kept; empty when nothing is missing. Read after the run has resolved its rows (findResultNode).
 std::string missingCheckResults(const NachweisGruppe *checks);
 

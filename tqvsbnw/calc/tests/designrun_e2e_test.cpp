@@ -554,6 +554,26 @@ TEST_F(DesignRunEndToEnd, TimberBeamInTheTensionWall)
     EXPECT_NEAR(std::fabs(stations[2] - stations[0]), 4.0, 0.005);
 }
 
+// The beams' kind without its point source checks nothing: the run fails naming the check and the
+// beams, never a success over the panel alone.
+TEST_F(DesignRunEndToEnd, BeamsWithoutResultsFailTheRun)
+{
+    d.wall.layup.f_v = 2.5;
+    d.wall.layup.f_tor = 2.5;
+    d.beams = {glulamBeam(-2000, 0, 2000, 0, 1)};
+    tensionWall();
+    ASSERT_EQ(d.cal_lastfaelle(false), 1);
+    DesignRunEnvironment e = designRunEnvironment();
+    e.sources[2] = KindResultSource();
+    setDesignRunEnvironment(e);
+    startDesignRun();
+    ASSERT_TRUE(designRunAborted());
+    EXPECT_EQ(designRunAbortText(), "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"Tragfaehigkeit\": "
+                                    "f\201r die St\204be liegen keine Nachweisergebnisse vor.\n"
+                                    "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.");
+    EXPECT_TRUE(appResultList.empty());
+}
+
 // The same beam GL24h 120 x 240 mm along the middle of the plate strip (mode Platte) carries a
 // share of the load to the hinged edges. At its ends M_y vanishes and the shear force is
 // largest: there shear governs, U = U_tau. With the German annex's rule for k_cr, by hand at
