@@ -309,7 +309,7 @@ int MEBA95_DATA::printAll(QStandardItemModel *M)
         printGoverning(fp, druckEinData, governing);
         printGoverningNetNotice(fp, governing);
     }
-    if (results && !noneMade)
+    if (results && !noneMade && panelStrengthRated(Global_NachweisGruppe))
         printSingularRegions(fp);
     if (!left.empty()) {
         Print_Pvl_Text(fp, noneMade ? "Nicht nachgewiesen:"

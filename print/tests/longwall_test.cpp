@@ -11,6 +11,7 @@
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
+#include "platform/text/dostext.h"
 #include "platform/orvowin/pvlview.h"
 #include "print/print02.h"
 #include "testdata/support/jointrecord.h"
@@ -141,6 +142,7 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
     std::string summary = summaryOf(list);
     EXPECT_TRUE(has(summary, "Gesamtausnutzung aller Nachweise")) << summary;
     EXPECT_FALSE(has(summary, "nicht gef\201hrt")) << summary;
+    EXPECT_TRUE(has(summary, "Singul\204re Stellen, im Abstand bewertet:")) << summary;
 
     // The area kind without its point source: it checks nothing, and the run fails naming the
     // check and the panel rather than rate the joints alone.
@@ -151,7 +153,10 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
                                         "\" liegen keine Nachweisergebnisse vor.\n"
                                         "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.");
     EXPECT_TRUE(appResultList.empty());
+    // The list says why, as the window hands it the run's failure.
+    setPrintListMissingResults(fromDosText(designRunAbortText().c_str()).trimmed());
     list = printList();
+    setPrintListMissingResults(QString());
     summary = summaryOf(list);
     EXPECT_TRUE(has(summary, "Gesamtausnutzung: nicht ermittelt")) << summary;
     for (const char *absent : {"max,Ges", "ok.", "0.000"})
@@ -159,7 +164,15 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
     const std::string failed = pdfText("longwall-failed.pdf");
     if (!failed.empty()) {
         EXPECT_TRUE(has(summaryOf(failed), "Gesamtausnutzung: nicht ermittelt")) << summaryOf(failed);
+        EXPECT_TRUE(has(failed, "im Nachweis \"Tragfaehigkeit\": für das Bauteil")) << failed;
     }
+    // The same for the joints' kind: the panel's results alone are no success either.
+    designRun([](DesignRunEnvironment &e) { e.sources[7] = KindResultSource(); });
+    ASSERT_TRUE(designRunAborted());
+    EXPECT_EQ(designRunAbortText(), "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"Tragfaehigkeit\": "
+                                    "f\201r die Fugen liegen keine Nachweisergebnisse vor.\n"
+                                    "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.");
+    EXPECT_TRUE(appResultList.empty());
 
     // Memory the area kind's run cannot get at one of its allocations: the run fails, or, once
     // the allocation lies past the run's last, it has the panel's results and the same U.
@@ -201,6 +214,8 @@ TEST_F(LongWall, PanelCheckIsListedOrNamedAsNotMade)
     EXPECT_TRUE(has(summary, off)) << summary;
     EXPECT_TRUE(has(summary, "Ma\341gebend: Nachweis \"Tragfaehigkeit\", ")) << summary;
     EXPECT_FALSE(has(summary, "Ma\341gebend: Nachweis \"Tragfaehigkeit\", Bauteil")) << summary;
+    // The panel rated nowhere: no word of how its singular regions were rated.
+    EXPECT_FALSE(has(summary, "Singul\204re Stellen")) << summary;
     const std::string switchedOff = pdfText("longwall-switched-off.pdf");
     if (!switchedOff.empty()) {
         EXPECT_TRUE(has(summaryOf(switchedOff), "nicht geführt: deaktiviert")) << summaryOf(switchedOff);

@@ -814,25 +814,53 @@ bool anyCheckMade(const NachweisGruppe *checks)
     return false;
 }
 
-std::string missingPanelResults(const NachweisGruppe *checks)
+namespace {
+
+// Whether the made check rates the panel's load-bearing capacity: a load-bearing check unless
+// the panel's settings switch it off (named as not made), a fire check only with the panel's
+// fire check on.
+bool ratesPanelStrength(const Nachweis *check)
 {
+    return check && (check->typ == PANEL_CHECK_ULS || check->typ == PANEL_CHECK_FIRE) && checkMadeInRun(check) &&
+           !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
+}
+
+}  // namespace
+
+bool panelStrengthRated(const NachweisGruppe *checks)
+{
+    const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
+    for (int i = 0; i < n; ++i)
+        if (ratesPanelStrength(Get_NachweisGruppe_Nachweis(checks, i)))
+            return true;
+    return false;
+}
+
+std::string missingCheckResults(const NachweisGruppe *checks)
+{
+    // A designed joint the load-bearing check rates (the others are named as not checked).
+    bool ratedJoint = false;
+    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS}) && jointRowsFit())
+        for (const KOLP_FUGE *joint : meba95_data.joints)
+            ratedJoint = ratedJoint || (joint && joint->bemessen && jointNotCheckableReason(joint).empty() &&
+                                        jointKmodNote(joint).empty());
     const int n = checks ? Count_NachweisGruppe_Nachweise(checks) : 0;
     for (int i = 0; i < n; ++i) {
         const Nachweis *check = Get_NachweisGruppe_Nachweis(checks, i);
-        if (!check || !checkMadeInRun(check))
-            continue;
-        // The panel is rated by a made load-bearing check unless its settings switch it off
-        // (named as not made), by a made fire check only with its fire check on, and by a made
-        // deflection check in every case.
-        bool panel = check->typ == PANEL_CHECK_DEFLECTION;
-        if (check->typ == PANEL_CHECK_ULS || check->typ == PANEL_CHECK_FIRE)
-            panel = !panelSwitchedOff(PANEL_OFF_ULS) && (check->typ == PANEL_CHECK_ULS || meba95_data.wall.brndNchw);
-        if (!panel || findResultNode(1, check, nullptr, nullptr))
+        // A made deflection check rates the panel in every case.
+        const bool panel = ratesPanelStrength(check) ||
+                           (check && check->typ == PANEL_CHECK_DEFLECTION && checkMadeInRun(check));
+        const bool joints = ratedJoint && check && check->typ == PANEL_CHECK_ULS && checkMadeInRun(check);
+        std::string element;
+        if (panel && !findResultNode(1, check, nullptr, nullptr))
+            element = std::string("das Bauteil \"") + meba95_data.wall.name + "\"";
+        else if (joints && !findResultNode(7, check, nullptr, nullptr))
+            element = "die Fugen";
+        else
             continue;
         const std::string name = check->head.name ? check->head.name : "";
-        return "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"" + name +
-               "\": f\201r das Bauteil \"" + meba95_data.wall.name +
-               "\" liegen keine Nachweisergebnisse vor.\n"
+        return "Fehler beim Berechnen der Nachweisergebnisse im Nachweis \"" + name + "\": f\201r " + element +
+               " liegen keine Nachweisergebnisse vor.\n"
                "Die Nachweise wurden nicht gef\201hrt; es liegen keine Nachweisergebnisse vor.";
     }
     return std::string();
@@ -948,7 +976,7 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks)
 
 std::vector<std::string> runNotesOf(const NachweisGruppe *checks)
 {
-    if (hasMadeCheckType(checks, {PANEL_CHECK_ULS, PANEL_CHECK_FIRE}))
+    if (panelStrengthRated(checks))
         return singularRegionNotes();
     return std::vector<std::string>();
 }
@@ -983,7 +1011,7 @@ void installDesignRunSources()
     e.runNotices = runNoticesOf;
     e.runNotes = runNotesOf;
     e.anyCheckMade = anyCheckMade;
-    e.missingResults = missingPanelResults;
+    e.missingResults = missingCheckResults;
     setDesignRunEnvironment(e);
     // The area kind checks the panel: its entries and static operations.
     *detailKindEntries(1) = DetailKindEntries{areaPlateEntry, areaWallEntry, areaWallEntry,

@@ -59,9 +59,9 @@ std::vector<std::string> jointRunNotices(const NachweisGruppe *checks);
 // when the run makes a fire check, the charring depths entered below the computed ones
 // (fireDepthNotices).
 std::vector<std::string> runNoticesOf(const NachweisGruppe *checks);
-// The notes of a run that ask for no answer (its environment's runNotes): when the run makes a
-// load-bearing or fire check of the panel, how it rates the regions around singular points
-// (singularRegionNotes).
+// The notes of a run that ask for no answer (its environment's runNotes): when a made check rates
+// the panel's load-bearing capacity (panelStrengthRated), how it rates the regions around
+// singular points (singularRegionNotes).
 std::vector<std::string> runNotesOf(const NachweisGruppe *checks);
 // Whether the run makes the check: it is active and has a combination to rate
 // (checkHasCombinations); a fire check only while the panel's fire check or a timber beam's is
@@ -70,13 +70,17 @@ std::vector<std::string> runNotesOf(const NachweisGruppe *checks);
 bool checkMadeInRun(const Nachweis *check);
 // Whether the run makes any check of the group (checkMadeInRun).
 bool anyCheckMade(const NachweisGruppe *checks);
-// The failure of a run that made a check rating the panel (a load-bearing check whose panel
-// checks are not switched off, a fire check with the panel's fire check on, a deflection check)
-// without a result of the panel for it: "Fehler beim Berechnen der Nachweisergebnisse im Nachweis
-// "<check>": für das Bauteil "<wall>" liegen keine Nachweisergebnisse vor." and that no check
-// result is kept; empty when every such check has the panel's results. Read after the run has
-// resolved its rows (findResultNode).
-std::string missingPanelResults(const NachweisGruppe *checks);
+// Whether a check made in the run rates the panel's load-bearing capacity (a load-bearing check
+// whose panel checks are not switched off, a fire check with the panel's fire check on): only
+// then does the run rate regions around singular points.
+bool panelStrengthRated(const NachweisGruppe *checks);
+// The failure of a run that made a check without the results of an element it rates: the panel
+// (a load-bearing check whose panel checks are not switched off, a fire check with the panel's
+// fire check on, a deflection check) or the joints (a load-bearing check and a designed joint it
+// can rate): "Fehler beim Berechnen der Nachweisergebnisse im Nachweis "<check>": für das Bauteil
+// "<wall>" (für die Fugen) liegen keine Nachweisergebnisse vor." and that no check result is
+// kept; empty when nothing is missing. Read after the run has resolved its rows (findResultNode).
+std::string missingCheckResults(const NachweisGruppe *checks);
 
 // ---- The overall utilisation and what governs it -----------------------------------------------
 
