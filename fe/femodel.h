@@ -76,6 +76,18 @@ struct FeNetRefinement {
     QList<double> requiredLineSizes;    // per refined line: what its layer asks
     QList<double> lineSizes;            // per refined line: the size written
     QList<QPointF> places;              // the check points [mm]
+    // Where a concentrated force enters (a point load, a point support) the field
+    // falls off as 1 / r in a band that is narrow in a panel soft in shear: the net is held at
+    // r / forceElementsPerDistance out to ringCount doublings of the rating distance, ring by
+    // ring, so that the field beyond the rating circle is that of the converged net.
+    static constexpr double forceElementsPerDistance = 30.0;
+    static constexpr int ringCount = 4;
+    struct Ring {
+        QPointF at;     // mm
+        double size;    // mm
+        double radius;  // mm
+    };
+    QList<Ring> forceRings;             // written with the check points (SIZEPLACES)
 };
 
 // Whether the analysis input refines the net along lines (netRefinement); on unless a test suite

@@ -27,6 +27,7 @@
 // says so (coarsened): its values at the lines are then not converged.
 #include "fe/feinpformat.h"
 #include "fe/femodel.h"
+#include "fe/fesingular.h"
 #include "fe/kolpnet.h"
 #include "fe/lineclip.h"
 #include "model/kolpdata.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -82,7 +84,9 @@ double outlineDistance(const QLineF &line, const QPolygonF &polygon)
 // of size p and radius R its disc, pi R^2 (1 / p^2 - 1 / H^2), and the graded ring beyond it,
 // 2 pi / g^2 (ln(H / p) + p / H - 1) + 2 pi R (1 / p - 1 / H) / g.
 double estimatedNodes(double area, const QList<double> &lengths, const QList<double> &sizes, int places,
-                      double placeSize, double radius, double interior, double gradient)
+                      double placeSize, double radius, double interior, double gradient,
+                      const QList<FeNetRefinement::Ring> &rings,
+                      const std::function<double(QPointF, double, double)> &onPanel)
 {
     double band = 0.0;
     for (int i = 0; i < lengths.size(); ++i)
@@ -92,6 +96,16 @@ double estimatedNodes(double area, const QList<double> &lengths, const QList<dou
                           2.0 * M_PI / (gradient * gradient) *
                               (std::log(interior / placeSize) + placeSize / interior - 1.0) +
                           2.0 * M_PI * radius * (1.0 / placeSize - 1.0 / interior) / gradient);
+    // A force's rings: each ring's annulus at its own size (the innermost its whole disc), the part
+    // of it on the panel.
+    for (int i = 0; i < rings.size(); ++i) {
+        const FeNetRefinement::Ring &ring = rings[i];
+        const bool inner = i == 0 || rings[i - 1].at != ring.at;
+        const double hole = inner ? 0.0 : rings[i - 1].radius;
+        if (ring.size < interior)
+            band += M_PI * (ring.radius * ring.radius - hole * hole) * onPanel(ring.at, hole, ring.radius) *
+                    (1.0 / (ring.size * ring.size) - 1.0 / (interior * interior));
+    }
     return 2.0 / std::sqrt(3.0) * (area / (interior * interior) + band);
 }
 
@@ -203,6 +217,31 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
     for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : d.wall.plattePoints)
         r.places.append(QPointF(p.x, p.y));
     r.placeRadius = interiorSpan / 3.0;
+    // The places where a concentrated force enters the panel in the calculated mode: point loads
+    // and point supports (a beam's end hands its force over along the beam's own stiffness).
+    QList<QPointF> forces;
+    for (const FeSingularPoint &p : singularPoints(d))
+        if ((p.kind == FeSingularPoint::PointLoad || p.kind == FeSingularPoint::PointSupport) &&
+            singularInCalculationMode(d, p))
+            forces.append(QPointF(p.x, p.y));
+    const double ratingDistance = singularRatingDistance(d);
+    // The share of the annulus between the radii around a place that lies on the panel (inside its
+    // outline, outside its openings), by samples over the annulus.
+    auto onPanel = [&](QPointF at, double from, double to) {
+        int on = 0, all = 0;
+        for (int k = 0; k < 8; ++k) {
+            const double rho = std::sqrt(from * from + (to * to - from * from) * (k + 0.5) / 8.0);
+            for (int a = 0; a < 32; ++a, ++all) {
+                const QPointF p = at + rho * QPointF(std::cos(2.0 * M_PI * (a + 0.5) / 32.0),
+                                                     std::sin(2.0 * M_PI * (a + 0.5) / 32.0));
+                bool inside = outline.containsPoint(p, Qt::OddEvenFill);
+                for (const QPolygonF &opening : openings)
+                    inside = inside && !opening.containsPoint(p, Qt::OddEvenFill);
+                on += inside ? 1 : 0;
+            }
+        }
+        return double(on) / all;
+    };
 
     r.requiredLineSize = r.requiredInteriorSize;
     for (double h : r.requiredLineSizes)
@@ -228,8 +267,15 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
             r.lineSizes.append(std::min(h * lineShare * factor, r.requiredInteriorSize * factor));
         r.interiorSize = r.requiredInteriorSize * factor;
         r.placeSize = R::checkPointShare * r.interiorSize;
+        r.forceRings.clear();
+        for (const QPointF &at : forces)
+            for (int k = 0; k < R::ringCount; ++k) {
+                const double radius = ratingDistance * double(1 << k);
+                r.forceRings.append({at, std::min(radius / R::forceElementsPerDistance * factor, r.interiorSize),
+                                     radius});
+            }
         r.estimatedNodes = estimatedNodes(area, lengths, r.lineSizes, r.places.size(), r.placeSize, r.placeRadius,
-                                          r.interiorSize, gradient);
+                                          r.interiorSize, gradient, r.forceRings, onPanel);
         if (r.estimatedNodes <= R::nodeBudget)
             break;
         if (grading > R::standardDensity) {
@@ -263,11 +309,14 @@ void FeModel::writeNetRefinement(FILE *file, const FeNetRefinement &r, double de
     // raw sizes' gradient away from the lines (a ratio of lengths).
     std::fprintf(file, FEINP_MAXELE, r.interiorSize * generatorDensity(density) * lengthFactor);
     std::fprintf(file, FEINP_GRADING, r.grading);
-    if (!r.places.isEmpty()) {
-        std::fprintf(file, FEINP_SIZEPLACES_HEAD, int(r.places.size()));
+    if (!r.places.isEmpty() || !r.forceRings.isEmpty()) {
+        std::fprintf(file, FEINP_SIZEPLACES_HEAD, int(r.places.size() + r.forceRings.size()));
         for (const QPointF &p : r.places)
             std::fprintf(file, FEINP_SIZEPLACE, p.x() * lengthFactor, p.y() * lengthFactor,
                          r.placeSize * lengthFactor, r.placeRadius * lengthFactor);
+        for (const FeNetRefinement::Ring &ring : r.forceRings)
+            std::fprintf(file, FEINP_SIZEPLACE, ring.at.x() * lengthFactor, ring.at.y() * lengthFactor,
+                         ring.size * lengthFactor, ring.radius * lengthFactor);
         std::fprintf(file, FEINP_SIZEPLACES_END);
     }
 }

@@ -2,6 +2,7 @@
 // field of the same analysis input.
 #include "fe/kolpnet.h"
 #include "model/kolpdata.h"
+#include "model/kolploads.h"
 #include "windowfixture.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,44 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
             std::printf("  %s: %.3f (converged %.3f, %+.1f %%)\n", v.name, value, v.converged,
                         100.0 * (value - v.converged) / std::fabs(v.converged));
             EXPECT_NEAR(value, v.converged, 0.03 * std::fabs(v.converged)) << v.name;
+        }
+    }
+    w.reset();
+    dropExampleChecks();
+}
+
+// A point load of 30 kN pressing on the example's top edge at x = 1000 mm, in load case 1 with
+// the 20 kN/m. In a panel soft in shear (E_y / G = 46) the force stays in a narrow band below
+// the load and n_yy falls off as 1 / r there. The converged values come from solvex on the same
+// analysis input with the net held at 16, 8 and 4 mm within 200 mm of the vertical below the load
+// (62.5 mm elsewhere), extrapolated after Richardson with the observed order: n_yy 300 mm below
+// the load -224.6, -237.2, -241.6 -> -243.9 kN/m; 500 mm below -152.8, -156.9, -157.8 ->
+// -158.1 kN/m; 800 mm below -110.9, -111.9, -112.2 -> -112.2 kN/m. The net the program made before
+// it held the field around a force gave -186.6, -134.1 and -103.5 kN/m (24 %, 15 % and 8 % low,
+// on the unsafe side). Every value within 5 % of the converged one, in both unit systems.
+TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
+{
+    const NetRefinedAlongLines refined;
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    auto *force = new KOLP_SINGLELOAD(1000.0, -1400.0, 1);
+    force->fy = 30.0;  // kN, pressing on the edge
+    force->loadCase = meba95_data.lineLoads.value(0) ? meba95_data.lineLoads[0]->loadCase : 1;
+    meba95_data.singleLoads << force;
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        meba95_data.unitsKNm = knm;
+        calculateAtNetDensity(*w, 2.0);
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        const MEBA95_KOLP &kolp = meba95_data.kolp;
+        std::printf("units %d, %d nodes\n", knm, int(kolp.netNodes.size()));
+        const double depths[] = {300.0, 500.0, 800.0};
+        const double converged[] = {-243.9, -158.1, -112.2};
+        for (int i = 0; i < 3; ++i) {
+            const double value = fieldAt(kolp, 1000.0, -1400.0 + depths[i], 5);
+            std::printf("  n_yy %.0f mm below the load: %.2f kN/m (converged %.2f, %+.1f %%)\n", depths[i], value,
+                        converged[i], 100.0 * (value - converged[i]) / std::fabs(converged[i]));
+            EXPECT_NEAR(value, converged[i], 0.05 * std::fabs(converged[i])) << depths[i];
         }
     }
     w.reset();

@@ -279,6 +279,60 @@ TEST_F(AppResultBuffers, StoresFromEngineRecords)
     Free_Nachweis(check);
 }
 
+// A run over blocks of points: each block's stores fill their rows of one layer of all points,
+// the layers going on in the order the first block made them (also two stores of one object, the
+// extremization and the check's total of it); a store whose first block had no data makes its
+// layer of all points when it has; back at total 0 a store makes a layer of its own rows.
+TEST_F(AppResultBuffers, StoresOfBlocksFillLayersOfAllPoints)
+{
+    std::vector<double> comps(2 * 8), checks(2 * 2);
+    Result_MinMax values{comps.data(), 2, 2, 8, 0, 4, 0}, checkValues{checks.data(), 2, 1, 2, 0, 1, 0};
+    auto block = [&](double base) {
+        for (int i = 0; i < 2; ++i) {
+            comps[size_t(8 * i + 4 + 2 + 1)] = base + i;
+            checks[size_t(2 * i)] = base / 10 + i;
+        }
+    };
+    int first[2] = {4, 0}, second[2] = {0, 0x10000000};
+    Nachweis *check = Create_Nachweis(0, 3, 3, "Schub", 0, nullptr);
+    Extremierung *e = Create_Extremierung(2, 8, 8, "Extr");
+    Get_APP_Callbacks().dumpColumns = selector;
+    Nachweis_Result nr{1, values, checkValues, first, nullptr, nullptr};
+
+    Set_APP_Result_Block(0, 4);
+    block(10);
+    ASSERT_EQ(Store_APP_Result_LT7b(0, check, e, &nr, 1), 1);
+    ASSERT_EQ(Store_APP_Result_LT15(0, check, &nr, 1), 1);
+    Set_APP_Result_Block(2, 4);
+    block(20);
+    nr.status = second;
+    ASSERT_EQ(Store_APP_Result_LT7b(0, check, e, &nr, 1), 1);
+    ASSERT_EQ(Store_APP_Result_LT15(0, check, &nr, 1), 1);
+    ASSERT_EQ(Store_APP_Result_LT7(0, check, e, nullptr, 1), 0);
+    Extremierung_Result er{};
+    er.hasData = 1;
+    er.values = values;
+    er.checkValues = checkValues;
+    er.status = second;
+    ASSERT_EQ(Store_APP_Result_LT7(0, check, e, &er, 1), 1);  // no layer of this store before
+    ASSERT_EQ(appResultList.size(), 3u);
+    for (APP_Result_Buffer *b : appResultList) {
+        EXPECT_EQ(b->npoint, 4);
+        EXPECT_EQ(b->pointFlags, (std::vector<int>{b == appResultList[2] ? 0 : 4, 0, 0, 0x10000000}));
+    }
+    EXPECT_EQ(appResultList[0]->values, (std::vector<double>{10, 1, 11, 2, 20, 2, 21, 3}));
+    EXPECT_EQ(appResultList[1]->values, appResultList[0]->values);
+    EXPECT_EQ(appResultList[1]->layerIds[0], 3);
+    EXPECT_EQ(appResultList[0]->layerFlags, (std::vector<int>{0x10000004}));
+    EXPECT_EQ(appResultList[2]->values, (std::vector<double>{0, 0, 0, 0, 20, 2, 21, 3}));
+
+    Set_APP_Result_Block(0, 0);
+    ASSERT_EQ(Store_APP_Result_LT15(0, check, &nr, 1), 1);
+    EXPECT_EQ(appResultList.back()->npoint, 2);
+    Free_Extremierung(e);
+    Free_Nachweis(check);
+}
+
 TEST_F(AppResultBuffers, Labels)
 {
     LoadFixture load;
