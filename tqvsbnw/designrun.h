@@ -3,10 +3,12 @@
 // and its load-case result buffer from the analysis results, dispatches the kind, closes the
 // library run, restores everything it changed and indexes the results.
 //
-// A damaged input or result file, a check that fails, or memory that cannot be had (also a
-// container's std::bad_alloc) ends the run (never the program): every value the run changed is
-// put back, the scratch files and the report channels are dropped, no partial results stay, and
-// the abort's text is shown in a box titled "Fehler".
+// A damaged input or result file, a check that fails, memory that cannot be had (also a
+// container's std::bad_alloc, a result buffer that cannot be made), or a made check left without
+// the results of an element it rates (DesignRunEnvironment::missingResults) ends the run (never
+// the program): every value the run changed is put back, the scratch files and the report
+// channels are dropped, no partial results stay, and the abort's text is shown in a box titled
+// "Fehler".
 //
 // The results of the analysis reach the run through the kinds' result sources, which the data
 // layer installs (setDesignRunEnvironment).
