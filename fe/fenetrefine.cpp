@@ -202,6 +202,22 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
                      R::elementsOverLayer);
     for (int a = 0; a < areas.size(); ++a)
         addLines(areas[a].lineIds, smallerSide(openings[a]), a, R::elementsOverLayer);
+    // A door or another opening past the panel's edge is cut into the outline: its jambs and head
+    // are outline lines, sized by the opening's smaller side as an opening's edges are.
+    for (const KOLP_LOCH *o : d.openings) {
+        if (o == nullptr || !o->onEdge)
+            continue;
+        const QPolygonF hole = holeOutline(o);
+        QList<int> edges;
+        for (int id = 0; id < lines.size(); ++id) {
+            if (lines[id] == nullptr || lines[id]->suppressed)
+                continue;
+            const QPointF a = points.value(lines[id]->start), b = points.value(lines[id]->end);
+            if (onEdgeOf(hole, a) && onEdgeOf(hole, b) && onEdgeOf(hole, (a + b) / 2.0))
+                edges.append(id);
+        }
+        addLines(edges, smallerSide(hole), -1, R::elementsOverLayer);
+    }
 
     // The check points, where the checks read the field: held at a finer size around them.
     for (const DetailPunkt *p : d.detailPoints)

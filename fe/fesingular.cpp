@@ -18,12 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// A corner turns the panel's edge by more than this (radians): 30 degrees. The 16-point polygon
-// of a circle turns by 22.5 degrees at each point and has no corner.
-const double CORNER_TURN = M_PI / 6.0;
-
 QPolygonF holeOutline(const KOLP_LOCH *o)
 {
     if (o->shape == 0) {
@@ -37,6 +31,20 @@ QPolygonF holeOutline(const KOLP_LOCH *o)
         p.removeLast();
     return p;
 }
+
+bool onEdgeOf(const QPolygonF &polygon, const QPointF &p)
+{
+    for (int k = 0; k < polygon.size(); ++k)
+        if (pointLineDistance(p, QLineF(polygon[k], polygon[(k + 1) % polygon.size()])) < 0.1)
+            return true;
+    return false;
+}
+
+namespace {
+
+// A corner turns the panel's edge by more than this (radians): 30 degrees. The 16-point polygon
+// of a circle turns by 22.5 degrees at each point and has no corner.
+const double CORNER_TURN = M_PI / 6.0;
 
 // The corners where the polygon turns by more than CORNER_TURN: its convex ones (convex true:
 // those of a hole, at which the panel is re-entrant) or its concave ones (those of the panel's
@@ -71,15 +79,6 @@ QList<QPointF> turningCorners(const QPolygonF &polygon, bool convex)
 QList<QPointF> reentrantCorners(const QPolygonF &hole)
 {
     return turningCorners(hole, true);
-}
-
-// Whether the point lies on the polygon's edge (within 0.1 mm).
-bool onEdgeOf(const QPolygonF &polygon, const QPointF &p)
-{
-    for (int k = 0; k < polygon.size(); ++k)
-        if (pointLineDistance(p, QLineF(polygon[k], polygon[(k + 1) % polygon.size()])) < 0.1)
-            return true;
-    return false;
 }
 
 // Whether the point lies in the polygon or on its edge (within 0.1 mm).

@@ -14,12 +14,16 @@
 // Coordinates in mm in the panel's system, as the records hold them.
 #pragma once
 
+#include <QPointF>
+#include <QPolygonF>
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 class FeModel;
 class MEBA95_DATA;
+struct KOLP_LOCH;
 
 struct FeSingularPoint {
     enum Kind { PointSupport, OpeningCorner, SupportEnd, OutlineCorner, PointLoad, BeamEnd, BeamCrossing };
@@ -55,6 +59,13 @@ double singularNetSize(const MEBA95_DATA &d);
 // the support ends, the point loads, the beam ends and the crossings. Places that coincide are
 // each listed (the checks' regions merge them).
 std::vector<FeSingularPoint> singularPoints(MEBA95_DATA &d);
+
+// An opening's outline as a polygon (a rectangle's four corners, else its outline without the
+// closing point), mm.
+QPolygonF holeOutline(const KOLP_LOCH *o);
+
+// Whether the point lies on the polygon's edge (within 0.1 mm).
+bool onEdgeOf(const QPolygonF &polygon, const QPointF &p);
 
 // Whether the checks rate a region around the place in the calculation mode: a point support
 // or a line support's end where the support holds z in a mode with a plate pass or a translation

@@ -1023,6 +1023,12 @@ class SteelBeamInTheTensionWall : public DesignRunEndToEnd, public ::testing::Wi
 
 TEST_P(SteelBeamInTheTensionWall, RatedAboutTheStrongAxis)
 {
+    // No steel annex, whatever an earlier test left active: gamma_M0 = 1.25.
+    struct NoSteelAnnex {
+        NadEc3Params *saved = activeEc3Nad;
+        NoSteelAnnex() { activeEc3Nad = nullptr; }
+        ~NoSteelAnnex() { activeEc3Nad = saved; }
+    } noSteelAnnex;
     d.unitsKNm = GetParam();
     for (const char *file : {"PROFIL", "Steelcat.bin"})
         std::filesystem::copy_file(std::string(KOLPS_SOURCE_DIR "/data/") + file,
