@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,32 @@ double fieldAt(const MEBA95_KOLP &kolp, double x, double y, int column)
         return l1 * value(a) + l2 * value(b) + l3 * value(c);
     }
     return std::nan("");
+}
+
+// A value of the first load case at a place and the converged value it is held to: the node
+// column's value, or its magnitude times a factor where magnitude is not 0.
+struct ConvergedValue {
+    const char *name;
+    double x, y;  // mm
+    int column;
+    double converged;
+    const char *unit;
+    double magnitude = 0.0;
+};
+
+// Prints how many nodes the net has and each value against its converged one, and expects each
+// within the share of it.
+void expectConverged(const MEBA95_KOLP &kolp, const std::vector<ConvergedValue> &table, double share)
+{
+    std::printf("units %d, %d nodes\n", meba95_data.unitsKNm, int(kolp.netNodes.size()));
+    for (const ConvergedValue &v : table) {
+        double value = fieldAt(kolp, v.x, v.y, v.column);
+        if (v.magnitude != 0.0)
+            value = std::fabs(value) * v.magnitude;
+        std::printf("  %s: %.3f %s (converged %.3f %s, %+.1f %%)\n", v.name, value, v.unit, v.converged, v.unit,
+                    100.0 * (value - v.converged) / std::fabs(v.converged));
+        EXPECT_NEAR(value, v.converged, share * std::fabs(v.converged)) << v.name;
+    }
 }
 
 } // namespace
@@ -70,30 +97,15 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
         // in both unit systems. The analysis ran with E / 1.3 ("Lastfälle Emod durch gamma") and
         // the reader divides the displacements by 1.3 again: the converged 0.431 mm is 0.3315 mm.
         ASSERT_TRUE(meba95_data.emodByGamma);
-        struct Value {
-            const char *name;
-            double x, y;
-            int column;
-            double converged;
-        };
-        const Value table[] = {{"n_xx top edge above the window", 0.0, -1400.0, 4, -48.92},
-                               {"n_xx 110 mm below", 0.0, -1290.0, 4, -18.08},
-                               {"n_yy top edge at x = 1000 mm", 1000.0, -1400.0, 5, -20.00},
-                               {"n_xx top edge at x = 1000 mm", 1000.0, -1400.0, 4, 12.82},
-                               {"|n_xy| at the check point", -500.0, -1000.0, 6, 11.25},
-                               {"n_yy at the check point", -500.0, -1000.0, 5, -15.95},
-                               {"u_y top edge above the window", 0.0, -1400.0, 1, 0.4310}};
-        std::printf("units %d, %d nodes\n", knm, int(kolp.netNodes.size()));
-        for (const Value &v : table) {
-            double value = fieldAt(kolp, v.x, v.y, v.column);
-            if (v.column == 1)
-                value = std::fabs(value) * 1.3;
-            if (v.column == 6)
-                value = std::fabs(value);
-            std::printf("  %s: %.3f (converged %.3f, %+.1f %%)\n", v.name, value, v.converged,
-                        100.0 * (value - v.converged) / std::fabs(v.converged));
-            EXPECT_NEAR(value, v.converged, 0.03 * std::fabs(v.converged)) << v.name;
-        }
+        expectConverged(kolp,
+                        {{"n_xx top edge above the window", 0.0, -1400.0, 4, -48.92, "kN/m"},
+                         {"n_xx 110 mm below", 0.0, -1290.0, 4, -18.08, "kN/m"},
+                         {"n_yy top edge at x = 1000 mm", 1000.0, -1400.0, 5, -20.00, "kN/m"},
+                         {"n_xx top edge at x = 1000 mm", 1000.0, -1400.0, 4, 12.82, "kN/m"},
+                         {"|n_xy| at the check point", -500.0, -1000.0, 6, 11.25, "kN/m", 1.0},
+                         {"n_yy at the check point", -500.0, -1000.0, 5, -15.95, "kN/m"},
+                         {"u_y top edge above the window", 0.0, -1400.0, 1, 0.4310, "mm", 1.3}},
+                        0.03);
     }
     w.reset();
     dropExampleChecks();
@@ -123,15 +135,11 @@ TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
         calculateAtNetDensity(*w, 2.0);
         ASSERT_TRUE(meba95_data.calc_state & 0x10);
         const MEBA95_KOLP &kolp = meba95_data.kolp;
-        std::printf("units %d, %d nodes\n", knm, int(kolp.netNodes.size()));
-        const double depths[] = {300.0, 500.0, 800.0};
-        const double converged[] = {-243.9, -158.1, -112.2};
-        for (int i = 0; i < 3; ++i) {
-            const double value = fieldAt(kolp, 1000.0, -1400.0 + depths[i], 5);
-            std::printf("  n_yy %.0f mm below the load: %.2f kN/m (converged %.2f, %+.1f %%)\n", depths[i], value,
-                        converged[i], 100.0 * (value - converged[i]) / std::fabs(converged[i]));
-            EXPECT_NEAR(value, converged[i], 0.05 * std::fabs(converged[i])) << depths[i];
-        }
+        expectConverged(kolp,
+                        {{"n_yy 300 mm below the load", 1000.0, -1100.0, 5, -243.9, "kN/m"},
+                         {"n_yy 500 mm below the load", 1000.0, -900.0, 5, -158.1, "kN/m"},
+                         {"n_yy 800 mm below the load", 1000.0, -600.0, 5, -112.2, "kN/m"}},
+                        0.05);
     }
     w.reset();
     dropExampleChecks();
@@ -166,24 +174,13 @@ TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
         ASSERT_EQ(meba95_data.openings.size(), 1);
         EXPECT_TRUE(meba95_data.openings[0]->onEdge);
         const MEBA95_KOLP &kolp = meba95_data.kolp;
-        struct Value {
-            const char *name;
-            double x, y;
-            int column;
-            double converged;
-        };
-        const Value table[] = {{"n_yy at the jamb", 400.0, -400.0, 5, -73.8},
-                               {"n_yy in the pier", 700.0, 0.0, 5, -29.7},
-                               {"n_xx above the door's head", 0.0, -800.0, 4, 9.35},
-                               {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6}};
-        std::printf("units %d, %d nodes\n", knm, int(kolp.netNodes.size()));
-        for (const Value &v : table) {
-            const double value = fieldAt(kolp, v.x, v.y, v.column);
-            std::printf("  %s: %.2f kN/m (converged %.2f, %+.1f %%)\n", v.name, value, v.converged,
-                        100.0 * (value - v.converged) / std::fabs(v.converged));
-            EXPECT_NEAR(value, v.converged, 0.05 * std::fabs(v.converged)) << v.name;
-        }
-        std::printf("  n_xx at the top edge above the door: %.2f kN/m (converged -46.3)\n",
+        expectConverged(kolp,
+                        {{"n_yy at the jamb", 400.0, -400.0, 5, -73.8, "kN/m"},
+                         {"n_yy in the pier", 700.0, 0.0, 5, -29.7, "kN/m"},
+                         {"n_xx above the door's head", 0.0, -800.0, 4, 9.35, "kN/m"},
+                         {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6, "kN/m"}},
+                        0.05);
+        std::printf("  n_xx at the top edge above the door: %.2f kN/m (converged -46.30 kN/m)\n",
                     fieldAt(kolp, 0.0, -1400.0, 4));
     }
     w.reset();
