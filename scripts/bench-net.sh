@@ -26,21 +26,25 @@
 # Per case: the nodes of the last net the run wrote and the number of net passes (meshex runs);
 # CPU time (user + system) and wall time of the whole run, the program's start and its two
 # fixed waits included (0.5 s before the calculation, 2.5 s for the views to draw before the
-# picture); peak resident memory: "peak" is the program's own peak plus the larger of meshex's
-# and solvex's (kolpsapp waits while they run: no more than this stands at once), "sampled" the
-# most that the program and the analysis program it runs held together at one of the samples
-# taken every 0.2 s (never more than the true peak). The X server of xvfb-run is counted in CPU
-# and wall time, not in memory.
+# picture); the peak resident memory of the road: the larger of the largest process's own peak
+# (kolpsexample's) and of what stood at once while meshex or solvex ran (its peak plus the
+# program's resident memory then, which waits for it and does not grow meanwhile). The X server
+# of xvfb-run is counted in CPU and wall time, not in the memory of the road.
 #
-# With cpus (e.g. 0,1) the runs keep to those processors (taskset). A measurement, not a test:
-# the figures depend on the machine and on what else runs on it.
+# With cpus (e.g. 0,1) the runs keep to those processors (taskset). KOLPS_BENCH_KEEP=1 keeps the
+# cases' folders (component, case.log, runs.log, picture and print list) and names them. A
+# measurement, not a test: the figures depend on the machine and on what else runs on it.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 build_dir=$(realpath "${1:-build}")
 cpus=${2:-}
 work=$(mktemp -d /tmp/kolps-bench-net.XXXXXX)
-trap 'rm -rf "$work"' EXIT
+if [ "${KOLPS_BENCH_KEEP:-0}" = 1 ]; then
+  trap 'echo "bench-net: the cases are kept in $work"' EXIT
+else
+  trap 'rm -rf "$work"' EXIT
+fi
 maker="$build_dir/scripts/bench/bench-walls"
 if [ ! -x "$maker" ]; then
   echo "bench-net: $maker is missing; build it: cmake --build $build_dir --target bench-walls" >&2
@@ -52,8 +56,9 @@ if [ -n "$cpus" ]; then pin=(taskset -c "$cpus"); fi
 
 # The program folder the runs see: the build's, but meshex and solvex run through a wrapper that
 # notes each run in the case's log of runs ($BENCH_RUNS): the program, its peak resident memory
-# [kB] and the nodes of the net it leaves. A run ended by a signal ends the wrapper by the same
-# signal, as kolpsapp would see it.
+# [kB], the nodes of the net it leaves and the resident memory [kB] of kolpsexample, which
+# started it, before and after it (the larger). A run ended by a signal ends the wrapper by the
+# same signal, as kolpsapp would see it.
 shadow="$work/exec"
 mkdir -p "$shadow/7q-kolps"
 for entry in "$build_dir/exec"/*; do
@@ -64,10 +69,13 @@ for entry in "$prog"/*; do
     meshex | solvex)
       cat >"$shadow/7q-kolps/$(basename "$entry")" <<EOF
 #!/bin/sh
+rss() { awk '/^VmRSS:/ { r = \$2 } END { print r + 0 }' "/proc/\$PPID/status" 2>/dev/null || echo 0; }
+before=\$(rss)
 /usr/bin/time -f "%M" -o "\$BENCH_RUNS.\$\$" "$entry" "\$@"
 rc=\$?
+after=\$(rss)
 nodes=\$(sed -n '1s/^NODES \\([0-9]*\\).*/\\1/p' "\$1.net" 2>/dev/null || true)
-echo "$(basename "$entry") \$(tail -n 1 "\$BENCH_RUNS.\$\$") \${nodes:-?}" >>"\$BENCH_RUNS"
+echo "$(basename "$entry") \$(tail -n 1 "\$BENCH_RUNS.\$\$") \${nodes:-?} \$((before > after ? before : after))" >>"\$BENCH_RUNS"
 rm -f "\$BENCH_RUNS.\$\$"
 if [ \$rc -gt 128 ]; then kill -\$((rc - 128)) \$\$; fi
 exit \$rc
@@ -78,20 +86,6 @@ EOF
   esac
 done
 export EXEC="$shadow" DATA="$PWD/data" LC_ALL=C.UTF-8
-
-# Resident memory [kB] of process $1 and its descendants now.
-tree_rss() {
-  ps -e -o pid=,ppid=,rss= 2>/dev/null | awk -v root="$1" '
-    { parent[$1] = $2; rss[$1] = $3 }
-    END {
-      for (p in parent) {
-        q = p
-        for (hops = 0; q != "" && q != root && q > 1 && hops < 64; hops++) q = parent[q]
-        if (q == root) sum += rss[p]
-      }
-      print sum + 0
-    }'
-}
 
 # A component folder $1 with a copy of the example, made into case $2 (with density $3) by
 # bench-walls unless $2 is "example".
@@ -110,25 +104,16 @@ make_case() {
 # One case: kolpsexample on the component in folder $1 named $2 with the target $3; prints
 # nodes, net passes, CPU, wall and peak memory.
 run_case() {
-  local folder=$1 label=$2 target=$3 run pid="" sampled=0 own=0 now net_nodes="" net
+  local folder=$1 label=$2 target=$3 run now net_nodes="" net
   export BENCH_RUNS="$folder/runs.log"
   : >"$BENCH_RUNS"
   (cd "$folder" && DRAM="$folder/dram" TEMP="$folder/temp" "${pin[@]}" \
-     /usr/bin/time -f "%U %S %e" -o case.time \
-     xvfb-run -a sh -c 'echo $$ >"$0"; exec "$@"' "$folder/pid" \
-     "$prog/kolpsexample" "$folder/component/wand" 0 0 "$folder/picture.png" "$folder/list.pdf" \
+     /usr/bin/time -f "%U %S %e %M" -o case.time \
+     xvfb-run -a "$prog/kolpsexample" "$folder/component/wand" 0 0 "$folder/picture.png" "$folder/list.pdf" \
      >case.log 2>&1 || true) &
   run=$!
-  # Until the run ends: the memory of the program and what it runs, and the last net there
-  # (for a run whose nets the wrapper does not see).
+  # Until the run ends: the last net there, for a run whose nets the wrapper does not see.
   while kill -0 "$run" 2>/dev/null; do
-    if [ -z "$pid" ] && [ -s "$folder/pid" ]; then pid=$(cat "$folder/pid"); fi
-    if [ -n "$pid" ] && [ -r "/proc/$pid/status" ]; then
-      now=$(tree_rss "$pid")
-      if [ "$now" -gt "$sampled" ]; then sampled=$now; fi
-      now=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
-      if [ -n "$now" ] && [ "$now" -gt "$own" ]; then own=$now; fi
-    fi
     for net in "$folder"/temp/*/*.net "$folder"/component/*.net; do
       if [ -s "$net" ]; then
         now=$(sed -n '1s/^NODES \([0-9]*\).*/\1/p' "$net" 2>/dev/null || true)
@@ -144,15 +129,15 @@ run_case() {
     cat "$folder/case.log" >&2
     return 1
   fi
-  local passes nodes analysis
+  local passes nodes together
   passes=$(awk '$1 == "meshex"' "$BENCH_RUNS" | wc -l)
   nodes=$(awk '$3 ~ /^[0-9]+$/ { n = $3 } END { print n }' "$BENCH_RUNS")
-  analysis=$(awk 'BEGIN { m = 0 } $2 > m { m = $2 } END { print m }' "$BENCH_RUNS")
-  read -r user sys seconds < <(tail -n 1 "$folder/case.time")
-  printf '%s: %s nodes, %d net pass(es), CPU %.1f s, wall %.1f s, peak %d MB (kolpsexample %d MB, meshex/solvex %d MB; sampled %d MB)%s\n' \
+  together=$(awk 'BEGIN { m = 0 } $2 + $4 > m { m = $2 + $4 } END { print m }' "$BENCH_RUNS")
+  read -r user sys seconds largest < <(tail -n 1 "$folder/case.time")
+  printf '%s: %s nodes, %d net pass(es), CPU %.1f s, wall %.1f s, peak %d MB (the largest process %d MB, with meshex or solvex %d MB)%s\n' \
     "$label" "${nodes:-${net_nodes:-?}}" "$passes" \
     "$(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }')" "$seconds" \
-    "$(((own + analysis) / 1024))" "$((own / 1024))" "$((analysis / 1024))" "$((sampled / 1024))" \
+    "$(((largest > together ? largest : together) / 1024))" "$((largest / 1024))" "$((together / 1024))" \
     "${target:+; target $target}"
 }
 
