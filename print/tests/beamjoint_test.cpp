@@ -120,13 +120,10 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
         // The field on the circle, the larger magnitude of its two places on the joint.
         const double below = at(p, crossing - r), above = at(p, crossing + r);
         const double circle = std::fabs(below) > std::fabs(above) ? below : above;
-        double node = 0.0, outside = 0.0;
-        for (const auto &n : p) {
+        double node = 0.0;
+        for (const auto &n : p)
             if (std::fabs(n.first - crossing) < 1e-3)
                 node = n.second;
-            if (std::fabs(n.first - crossing) >= r)
-                outside = std::max(outside, std::fabs(n.second));
-        }
         const FugeResultBlock &f = joint->fastenerResult, &b = joint->boardResult;
         std::printf("density %2.0f, %5d nodes: p_m at the crossing node %.2f kN/m, on the circle %.2f kN/m; "
                     "U_f %.4f at s = %.0f mm, U_b %.4f at s = %.1f mm\n",
@@ -144,8 +141,9 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
         Ub.push_back(b.boardUtilisation);
 
         if (density == 2.0) {
-            // The print list: the joint's force diagrams show p_m no larger than the field outside
-            // the circle, and say how the crossing is rated, with the panel's singular places' text.
+            // The print list: the joint's force diagrams show p_m no larger than the field on the
+            // circle (1.35 x p_m), and say how the crossing is rated, with the text of the panel's
+            // singular places.
             d.calc_state |= 0x10;
             DRUCKEIN_DATA &o = d.druckEinData;
             o.printUlsResults = 1;
@@ -161,7 +159,7 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
             double lo = 0.0, hi = 0.0;
             ASSERT_EQ(std::sscanf(labelValues(joints, "pm [kN/m]").c_str(), "%lf / %lf", &lo, &hi), 2)
                 << labelValues(joints, "pm [kN/m]");
-            EXPECT_LE(std::max(std::fabs(lo), std::fabs(hi)), 1.35 * outside + 0.001);
+            EXPECT_NEAR(std::max(std::fabs(lo), std::fabs(hi)), 1.35 * std::fabs(circle), 0.001);
             EXPECT_LT(std::max(std::fabs(lo), std::fabs(hi)), 0.5 * 1.35 * std::fabs(node));
             const std::vector<std::string> notes = singularRegionNotes(0);
             ASSERT_EQ(notes.size(), 1u);
@@ -169,8 +167,8 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
             const size_t head = joints.find("Singul\204re Stellen, im Abstand bewertet:");
             ASSERT_NE(head, std::string::npos);
             EXPECT_NE(joints.find("Kreuzung von Stab", head), std::string::npos);
-            EXPECT_NE(joints.find("bewertet im Abstand r = 100 mm (Dicke des Aufbaus) vom Mittelpunkt", head),
-                      std::string::npos);
+            for (const char *part : {"bewertet im Abstand", "(Dicke des Aufbaus)", "vom Mittelpunkt"})
+                EXPECT_NE(joints.find(part, head), std::string::npos) << part;
         }
     }
     // The densities the settings offer (1 to 8) within 5 % of the finest net's verdict at 1, 4

@@ -1453,17 +1453,23 @@ int springLinePointPosition(int i, int *key, double *values, void *)
     return stationRow(kolp().springResultList, i, key, values, springLineConditions);
 }
 
+namespace {
+bool jointCrossingRatedNode(const FeSpringResult &record, int pos, int lc, double *row);
+}  // namespace
+
 const double *springLinePointValues(int lc, int point)
 {
     static double row[12];
     nodeWiseValues(row, kolp().springResultList, lc, point, springValues, Measure::PerLength);
     // A spring line moves as its joint opens: the motion across the joint, as at the joint's
     // result points, so that both kinds draw the same line.
-    int record = -1, node = 0;
-    locate(kolp().springResultList, point, &record, nullptr, &node);
+    int record = -1, pos = 0, node = 0;
+    locate(kolp().springResultList, point, &record, &pos, &node);
     if (record >= 0) {
         motionAcrossJoint(node, lc, row);
         keepModeComponents12(row);
+        // A node of a joint near a beam's crossing: the forces rated on the crossing's circle.
+        jointCrossingRatedNode(kolp().springResultList.at(record), pos, lc, row);
     }
     return row;
 }
@@ -1772,6 +1778,28 @@ std::vector<JointFieldNode> jointForceField(int jointIndex, const double *factor
         field = cut;
     }
     return field;
+}
+
+// The forces 6-11 of load case lc at node pos of a joint's spring line as the joint is rated
+// (jointForceField) where a beam crosses the joint; false, the row left, for a spring line of a
+// joint that no beam crosses.
+bool jointCrossingRatedNode(const FeSpringResult &record, int pos, int lc, double *row)
+{
+    int jointIndex = record.jointIndex;
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    for (int j = 0; (jointIndex < 0 || jointIndex >= joints.size()) && j < joints.size(); ++j)
+        if (joints.at(j) && jointFeLines(joints.at(j)).contains(record.lineNumber - 1))
+            jointIndex = j;
+    if (lc < 0 || jointIndex < 0 || jointIndex >= joints.size() || jointCrossingStretches(jointIndex).empty())
+        return false;
+    std::vector<double> factors(size_t(lc) + 1, 0.0);
+    factors[size_t(lc)] = 1.0;
+    for (const JointFieldNode &n : jointForceField(jointIndex, factors.data(), lc + 1))
+        if (n.record == &record && n.k == pos) {
+            std::copy(n.forces + 6, n.forces + 12, row + 6);
+            return true;
+        }
+    return false;
 }
 
 // The forces 6-11 of the field at the place of a joint result point: linear between the nodes of
