@@ -103,7 +103,7 @@ std::string labelValues(const std::string &list, const std::string &name)
 // (p_m -129.80 / -133.49 / -141.89 / -146.52 / -148.17 kN/m at densities 1 / 2 / 4 / 8 / 16,
 // five times the field 100 mm away) and followed the net: U_f 18.00 / 18.26 / 17.85 / 17.43 /
 // 17.37, U_b 42.08 / 43.38 / 46.00 / 47.50 / 48.05 (at s = 1400 mm). Rated on the circle they take
-// the joint's field at s = 1300 mm: U_f 7.293 / 7.728 / 7.444 / 7.174 / 7.155, U_b 8.801 / 9.310 /
+// the joint's field at s = 1300 mm: U_f 7.299 / 7.728 / 7.444 / 7.174 / 7.155, U_b 8.801 / 9.310 /
 // 9.003 / 8.667 / 8.643.
 //
 // Converged: the analysis input of density 2 with every net size (CLUSTER, MAXELE, SIZEPLACES)
@@ -201,4 +201,49 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
     // The net's sizing does not yet refine a beam's crossing of a joint out to its circle.
     if (!coarse.empty())
         GTEST_SKIP() << "net coarser than r / 8 = 12.5 mm along the joint at the crossing's circle:" << coarse;
+}
+
+// Two load cases, rated under their combination: LC1 the tension on the upper half of the wall's
+// edge (y 0 to 1400 mm, more force across the joint above the crossing), LC2 the pull on the
+// beam (more below it); the collective 1.35 LC1 + 1.5 LC2. The fastener beside the crossing takes the
+// combination's field on the circle, p_m = 1.35 p_m,1 + 1.5 p_m,2 at the place of the circle
+// where that sum is largest in magnitude, not the sum of each load case's largest, which may lie
+// on the other side of the crossing.
+TEST_F(BeamAcrossJoint, CombinationIsRatedOnTheCircleAsAWhole)
+{
+    d.lineLoads[0]->y1 = 0.0;
+    d.singleLoads[0]->loadCase = 2;
+    d.kolp.loadCaseNumbers = {1, 2};
+    Lastfall *lc2 = New_Lastfall(G, 0, 2, 2, "Zug am Stab", 0, nullptr, nullptr);
+    auto *collective = static_cast<Lastkollektiv *>(Get_PtrArr_Item(check->lastkollektive, 0));
+    ASSERT_NE(collective, nullptr);
+    Add_Lastkollektiv_Zeile(collective, 2, lc2, 1.5, 1.0);
+    ASSERT_NO_FATAL_FAILURE(runAt(1.0));
+    const double r = singularRatingDistance(d), crossing = 1400.0;
+    double combined = 0.0, eachLargest = 0.0;
+    std::vector<std::pair<double, double>> p[2];
+    for (int lc : {0, 1}) {
+        for (const FeSpringResult *s : d.kolp.springResults(jointFeLines(joint), d.feModel))
+            for (int k = 0; s && s->valid && k < s->nodeNumbers.size(); ++k)
+                if (const FeNetNode *n = d.kolp.findNetNode(s->nodeNumbers[k]))
+                    p[lc].push_back({std::hypot(n->x - joint->x1, n->y - joint->y1), s->inPlane2[lc][k]});
+        std::sort(p[lc].begin(), p[lc].end());
+    }
+    const double factor[2] = {double(1.35f), double(1.5f)};
+    for (int lc : {0, 1}) {
+        const double below = at(p[lc], crossing - r), above = at(p[lc], crossing + r);
+        eachLargest += factor[lc] * (std::fabs(below) > std::fabs(above) ? below : above);
+        std::printf("LC%d: p_m %.4f kN/m at s = %.0f mm, %.4f kN/m at s = %.0f mm\n", lc + 1, below, crossing - r,
+                    above, crossing + r);
+    }
+    for (double s : {crossing - r, crossing + r}) {
+        const double v = factor[0] * at(p[0], s) + factor[1] * at(p[1], s);
+        if (std::fabs(v) > std::fabs(combined))
+            combined = v;
+    }
+    std::printf("combined on the circle %.4f kN/m, sum of each load case's largest %.4f kN/m, rated %.4f kN/m\n",
+                combined, eachLargest, joint->governingForces.pm);
+    EXPECT_NEAR(std::fabs(joint->relativePosition(joint->fastenerResult.governingPoint) * joint->length() - crossing),
+                50.0, 1e-6);
+    EXPECT_NEAR(joint->governingForces.pm, combined, 1e-6 * std::fabs(combined));
 }

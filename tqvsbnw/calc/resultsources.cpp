@@ -1706,7 +1706,7 @@ bool jointFieldAt(const std::vector<JointFieldNode> &field, double s, double *fo
 // The joint's force field along its spring lines under the combination of the load cases with
 // factors[0 .. count - 1] (a load case alone: 1 at its place). Where a beam crosses the joint,
 // the beam carries its force across, and the joint's own field grows there as the net is
-// refined: the nodes closer than r to the crossing (the rating distance, the panel's thickness)
+// refined: the nodes within r of the crossing (the rating distance, the panel's thickness)
 // take, as the panel's nodes around a singular place do, for each force the value of largest
 // magnitude that the combination's field takes on the circle r, here at the two places where
 // the circle meets the joint (those on the joint), never their own values.
@@ -1748,8 +1748,9 @@ std::vector<JointFieldNode> jointForceField(int jointIndex, const double *factor
         }
         if (!onCircle)
             continue;
+        // A node on the circle itself is one of its places: rated with the circle as well.
         for (JointFieldNode &n : field)
-            if (n.station > stretch.first && n.station < stretch.second)
+            if (n.station > stretch.first - 1e-6 && n.station < stretch.second + 1e-6)
                 std::copy(rated + 6, rated + 12, n.forces + 6);
         // Where the circle cuts a segment, the field steps there from the joint's own to the
         // rated forces: two places of the segment's line at the cut (k -1, no node of the net),
