@@ -1666,8 +1666,8 @@ std::vector<std::pair<double, double>> jointCrossingStretches(int jointIndex)
 {
     std::vector<std::pair<double, double>> stretches;
     const KOLP_FUGE *joint = meba95_data.joints.value(jointIndex);
-    if (!joint)
-        return stretches;
+    if (!joint || meba95_data.beams.isEmpty())
+        return stretches;  // no beam, no crossing
     const double r = singularRatingDistance(meba95_data);
     for (const FeSingularPoint &p : singularPoints(meba95_data))
         if (p.kind == FeSingularPoint::BeamCrossing && p.joint == jointIndex &&
