@@ -24,6 +24,7 @@
 #include "platform/orvogrft/pvllayout.h"
 #include "platform/orvogrft/xyplot.h"
 #include "tqvsbnw/calc/membercheck.h"
+#include "tqvsbnw/calc/singularregions.h"
 #include "tqvsbnw/resultindex.h"
 #include "views/charthelpers.h"
 #include "views/resultlabels.h"
@@ -1442,6 +1443,10 @@ void MEBA95_DATA::printJointCheckResults(FILE *fp, APP_Result_Buffer *buffer, in
         if (flags & 0x02)
             writeJointBlock(fp, i, buffer, row, "0 1 0\n Verformungen min/max %s\n", deformations, kCheckFactor,
                             w, h, fastenerMarks(joint));
+        // Where a beam crosses the joint, its diagrams and checks show the forces rated on the
+        // crossing's circle, never the node's own peak: said as for the panel's singular places.
+        if (flags & 0x28)
+            print02::keptList(fp, "Singul\204re Stellen, im Abstand bewertet:", singularRegionNotes(i));
         // A designed joint the check could not rate (no lever of its rows; a board without k_mod
         // in the service class): the reason in place of its results, never diagrams or blocks of
         // zeros.

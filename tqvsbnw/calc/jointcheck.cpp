@@ -991,6 +991,10 @@ int jointExtremizationPoint(NachweisData *check, int point, int component, int s
     if (component >= JOINT_ROW_FACTORS)
         return 0;
     const int force = component >= JOINT_ROW_SHARES ? component - JOINT_ROW_SHARES + 6 : component;
+    // Near a beam's crossing of the joint the combination's forces are those rated on the
+    // crossing's circle; the row is replaced where it lies, so that the stored envelope and the
+    // diagrams show them as rated.
+    rateJointCrossings(point, row);
     if (component < JOINT_ROW_SHARES)
         supportExtremizationRow(check, point, component, side, row, out, extremization, sources);
     if (!checkAppliesToPoint(point, 7, check) ||
@@ -1020,6 +1024,7 @@ int jointLoadCollectivePoint(NachweisData *check, int point, double *row, double
 {
     Lastkollektiv *lk = static_cast<Lastkollektiv *>(collective);
     int loadClass = 0;
+    rateJointCrossings(point, row);
     if (lk) {
         supportCollectiveRow(check, point, row, out, lk, sources);
         if (!checkAppliesToPoint(point, 7, check))

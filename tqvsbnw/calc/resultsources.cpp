@@ -1453,17 +1453,23 @@ int springLinePointPosition(int i, int *key, double *values, void *)
     return stationRow(kolp().springResultList, i, key, values, springLineConditions);
 }
 
+namespace {
+bool jointCrossingRatedNode(const FeSpringResult &record, int pos, int lc, double *row);
+}  // namespace
+
 const double *springLinePointValues(int lc, int point)
 {
     static double row[12];
     nodeWiseValues(row, kolp().springResultList, lc, point, springValues, Measure::PerLength);
     // A spring line moves as its joint opens: the motion across the joint, as at the joint's
     // result points, so that both kinds draw the same line.
-    int record = -1, node = 0;
-    locate(kolp().springResultList, point, &record, nullptr, &node);
+    int record = -1, pos = 0, node = 0;
+    locate(kolp().springResultList, point, &record, &pos, &node);
     if (record >= 0) {
         motionAcrossJoint(node, lc, row);
         keepModeComponents12(row);
+        // A node of a joint near a beam's crossing: the forces rated on the crossing's circle.
+        jointCrossingRatedNode(kolp().springResultList.at(record), pos, lc, row);
     }
     return row;
 }
@@ -1644,34 +1650,213 @@ double jointStation(const KOLP_FUGE *joint, int nodeNumber)
     return n ? distance(joint->x1, joint->y1, n->x, n->y) : 0.0;
 }
 
+// A node of a joint's spring lines under a combination: its record, its place there (-1 for a
+// place where a crossing's circle cuts a segment), its station (mm from the joint's start point)
+// and the forces 6-11 per unit length (kN/m, kNm/m).
+struct JointFieldNode {
+    const FeSpringResult *record;
+    int k;
+    double station;
+    double forces[12];
+};
+
+// The stretches of the joint inside the circles of radius r around its crossings by beams,
+// (from, to) in stations, merged where circles overlap.
+std::vector<std::pair<double, double>> jointCrossingStretches(int jointIndex)
+{
+    std::vector<std::pair<double, double>> stretches;
+    const KOLP_FUGE *joint = meba95_data.joints.value(jointIndex);
+    if (!joint || meba95_data.beams.isEmpty())
+        return stretches;  // no beam, no crossing
+    const double r = singularRatingDistance(meba95_data);
+    for (const FeSingularPoint &p : singularPoints(meba95_data))
+        if (p.kind == FeSingularPoint::BeamCrossing && p.joint == jointIndex &&
+            singularInCalculationMode(meba95_data, p)) {
+            const double s = distance(joint->x1, joint->y1, p.x, p.y);
+            stretches.push_back({s - r, s + r});
+        }
+    std::sort(stretches.begin(), stretches.end());
+    std::vector<std::pair<double, double>> merged;
+    for (const auto &s : stretches) {
+        if (!merged.empty() && s.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, s.second);
+        else
+            merged.push_back(s);
+    }
+    return merged;
+}
+
+// The forces at station s of the field, linear between the nodes of the segment of one spring
+// line that holds it; false when no segment holds it.
+bool jointFieldAt(const std::vector<JointFieldNode> &field, double s, double *forces)
+{
+    for (size_t i = 1; i < field.size(); ++i) {
+        const JointFieldNode &a = field[i - 1], &b = field[i];
+        const double lo = std::min(a.station, b.station), hi = std::max(a.station, b.station);
+        if (a.record != b.record || s < lo - 1e-6 || s > hi + 1e-6)
+            continue;
+        const double w = hi - lo < 1e-9 ? 0.0 : (s - a.station) / (b.station - a.station);
+        for (int c = 6; c < 12; ++c)
+            forces[c] = a.forces[c] + w * (b.forces[c] - a.forces[c]);
+        return true;
+    }
+    return false;
+}
+
+// The joint's force field along its spring lines under the combination of the load cases with
+// factors[0 .. count - 1] (a load case alone: 1 at its place). Where a beam crosses the joint,
+// the beam carries its force across, and the joint's own field grows there as the net is
+// refined: the nodes within r of the crossing (the rating distance, the panel's thickness)
+// take, as the panel's nodes around a singular place do, for each force the value of largest
+// magnitude that the combination's field takes on the circle r, here at the two places where
+// the circle meets the joint (those on the joint), never their own values.
+std::vector<JointFieldNode> jointForceField(int jointIndex, const double *factors, int count)
+{
+    std::vector<JointFieldNode> field;
+    const KOLP_FUGE *joint = meba95_data.joints.value(jointIndex);
+    if (!joint)
+        return field;
+    for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
+        if (!r || !r->valid)
+            continue;
+        for (int k = 0; k < r->nodeNumbers.size(); ++k) {
+            JointFieldNode n{r, k, jointStation(joint, r->nodeNumbers.at(k)), {}};
+            for (int lc = 0; lc < count; ++lc) {
+                if (factors[lc] == 0.0)
+                    continue;
+                double v[12] = {};
+                putForces(v, springValues(*r, lc, k), Measure::PerLength);
+                for (int c = 6; c < 12; ++c)
+                    n.forces[c] += factors[lc] * v[c];
+            }
+            keepModeComponents12(n.forces);
+            field.push_back(n);
+        }
+    }
+    const double L = joint->length();
+    const std::vector<JointFieldNode> raw = field;
+    for (const auto &stretch : jointCrossingStretches(jointIndex)) {
+        double rated[12] = {}, at[12] = {};
+        bool onCircle = false;
+        for (double s : {stretch.first, stretch.second}) {
+            if (s < -1e-6 || s > L + 1e-6 || !jointFieldAt(raw, s, at))
+                continue;
+            for (int c = 6; c < 12; ++c)
+                if (!onCircle || std::fabs(at[c]) > std::fabs(rated[c]))
+                    rated[c] = at[c];
+            onCircle = true;
+        }
+        if (!onCircle)
+            continue;
+        // A node on the circle itself is one of its places: rated with the circle as well.
+        for (JointFieldNode &n : field)
+            if (n.station > stretch.first - 1e-6 && n.station < stretch.second + 1e-6)
+                std::copy(rated + 6, rated + 12, n.forces + 6);
+        // Where the circle cuts a segment, the field steps there from the joint's own to the
+        // rated forces: two places of the segment's line at the cut (k -1, no node of the net),
+        // so that the field is the rated one over the whole stretch inside the circle.
+        std::vector<JointFieldNode> cut;
+        for (size_t i = 0; i < field.size(); ++i) {
+            if (i > 0 && field[i - 1].record == field[i].record) {
+                const double sa = field[i - 1].station, sb = field[i].station;
+                std::vector<double> edges;
+                for (double e : {stretch.first, stretch.second})
+                    if (e > std::min(sa, sb) + 1e-9 && e < std::max(sa, sb) - 1e-9)
+                        edges.push_back(e);
+                if (sb < sa)
+                    std::reverse(edges.begin(), edges.end());
+                for (double e : edges) {
+                    JointFieldNode own{field[i].record, -1, e, {}}, inside{field[i].record, -1, e, {}};
+                    jointFieldAt(raw, e, own.forces);
+                    std::copy(rated + 6, rated + 12, inside.forces + 6);
+                    const bool entering = (e == stretch.first) == (sb > sa);
+                    cut.push_back(entering ? own : inside);
+                    cut.push_back(entering ? inside : own);
+                }
+            }
+            cut.push_back(field[i]);
+        }
+        field = cut;
+    }
+    return field;
+}
+
+// The forces 6-11 of load case lc at node pos of a joint's spring line as the joint is rated
+// (jointForceField) where a beam crosses the joint; false, the row left, for a spring line of a
+// joint that no beam crosses.
+bool jointCrossingRatedNode(const FeSpringResult &record, int pos, int lc, double *row)
+{
+    int jointIndex = record.jointIndex;
+    const QVector<KOLP_FUGE *> &joints = meba95_data.joints;
+    for (int j = 0; (jointIndex < 0 || jointIndex >= joints.size()) && j < joints.size(); ++j)
+        if (joints.at(j) && jointFeLines(joints.at(j)).contains(record.lineNumber - 1))
+            jointIndex = j;
+    if (lc < 0 || jointIndex < 0 || jointIndex >= joints.size() || jointCrossingStretches(jointIndex).empty())
+        return false;
+    std::vector<double> factors(size_t(lc) + 1, 0.0);
+    factors[size_t(lc)] = 1.0;
+    for (const JointFieldNode &n : jointForceField(jointIndex, factors.data(), lc + 1))
+        if (n.record == &record && n.k == pos) {
+            std::copy(n.forces + 6, n.forces + 12, row + 6);
+            return true;
+        }
+    return false;
+}
+
+// The forces 6-11 of the field at the place of a joint result point: linear between the nodes of
+// its segment, as the analysis's node values are read.
+void jointPlaceForces(const std::vector<JointFieldNode> &field, const JointPointLocation &p, double *row)
+{
+    const JointFieldNode *a = nullptr, *b = nullptr;
+    bool cut = false;
+    for (const JointFieldNode &n : field) {
+        if (n.record == p.spring && n.k == p.k - 1)
+            a = &n;
+        if (n.record == p.spring && n.k == p.k)
+            b = &n;
+        cut = cut || (n.record == p.spring && n.k < 0 && a && !b);
+    }
+    if (!a || !b) {
+        for (int c = 6; c < 12; ++c)
+            row[c] = a ? a->forces[c] : 0.0;
+        return;
+    }
+    // A segment the crossing's circle cuts: the field at the place's station.
+    const KOLP_FUGE *joint = meba95_data.joints.value(p.joint);
+    if (cut && joint) {
+        double at[12] = {};
+        std::vector<JointFieldNode> segment;
+        for (const JointFieldNode *n = a; n <= b; ++n)
+            segment.push_back(*n);
+        if (jointFieldAt(segment, p.t * joint->length(), at)) {
+            std::copy(at + 6, at + 12, row + 6);
+            return;
+        }
+    }
+    const double w = p.d2 - p.d1;
+    for (int c = 6; c < 12; ++c)
+        row[c] = std::fabs(w) < 1e-6 ? a->forces[c] : b->forces[c] * (p.t - p.d1) / w + a->forces[c] * (p.d2 - p.t) / w;
+}
+
 // The mean forces of the fastener over its share of the joint (components 12-17 of the row for
-// the forces 6-11, per unit length as the row holds them): the analysis's per-length forces
-// along the whole joint, linear between the nodes of its spring lines, integrated over the
-// fastener's share of the joint and divided by the spacing e, so that the mean x e is that
-// integral. Without a spacing the share is the place itself.
-void takeFastenerShareMeans(const JointPointLocation &p, int lc, double *row)
+// the forces 6-11, per unit length as the row holds them): the joint's field, linear between the
+// nodes of its spring lines, integrated over the fastener's share of the joint and divided by
+// the spacing e, so that the mean x e is that integral. Without a spacing the share is the place
+// itself.
+void takeFastenerShareMeans(const std::vector<JointFieldNode> &field, const JointPointLocation &p, double *row)
 {
     for (int c = 0; c < 6; ++c)
         row[JOINT_ROW_SHARES + c] = row[6 + c];
     const KOLP_FUGE *joint = meba95_data.joints.value(p.joint);
     if (!joint || !(joint->spacing > 0.0))
         return;
-    const double L = joint->length();
     double from = 0.0, to = 0.0;
-    joint->fastenerShare(p.t * L, &from, &to);
+    joint->fastenerShare(p.t * joint->length(), &from, &to);
     double F[12] = {};
-    for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
-        if (!r || !r->valid)
-            continue;
-        for (int k = 1; k < r->nodeNumbers.size(); ++k) {
-            double a[12] = {}, b[12] = {};
-            putForces(a, springValues(*r, lc, k - 1), Measure::PerLength);
-            putForces(b, springValues(*r, lc, k), Measure::PerLength);
-            addClippedIntegral(jointStation(joint, r->nodeNumbers.at(k - 1)), a,
-                               jointStation(joint, r->nodeNumbers.at(k)), b, from, to, F);
-        }
-    }
-    keepModeComponents12(F);
+    for (size_t i = 1; i < field.size(); ++i)
+        if (field[i - 1].record == field[i].record)
+            addClippedIntegral(field[i - 1].station, field[i - 1].forces, field[i].station, field[i].forces, from,
+                               to, F);
     for (int c = 0; c < 6; ++c)
         row[JOINT_ROW_SHARES + c] = F[6 + c] / joint->spacing;
 }
@@ -1826,20 +2011,37 @@ const double *jointPointValues(int lc, int point)
     values.assign(size_t(JOINT_ROW_FACTORS), 0.0);
     double *row = values.data();
     const JointPointLocation p = jointResultPointLocation(point);
-    if (!p.found || !p.spring)
+    if (!p.found || !p.spring || lc < 0)
         return row;
-    const FeSpringResult &r = *p.spring;
     double a[12] = {}, b[12] = {};
     motionAcrossJoint(p.nodeA, lc, a);
     motionAcrossJoint(p.nodeB, lc, b);
-    putForces(a, springValues(r, lc, p.k - 1), Measure::PerLength);
-    putForces(b, springValues(r, lc, p.k), Measure::PerLength);
     const double w = p.d2 - p.d1;
-    for (int c = 0; c < 12; ++c)
+    for (int c = 0; c < 6; ++c)
         row[c] = std::fabs(w) < 1e-6 ? a[c] : b[c] * (p.t - p.d1) / w + a[c] * (p.d2 - p.t) / w;
     keepModeComponents12(row);
-    takeFastenerShareMeans(p, lc, row);
+    std::vector<double> factors(size_t(lc) + 1, 0.0);
+    factors[size_t(lc)] = 1.0;
+    const std::vector<JointFieldNode> field = jointForceField(p.joint, factors.data(), lc + 1);
+    jointPlaceForces(field, p, row);
+    takeFastenerShareMeans(field, p, row);
     return row;
+}
+
+void rateJointCrossings(int point, double *row)
+{
+    if (!row || !jointRowsFit())
+        return;
+    const JointPointLocation p = jointResultPointLocation(point);
+    if (!p.found || !p.spring || jointCrossingStretches(p.joint).empty())
+        return;
+    const int count = jointRowComponents() - JOINT_ROW_FACTORS;
+    const double *factors = row + JOINT_ROW_FACTORS;
+    if (!std::all_of(factors, factors + count, [](double f) { return std::isfinite(f); }))
+        return;
+    const std::vector<JointFieldNode> field = jointForceField(p.joint, factors, count);
+    jointPlaceForces(field, p, row);
+    takeFastenerShareMeans(field, p, row);
 }
 
 std::vector<JointNodeForces> jointShareNodeForces(int point, const double *factors, int count)
@@ -1853,28 +2055,13 @@ std::vector<JointNodeForces> jointShareNodeForces(int point, const double *facto
     double from = 0.0, to = L;
     if (joint->spacing > 0.0)
         joint->fastenerShare(p.t * L, &from, &to);
-    for (const FeSpringResult *r : kolp().springResults(jointFeLines(joint), meba95_data.feModel)) {
-        if (!r || !r->valid)
+    for (const JointFieldNode &n : jointForceField(p.joint, factors, count)) {
+        if (n.k < 0 || n.station < from - 1e-6 || n.station > to + 1e-6)
             continue;
-        for (int k = 0; k < r->nodeNumbers.size(); ++k) {
-            const double s = jointStation(joint, r->nodeNumbers.at(k));
-            if (s < from - 1e-6 || s > to + 1e-6)
-                continue;
-            double sum[12] = {};
-            for (int lc = 0; lc < count; ++lc) {
-                if (factors[lc] == 0.0)
-                    continue;
-                double v[12] = {};
-                putForces(v, springValues(*r, lc, k), Measure::PerLength);
-                for (int c = 6; c < 12; ++c)
-                    sum[c] += factors[lc] * v[c];
-            }
-            keepModeComponents12(sum);
-            JointNodeForces n;
-            n.station = s;
-            std::copy(sum + 6, sum + 12, n.forces);
-            nodes.push_back(n);
-        }
+        JointNodeForces out;
+        out.station = n.station;
+        std::copy(n.forces + 6, n.forces + 12, out.forces);
+        nodes.push_back(out);
     }
     return nodes;
 }

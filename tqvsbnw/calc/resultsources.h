@@ -257,6 +257,18 @@ int widenJointCollectiveRows(Lastkollektiv *collective, Result_Values *rows, Joi
 void setJointRowLength(int length);
 int jointRowLength();
 bool jointRowsFit();
+// Where a beam crosses a joint, the beam carries its force across and the joint's own forces
+// grow at the crossing as the net is refined: the joint's nodes closer than the rating distance
+// r to the crossing (singularRatingDistance) take, for each force, the value of largest magnitude
+// of the joint's field on the circle r around it (where the circle meets the joint line), as
+// the panel's nodes around a singular place do (singularregions.h). The load cases' rows
+// (jointPointValues) and the forces at the nodes (jointShareNodeForces) are rated so; a combined
+// row is rated anew under its own combination, the largest magnitude taken of the combined field
+// (rateJointCrossings).
+// Rates the place forces (6-11) and share means (12-17) of a combined kind-7 row (the factors
+// behind them) at point `point` under the row's combination; nothing for a point of a joint
+// without a crossing or a row whose factors are not known (its load cases' rows are rated).
+void rateJointCrossings(int point, double *row);
 // The spring forces p_l, p_m, p_n, m_l, m_m, m_n (kN/m, kNm/m) of a combination at a node of the
 // joint's spring lines and the node's station along the joint (mm from its start point).
 struct JointNodeForces {

@@ -419,12 +419,13 @@ std::string singularRegionPlace(int point)
     return " (Bereich um " + places + radius;
 }
 
-std::vector<std::string> singularRegionNotes()
+std::vector<std::string> singularRegionNotes(int joint)
 {
     std::vector<std::string> notes;
     const double radius = singularRatingDistance(meba95_data);
     for (const FeSingularPoint &p : singularPoints(meba95_data))
-        if (singularInCalculationMode(meba95_data, p))
+        if (singularInCalculationMode(meba95_data, p) &&
+            (joint < 0 || (p.kind == FeSingularPoint::BeamCrossing && p.joint == joint)))
             notes.push_back(singularRegionNote(p, radius));
     return notes;
 }

@@ -79,5 +79,7 @@ std::string singularRegionNote(const FeSingularPoint &centre, double radius);
 // empty for a node outside every region.
 std::string singularRegionPlace(int point);
 // One note per singular point of the project in the calculation mode (singularRegionNote), from
-// the project alone, so that a component reopened with its results names them as after the run.
-std::vector<std::string> singularRegionNotes();
+// the project alone, so that a component reopened with its results names them as after the run;
+// with a joint (its place in the joint list) only the beams' crossings of that joint, whose
+// neighbourhood the joint's forces are rated on in the same way (rateJointCrossings).
+std::vector<std::string> singularRegionNotes(int joint = -1);

@@ -428,23 +428,6 @@ INSTANTIATE_TEST_SUITE_P(BothUnitModes, PlateStripMoments, ::testing::Values(0, 
                              return std::string(info.param ? "kNm" : "Nmm");
                          });
 
-namespace {
-
-// Beam "Stab <number>" GL24h 120 x 240 mm from (x1, y1) to (x2, y2) mm, without fire check.
-KOLP_BEAM *glulamBeam(double x1, double y1, double x2, double y2, int number)
-{
-    auto *beam = new KOLP_BEAM(x1, y1, x2, y2, number, -99, nullptr);
-    beam->materialType = MAT_BSH_EC;
-    beam->grade = 2;
-    beam->b = 120.0;
-    beam->h = 240.0;
-    beam->calcSectionValues();
-    beam->checkSettings.fireCheck = 0;
-    return beam;
-}
-
-}  // namespace
-
 // A timber beam GL24h 120 x 240 mm along the middle of the tension wall (y = 0, from x = -2000
 // to 2000 mm) takes a share of the tension. The member check 221 of the collective 1.35 LF1
 // (permanent: k_mod of glulam in service class 1) gives every beam point the utilisation of its

@@ -8,7 +8,9 @@
 #include "tqvsbnw/designrun.h"
 #include "tqvsbnw/resultindex.h"
 
+#include "Meba76qt/HolzGueten/holzguete.h"
 #include "fe/tests/feproject.h"
+#include "model/kolprecords.h"
 #include "model/tests/widgetapp.h"
 #include "orvoextr/extrem/appresult.h"
 #include "orvoextr/extrem/appresultfile.h"
@@ -19,6 +21,19 @@
 #include "kvtlib/ptrarr.h"
 
 #include <vector>
+
+// Beam "Stab <number>" GL24h 120 x 240 mm from (x1, y1) to (x2, y2) mm, without fire check.
+inline KOLP_BEAM *glulamBeam(double x1, double y1, double x2, double y2, int number)
+{
+    auto *beam = new KOLP_BEAM(x1, y1, x2, y2, number, -99, nullptr);
+    beam->materialType = MAT_BSH_EC;
+    beam->grade = 2;
+    beam->b = 120.0;
+    beam->h = 240.0;
+    beam->calcSectionValues();
+    beam->checkSettings.fireCheck = 0;
+    return beam;
+}
 
 class DesignRunEndToEnd : public AnalysisRunTestOf<WidgetTest> {
 protected:
