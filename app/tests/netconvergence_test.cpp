@@ -80,7 +80,10 @@ void expectConverged(const MEBA95_KOLP &kolp, const std::vector<ConvergedValue> 
 //   elements);
 // - the top edge's deflection above the window's middle: 0.4213, 0.4272, 0.4295 -> 0.431 mm.
 // The net the program made before the lines were refined gave -22.5 kN/m, 6.8 and -21.6 kN/m and
-// 0.369 mm. Every value within 3 % of the converged one, in both unit systems.
+// 0.369 mm; the node forces as plain means of their triangles' (before the patch recovery) gave
+// n_xx -47.96 kN/m at the top edge above the window and 12.56 kN/m at x = 1000 mm (2.0 % low
+// each; -48.09 and 12.61 kN/m still at density 8), now -48.52 and 12.76 kN/m. Every value within
+// 3 % of the converged one, in both unit systems.
 TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 {
     const NetRefinedAlongLines refined;
@@ -152,10 +155,11 @@ TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
 // uniform nets of 62.5, 31.3 and 15.6 mm: n_yy at the door's jamb 300 mm below its head -74.51,
 // -74.16, -73.97 -> -73.8 kN/m; n_yy in the pier 300 mm beside the jamb at mid-height -30.04,
 // -29.81, -29.73 -> -29.7 kN/m; n_xx in the lintel zone 100 mm above the door's head 9.80, 9.60,
-// 9.45 -> 9.35 kN/m and 100 mm below the top edge -13.08, -12.97, -12.68 -> -12.6 kN/m. Before the
-// door's jambs and head were refined the jamb gave -64.2 kN/m (13 % low). Every value within 5 % of
-// the converged one, in both unit systems. Not yet within 5 %: n_xx at the top edge above the
-// door, -43.96 at the default against -45.22, -45.79 -> -46.3 kN/m (5.1 % low).
+// 9.45 -> 9.35 kN/m and 100 mm below the top edge -13.08, -12.97, -12.68 -> -12.6 kN/m; n_xx at the
+// top edge above the door -45.22, -45.79 -> -46.3 kN/m. Before the door's jambs and head were
+// refined the jamb gave -64.2 kN/m (13 % low); before the node forces were recovered from patches
+// the top edge above the door gave -43.96 kN/m (5.1 % low; -44.66 kN/m still at density 8), now
+// -45.82 kN/m. Every value within 5 % of the converged one, in both unit systems.
 TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
 {
     const NetRefinedAlongLines refined;
@@ -178,10 +182,9 @@ TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
                         {{"n_yy at the jamb", 400.0, -400.0, 5, -73.8, "kN/m"},
                          {"n_yy in the pier", 700.0, 0.0, 5, -29.7, "kN/m"},
                          {"n_xx above the door's head", 0.0, -800.0, 4, 9.35, "kN/m"},
-                         {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6, "kN/m"}},
+                         {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6, "kN/m"},
+                         {"n_xx at the top edge above the door", 0.0, -1400.0, 4, -46.3, "kN/m"}},
                         0.05);
-        std::printf("  n_xx at the top edge above the door: %.2f kN/m (converged -46.30 kN/m)\n",
-                    fieldAt(kolp, 0.0, -1400.0, 4));
     }
     w.reset();
     dropExampleChecks();

@@ -32,28 +32,41 @@ int n_loadcases()
     return fem_model.n_loadcases > 0 ? fem_model.n_loadcases : 1;
 }
 
-// The plate triangles' values for the node shears' patch recovery (booked on the memory
-// account while the recovery runs), per triangle: the Kirchhoff mark (1 for a DKT triangle, whose
-// own shear forces are the slope of its moments), then per load case m_x, m_y, m_xy at the
-// centroid and the element's own Q_x, Q_y.
-double *plate_samples = nullptr;
-long long plate_sample_bytes = 0;
-constexpr int SAMPLE = 5;
+// The triangles' own values for the node results' patch recovery (booked on the memory account
+// while the recovery runs), per triangle a head and then per load case the sample values:
+// - plate: the head is the Kirchhoff mark (1 for a DKT triangle, whose own shear forces are the
+//   slope of its moments); the samples m_x, m_y, m_xy at the centroid and the element's own Q_x,
+//   Q_y;
+// - wall: the head is the triangle's material (kind, E, E2, G, nu, angle and, for an element
+//   material, its thickness; the region key of the recovery); the samples the triangle's constant
+//   n_xx, n_yy, n_xy.
+double *element_samples = nullptr;
+long long element_sample_bytes = 0;
+
+int sample_head()
+{
+    return is_wall() ? 7 : 1;
+}
+
+int sample_width()
+{
+    return is_wall() ? 3 : 5;
+}
 
 size_t sample_stride()
 {
-    return 1 + static_cast<size_t>(SAMPLE) * static_cast<size_t>(n_loadcases());
+    return static_cast<size_t>(sample_head()) + static_cast<size_t>(sample_width()) * static_cast<size_t>(n_loadcases());
 }
 
 double *triangle_samples(const FEM_TRIANGLE *tri)
 {
-    return plate_samples ? plate_samples + static_cast<size_t>(tri - fem_model.triangles) * sample_stride() : nullptr;
+    return element_samples ? element_samples + static_cast<size_t>(tri - fem_model.triangles) * sample_stride() : nullptr;
 }
 
-double *plate_sample(const FEM_TRIANGLE *tri, int lc)
+double *element_sample(const FEM_TRIANGLE *tri, int lc)
 {
     double *own = triangle_samples(tri);
-    return own ? own + 1 + static_cast<size_t>(lc - 1) * SAMPLE : nullptr;
+    return own ? own + sample_head() + static_cast<size_t>(lc - 1) * static_cast<size_t>(sample_width()) : nullptr;
 }
 
 // Displacements of `count` nodes in load case lc (from 1), three per node.
@@ -478,7 +491,7 @@ void Plate_Tri3_Results(FEM_TRIANGLE *tri)
         gather_displacements(tri->node, 3, lc, u);
         FE_Plate_Tri3_Results(&s.element, &s.material, u, 3, out, 5);
         for (int i = 0; i < 3; ++i) Add_Node_Results(tri->node[i], lc, out + 5 * i, 0, 5);
-        double *sample = plate_sample(tri, lc);
+        double *sample = element_sample(tri, lc);
         if (!sample) continue;
         triangle_samples(tri)[0] = FE_Instance_Has_Field_D(&s.element.instance) ? 0.0 : 1.0;
         for (int c = 0; c < 3; ++c) sample[c] = (out[c] + out[5 + c] + out[10 + c]) / 3.0;
@@ -507,13 +520,17 @@ void Plate_Tri3_Results(FEM_TRIANGLE *tri)
 
 namespace {
 
-void patch_of(const FEM_NODE *node, bool wide, std::vector<const FEM_TRIANGLE *> &patch)
+// The node's triangles; widened by the triangles of its neighbours (only of those for which
+// `through` holds, where given).
+void patch_of(const FEM_NODE *node, bool wide, std::vector<const FEM_TRIANGLE *> &patch,
+              bool (*through)(const FEM_NODE *) = nullptr)
 {
     patch.assign(node->triangles, node->triangles + node->n_triangles);
     if (wide)
         for (int t = 0; t < node->n_triangles; ++t)
             for (const FEM_NODE *corner : node->triangles[t]->node)
-                patch.insert(patch.end(), corner->triangles, corner->triangles + corner->n_triangles);
+                if (!through || corner == node || through(corner))
+                    patch.insert(patch.end(), corner->triangles, corner->triangles + corner->n_triangles);
     std::sort(patch.begin(), patch.end());
     patch.erase(std::unique(patch.begin(), patch.end()), patch.end());
 }
@@ -556,7 +573,7 @@ bool patch_fit(const FEM_NODE *node, const std::vector<const FEM_TRIANGLE *> &pa
         for (int c = 0; c < count; ++c) {
             double r[6] = {};
             for (size_t k = 0; k < patch.size(); ++k) {
-                const double value = plate_sample(patch[k], lc)[first + c];
+                const double value = element_sample(patch[k], lc)[first + c];
                 for (int a = 0; a < terms; ++a) r[a] += basis[k][a] * value;
             }
             for (int a = 0; a < terms; ++a) {
@@ -570,6 +587,15 @@ bool patch_fit(const FEM_NODE *node, const std::vector<const FEM_TRIANGLE *> &pa
             std::copy(r, r + terms, coefficients.begin() + ((lc - 1) * count + c) * terms);
         }
     return true;
+}
+
+// The fitted polynomial (1, u, v[, u^2, u v, v^2]) with coefficients c at (u, v).
+double fit_value(const double *c, int terms, double u, double v)
+{
+    const double basis[6] = {1.0, u, v, u * u, u * v, v * v};
+    double value = 0.0;
+    for (int a = 0; a < terms; ++a) value += c[a] * basis[a];
+    return value;
 }
 
 double patch_size(const FEM_NODE *node, const std::vector<const FEM_TRIANGLE *> &patch)
@@ -652,7 +678,7 @@ void recover_node_shears(FEM_NODE *node, bool equilibrium, RecoveryWork &w)
             for (int c = 0; c < 2; ++c) {
                 double &value = q[static_cast<size_t>(2 * (lc - 1) + c)];
                 value = 0.0;
-                for (const FEM_TRIANGLE *t : w.patch) value += plate_sample(t, lc)[3 + c] / static_cast<double>(w.patch.size());
+                for (const FEM_TRIANGLE *t : w.patch) value += element_sample(t, lc)[3 + c] / static_cast<double>(w.patch.size());
             }
     }
     for (int lc = 1; lc <= nlc; ++lc) {
@@ -663,19 +689,134 @@ void recover_node_shears(FEM_NODE *node, bool equilibrium, RecoveryWork &w)
 
 }  // namespace
 
-void Begin_Plate_Samples()
+// ---------------------------------------------------------------------------------------------
+// Wall node forces by patch recovery
+//
+// The wall triangle's forces n_xx, n_yy, n_xy are constant over it. A node's plain mean of its
+// triangles' values is the field somewhere inside its patch, not at the node: at an edge, where
+// all of a node's triangles lie on one side, it falls short of a field that grows towards the
+// edge by about the field's slope times a third of the triangles' size (several per cent at a
+// loaded edge and beside an opening at the program's default net). The node forces are instead
+// read from the superconvergent patch recovery: a least-squares linear polynomial through the
+// triangles' values at their centroids (where a constant-strain triangle's forces are closest to
+// the true field) over the patch of an inner node, evaluated at the node. A patch centre is a node
+// inside a single material region (the triangles around it close the full turn, all of one area
+// and of one material) and on no input line or point, so that no patch reaches across an edge, a
+// joint, a line load or support, or a change of material or thickness, where the field jumps or
+// kinks. Every other node takes the mean of the fits of its neighbouring patch centres' patches,
+// evaluated at it (the standard treatment of edge nodes); a node without such a neighbour takes,
+// per material region around it, the linear fit over its own triangles widened by those of its
+// neighbours in that region, and where even that cannot be fitted, the constant fit (its plain
+// mean). The element forces themselves stay as they are; the support reactions and the joint
+// forces come from the line elements and are not touched.
+
+namespace {
+
+const std::vector<char> *wall_centres = nullptr;
+
+bool wall_centre(const FEM_NODE *node)
 {
-    // The block of an earlier recovery was returned at its end (or with the model's reset).
-    plate_samples = nullptr;
-    plate_sample_bytes = 0;
-    if (is_wall() || fem_model.n_triangles <= 0) return;
-    plate_sample_bytes = static_cast<long long>(sample_stride() * static_cast<size_t>(fem_model.n_triangles) * sizeof(double));
-    plate_samples = static_cast<double *>(FEM_Alloc(plate_sample_bytes));
+    return (*wall_centres)[static_cast<size_t>(node - fem_model.nodes)] != 0;
 }
 
-void Plate_Node_Shear_Recovery()
+// True when the two triangles belong to the same area and material (the head of their samples).
+bool same_region(const FEM_TRIANGLE *a, const FEM_TRIANGLE *b)
 {
-    if (is_wall() || !plate_samples) return;
+    const double *ha = triangle_samples(a), *hb = triangle_samples(b);
+    return a->area == b->area && std::equal(ha, ha + sample_head(), hb);
+}
+
+bool is_wall_centre(const FEM_NODE *node)
+{
+    if (node->line || node->point || node->n_triangles < 3 || !surrounded(node)) return false;
+    for (int t = 1; t < node->n_triangles; ++t)
+        if (!same_region(node->triangles[t], node->triangles[0])) return false;
+    return true;
+}
+
+// The linear fit of the wall forces over the patch of centre `centre`, evaluated at node `at`: per
+// load case n_xx, n_yy, n_xy added to sum. The patch is the centre's triangles, widened by those of
+// its neighbouring centres where fewer than six (a plane through four or five values follows the
+// scatter of the triangles' forces: on a strip in bending it doubled the error at inner nodes).
+// False when the patch cannot carry the plane.
+bool add_centre_fit(const FEM_NODE *centre, const FEM_NODE *at, RecoveryWork &w, double *sum)
+{
+    patch_of(centre, false, w.patch);
+    if (w.patch.size() < 6) patch_of(centre, true, w.patch, wall_centre);
+    const double h = patch_size(centre, w.patch);
+    if (!patch_fit(centre, w.patch, 3, 0, 3, h, w.coefficients)) return false;
+    const double u = (at->x - centre->x) / h, v = (at->y - centre->y) / h;
+    for (size_t k = 0; k < w.coefficients.size() / 3; ++k) sum[k] += fit_value(w.coefficients.data() + 3 * k, 3, u, v);
+    return true;
+}
+
+// A node that is no patch centre, without a neighbouring centre: per material region around it,
+// the fit of its triangles of that region widened by its neighbours' triangles of that region,
+// linear where the patch carries it, else constant, at the node; added to sum. Returns the count
+// of fits added.
+int add_own_fits(const FEM_NODE *node, RecoveryWork &w, double *sum)
+{
+    int fits = 0;
+    for (int r = 0; r < node->n_triangles; ++r) {
+        const FEM_TRIANGLE *first = node->triangles[r];
+        bool seen = false;
+        for (int q = 0; q < r && !seen; ++q) seen = same_region(node->triangles[q], first);
+        if (seen) continue;
+        patch_of(node, true, w.patch);
+        w.patch.erase(std::remove_if(w.patch.begin(), w.patch.end(),
+                                     [&](const FEM_TRIANGLE *t) { return !same_region(t, first); }),
+                      w.patch.end());
+        const double h = patch_size(node, w.patch);
+        for (int terms : {3, 1})
+            if (patch_fit(node, w.patch, terms, 0, 3, h, w.coefficients)) {
+                for (size_t k = 0; k < w.coefficients.size() / static_cast<size_t>(terms); ++k)
+                    sum[k] += w.coefficients[k * static_cast<size_t>(terms)];
+                ++fits;
+                break;
+            }
+    }
+    return fits;
+}
+
+void recover_wall_forces(FEM_NODE *node, RecoveryWork &w, std::vector<double> &sum, std::vector<const FEM_NODE *> &centres)
+{
+    std::fill(sum.begin(), sum.end(), 0.0);
+    int fits = 0;
+    if (wall_centre(node)) {
+        fits = add_centre_fit(node, node, w, sum.data()) ? 1 : 0;
+    } else {
+        centres.clear();
+        for (int t = 0; t < node->n_triangles; ++t)
+            for (const FEM_NODE *corner : node->triangles[t]->node)
+                if (corner != node && wall_centre(corner)) centres.push_back(corner);
+        std::sort(centres.begin(), centres.end());
+        centres.erase(std::unique(centres.begin(), centres.end()), centres.end());
+        for (const FEM_NODE *centre : centres) fits += add_centre_fit(centre, node, w, sum.data()) ? 1 : 0;
+    }
+    if (fits == 0) fits = add_own_fits(node, w, sum.data());
+    if (fits == 0) return;  // the plain mean stays
+    const int nlc = n_loadcases();
+    for (int lc = 1; lc <= nlc; ++lc)
+        for (int c = 0; c < 3; ++c)
+            node->results[(lc - 1) * fem_model.node_results + c] = sum[static_cast<size_t>(3 * (lc - 1) + c)] / fits;
+}
+
+void wall_node_recovery()
+{
+    std::vector<char> centres(static_cast<size_t>(fem_model.n_nodes), 0);
+    for (FEM_NODE *n = fem_model.nodes; n; n = n->next)
+        centres[static_cast<size_t>(n - fem_model.nodes)] = n->results && is_wall_centre(n) ? 1 : 0;
+    wall_centres = &centres;
+    RecoveryWork work;
+    std::vector<double> sum(static_cast<size_t>(3 * n_loadcases()));
+    std::vector<const FEM_NODE *> neighbours;
+    for (FEM_NODE *n = fem_model.nodes; n; n = n->next)
+        if (n->results && n->n_triangles > 0) recover_wall_forces(n, work, sum, neighbours);
+    wall_centres = nullptr;
+}
+
+void plate_node_recovery()
+{
     RecoveryWork work;
     for (FEM_NODE *n = fem_model.nodes; n; n = n->next) {
         if (!n->results || n->n_triangles <= 0) continue;
@@ -684,9 +825,39 @@ void Plate_Node_Shear_Recovery()
             equilibrium = equilibrium || triangle_samples(n->triangles[t])[0] != 0.0;
         recover_node_shears(n, equilibrium, work);
     }
-    FEM_Free(plate_samples, plate_sample_bytes);
-    plate_samples = nullptr;
-    plate_sample_bytes = 0;
+}
+
+}  // namespace
+
+void Begin_Element_Samples(bool last_pass)
+{
+    // The block of an earlier recovery was returned at its end (or with the model's reset).
+    element_samples = nullptr;
+    element_sample_bytes = 0;
+    if (fem_model.n_triangles <= 0 || (is_wall() && !last_pass)) return;
+    element_sample_bytes = static_cast<long long>(sample_stride() * static_cast<size_t>(fem_model.n_triangles) * sizeof(double));
+    element_samples = static_cast<double *>(FEM_Alloc(element_sample_bytes));
+}
+
+void Keep_Wall_Sample(const FEM_TRIANGLE *tri, const FEM_TRIANGLE_MATERIAL &m, int lc, const double *forces)
+{
+    double *head = triangle_samples(tri);
+    if (!head) return;
+    const double region[7] = {double(m.kind), m.E, m.E2, m.G, m.nu, m.angle, m.element_material ? m.t : 0.0};
+    std::copy(region, region + 7, head);
+    std::copy(forces, forces + 3, element_sample(tri, lc));
+}
+
+void Node_Patch_Recovery()
+{
+    if (!element_samples) return;
+    if (is_wall())
+        wall_node_recovery();
+    else
+        plate_node_recovery();
+    FEM_Free(element_samples, element_sample_bytes);
+    element_samples = nullptr;
+    element_sample_bytes = 0;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -84,13 +84,17 @@ void Global_To_Line(const FEM_NODE *a, const FEM_NODE *b, double *pa, double *pb
 // Adds `count` values of one node (divided by its number of triangles) to its results of load
 // case lc (from 1) at offset `first`.
 void Add_Node_Results(FEM_NODE *node, int lc, const double *values, int first, int count);
-// Plate node shears (values 4 and 5 of the node results): Begin_Plate_Samples before the
-// triangles' results keeps each plate triangle's own values; Plate_Node_Shear_Recovery after them
-// replaces the nodes' plain means of the shear forces by the patch recovery (femelem.cpp), from
-// the triangles' shear forces with the material law, from the slopes of their moments with
-// equilibrium. Nothing for the wall.
-void Begin_Plate_Samples();
-void Plate_Node_Shear_Recovery();
+// Node results by patch recovery (femelem.cpp): Begin_Element_Samples before the triangles'
+// results keeps each triangle's own values (the wall's only in the last pass of the crack
+// iteration, so that the crack update reads the plain means of the passes before);
+// Node_Patch_Recovery after them replaces the nodes' plain means by the patch recovery: the plate
+// node shears (values 4 and 5) from the triangles' shear forces with the material law, from the
+// slopes of their moments with equilibrium; the wall node forces n_xx, n_yy, n_xy from the linear
+// fit of the triangles' forces.
+void Begin_Element_Samples(bool last_pass);
+void Node_Patch_Recovery();
+// Keeps a wall triangle's constant forces of load case lc for the recovery, with its material.
+void Keep_Wall_Sample(const FEM_TRIANGLE *tri, const FEM_TRIANGLE_MATERIAL &m, int lc, const double *forces);
 
 // ---- crack iteration (calculation mode 1) ----
 

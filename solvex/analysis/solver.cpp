@@ -788,7 +788,13 @@ void average_with_previous(double *prev, double *cur, int per_loadcase)
     }
 }
 
-void stress_recovery()
+// True when the pass that made `cracks` new and enlarged cracks is the last of the iteration.
+bool last_pass(int cracks)
+{
+    return !(S.pass == 0 || cracks != 0) || S.pass + 1 > M().iteration_limit;
+}
+
+void stress_recovery(bool last)
 {
     FEM_MODEL &m = M();
     if (S.pass == 0) alloc_result_arrays();
@@ -796,13 +802,13 @@ void stress_recovery()
 
     if (fem_debug) printf("Calc_Stresses: Elemente\n");
     int i = 0;
-    Begin_Plate_Samples();
+    Begin_Element_Samples(last);
     for (FEM_TRIANGLE *t = m.triangles; t; t = t->next) {
         Tri3_Results(t);
         ++i;
         Set_Stage_Progress(0.4 + 0.4 * i / (m.n_triangles > 0 ? m.n_triangles : 1));
     }
-    Plate_Node_Shear_Recovery();
+    Node_Patch_Recovery();
 
     if (fem_debug) printf("Calc_Stresses: Linienlager\n");
     FEM_LINESUPPORT_ELEMENT *prev_support = nullptr;
@@ -837,8 +843,10 @@ void reset_assembled_flags()
 }
 
 // The end of a pass: the solution by `solve` (the third stage of the progress window), then the
-// stress recovery, both timed.
-void solve_and_recover(void (*solve)())
+// stress recovery, both timed. `last` marks the last pass of the iteration: only there the wall's
+// node forces are recovered from patches, so that the crack update of every further pass reads
+// the plain means it was made for.
+void solve_and_recover(void (*solve)(), bool last)
 {
     Set_Solver_Stage(3);
     double t0 = Clock_Milliseconds();
@@ -848,7 +856,7 @@ void solve_and_recover(void (*solve)())
     if (fem_model.peak_booked > S.stats.peak_booked_back_substitution)
         S.stats.peak_booked_back_substitution = fem_model.peak_booked;
     t0 = Clock_Milliseconds();
-    stress_recovery();
+    stress_recovery(last);
     S.stats.ms_stress_recovery += Clock_Milliseconds() - t0;
 }
 
@@ -899,7 +907,7 @@ int run_pass()
     }
     Print_FEM_Memory();
 
-    solve_and_recover(back_substitution);
+    solve_and_recover(back_substitution, last_pass(cracks));
 
     if (S.swap.written) remove_swap_file();
     reset_assembled_flags();
@@ -998,7 +1006,7 @@ int run_pass_sparse()
     const int cracks = Report_Cracks();
     Print_FEM_Memory();
 
-    solve_and_recover(solve_sparse);
+    solve_and_recover(solve_sparse, last_pass(cracks));
 
     reset_assembled_flags();
     return cracks;
@@ -1200,10 +1208,8 @@ void Calc_Stresses()
     for (;;) {
         const int cracks = solver_method == SOLVER_BAND ? run_pass() : run_pass_sparse();
         ++S.passes_run;
-        const bool again = S.pass == 0 || cracks != 0;
-        if (!again) break;
+        if (last_pass(cracks)) break;
         ++S.pass;
-        if (S.pass > m.iteration_limit) break;
     }
     S.stats.peak_booked = S.stats.peak_booked_elimination > S.stats.peak_booked_back_substitution
                               ? S.stats.peak_booked_elimination

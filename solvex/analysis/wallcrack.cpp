@@ -7,7 +7,9 @@
 // limit: an uncracked triangle whose principal value exceeds it cracks in that direction (its
 // modulus lowered by the reduction factor, the principal angle frozen as crack angle); a cracked
 // direction that stays in tension is lowered further, never below minimum ratio x E. The cracked
-// triangle is orthotropic with G = (E1 + E2) / 4 / (1 + nu). A crack never closes in a run.
+// triangle is orthotropic with G = (E1 + E2) / 4 / (1 + nu). A crack never closes in a run. The node
+// forces it reads are the plain means of the triangles' forces: the patch recovery of the node
+// forces runs only in the last pass (solver.cpp, femelem.cpp).
 #include "solvex/analysis/femelem.h"
 
 #include "solvex/analysis/femmodel.h"
@@ -107,16 +109,16 @@ int wall_material_matrix(FEM_TRIANGLE *tri, const FEM_TRIANGLE_MATERIAL &m, bool
 struct WallSetup {
     FE_MEMBRANE_TRI_ELEMENT element;
     FE_MEMBRANE_MATERIAL material;
+    FEM_TRIANGLE_MATERIAL m;
     double xs, ys, A;
 };
 
 void wall_setup(FEM_TRIANGLE *tri, bool update, WallSetup &s)
 {
     Triangle_Centroid_Area(tri, &s.xs, &s.ys, &s.A);
-    FEM_TRIANGLE_MATERIAL m;
-    Get_Triangle_Material(tri, s.xs, s.ys, &m);
+    Get_Triangle_Material(tri, s.xs, s.ys, &s.m);
     double D[6];
-    const int code = wall_material_matrix(tri, m, update, D);
+    const int code = wall_material_matrix(tri, s.m, update, D);
     double xy[6];
     for (int i = 0; i < 3; ++i) {
         xy[2 * i] = tri->node[i]->x;
@@ -172,5 +174,6 @@ void Wall_Tri3_Results(FEM_TRIANGLE *tri)
             for (int f = 0; f < 3; ++f) u[3 * i + f] = Node_Displacement(tri->node[i], f, lc);
         FE_Membrane_Tri3_Stresses(&s.element, &s.material, u, 3, out, 3);
         for (int i = 0; i < 3; ++i) Add_Node_Results(tri->node[i], lc, out + 3 * i, 0, 3);
+        Keep_Wall_Sample(tri, s.m, lc, out);
     }
 }

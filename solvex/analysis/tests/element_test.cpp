@@ -6,6 +6,7 @@
 #include "solvex/analysis/femelem.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 
@@ -599,6 +600,139 @@ TEST_F(PlateTest, NodeShearsOfASimplySupportedSquareFollowNavier)
     // Measured: 4.5 % and 2.8 %.
     EXPECT_LT(worst[1], 0.04);
     EXPECT_LT(worst[1], worst[0]);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- wall node forces -------------------------------------------------------------------------
+
+// A wall strip on a jittered grid net loaded on its four edges by the tractions of an exact field
+// of in-plane forces (n_xx, n_yy, n_xy; no area load), held statically determinately at points 1
+// and 4. Every edge segment of the net is an input line of its own carrying the linear load with
+// the traction's resultant and first moment over it (so the nodal forces of a quadratic traction
+// are the consistent ones). The node forces are compared with the field at the nodes.
+class WallRecoveryTest : public SolveTest
+{
+protected:
+    using Field = std::array<double, 3> (*)(double x, double y);
+
+    // Largest node errors of the three forces at the inner and at the edge nodes, as shares of the
+    // largest exact value at the nodes.
+    struct NodeErrors {
+        double inner = 0.0, edge = 0.0;
+    };
+
+    NodeErrors run(GridNet g, Field field, const std::string &material)
+    {
+        // Edge nodes in counter-clockwise order from (0, 0), each made a point.
+        std::vector<int> ring;
+        for (int i = 0; i < g.nx; ++i) ring.push_back(g.node(i, 0));
+        for (int j = 0; j < g.ny; ++j) ring.push_back(g.node(g.nx, j));
+        for (int i = g.nx; i > 0; --i) ring.push_back(g.node(i, g.ny));
+        for (int j = g.ny; j > 0; --j) ring.push_back(g.node(0, j));
+        for (int n : ring) {
+            NetNode &node = g.nodes[size_t(n - 1)];
+            if (node.kind != 1) node = {node.x, node.y, 1, 10 + n, 0.0};
+        }
+        const size_t count = ring.size();
+        std::string lines = "LINES " + std::to_string(count) + "\n", loads = "LINELOADS " + std::to_string(count) + "\n";
+        char buf[200];
+        for (size_t k = 0; k < count; ++k) {
+            const NetNode &A = g.nodes[size_t(ring[k] - 1)], &B = g.nodes[size_t(ring[(k + 1) % count] - 1)];
+            snprintf(buf, sizeof buf, "%zu %d %d 0\n", k + 1, A.value, B.value);
+            lines += buf;
+            const double L = std::hypot(B.x - A.x, B.y - A.y), nx = (B.y - A.y) / L, ny = -(B.x - A.x) / L;
+            auto traction = [&](double s) {
+                const auto n = field(A.x + s * (B.x - A.x), A.y + s * (B.y - A.y));
+                return std::array<double, 2>{n[0] * nx + n[2] * ny, n[2] * nx + n[1] * ny};
+            };
+            const auto t0 = traction(0.0), th = traction(0.5), t1 = traction(1.0);
+            double start[2], end[2];
+            for (int c = 0; c < 2; ++c) {
+                const double m0 = (t0[c] + 4.0 * th[c] + t1[c]) / 6.0, m1 = (2.0 * th[c] + t1[c]) / 6.0;
+                start[c] = 4.0 * m0 - 6.0 * m1;
+                end[c] = 6.0 * m1 - 2.0 * m0;
+            }
+            snprintf(buf, sizeof buf, " 1 %zu 0 %.12g %.12g %.12g %.12g 0 0 0 0 0 0 0 0\n", k + 1, start[0], end[0], start[1],
+                     end[1]);
+            loads += buf;
+        }
+        write(".net", net_text(g.nodes, g.triangles));
+        write(".inp", "LOADCASES 1\nSYSTEM 2\n" + lines + "\nMATERIAL 1\n" + material + "\n\n" +
+                          "POINTSUPPORT 2\n 1 1e15 1e15 0 0 0 0\n 4 1e15 0 0 0 0 0\n\n" + loads);
+        NodeErrors e;
+        if (run_fem() != 1) {
+            ADD_FAILURE() << out;
+            return e;
+        }
+        double largest = 0.0;
+        for (const NetNode &n : g.nodes)
+            for (double v : field(n.x, n.y)) largest = std::max(largest, std::fabs(v));
+        for (const auto &[number, v] : area_results(1)) {
+            const NetNode &at = g.nodes[size_t(number - 1)];
+            const auto exact = field(at.x, at.y);
+            double &worst = at.kind == 3 ? e.inner : e.edge;
+            for (int c = 0; c < 3; ++c) worst = std::max(worst, std::fabs(v[3 + size_t(c)] - exact[size_t(c)]) / largest);
+        }
+        return e;
+    }
+};
+
+// Cross-laminated timber as a wall: E_x, E_y and G of the example's layup (kN/m2, t = 0.14 m),
+// and the same isotropic.
+const char *const CLT = " 1 1  2.4176e6 0 0.14 0.0 0.0 0 0 0.0 6e-06 6.0440e6 1.3269e5 0";
+const char *const ISOTROPIC = " 1 0  2.4176e6 0.2 0.14 0.0 0.0 0 0 0.0 6e-06";
+
+constexpr double STRIP_W = 4000.0, STRIP_H = 1000.0;
+
+std::array<double, 3> uniform_field(double, double)
+{
+    return {300.0, -200.0, 150.0};
+}
+
+// Cantilever held at x = 0 under the end shear V = 10 at x = W: n_xx = -V (W - x) e / I,
+// n_xy = V (c^2 - e^2) / (2 I), n_yy = 0 (e from mid-height, c = H / 2, I = H^3 / 12). The field
+// holds for any orthotropic material whose axes are x and y: its stress function has no
+// fourth derivative.
+std::array<double, 3> end_shear_field(double x, double y)
+{
+    const double V = 10.0, c = STRIP_H / 2.0, e = y - c, I = STRIP_H * STRIP_H * STRIP_H / 12.0;
+    return {-V * (STRIP_W - x) * e / I, 0.0, V * (c * c - e * e) / (2.0 * I)};
+}
+
+TEST_F(WallRecoveryTest, NodeForcesFollowClosedForms)
+{
+    // Measured worst errors as shares of the largest exact value (nets of 16 x 4 and 32 x 8
+    // cells, jittered), inner / edge nodes, against the nodes' plain means of their triangles'
+    // forces (the node values before the patch recovery) in brackets:
+    // - uniform forces: exact at every node (both);
+    // - end shear, orthotropic: 2.1 % and 1.8 % / 4.4 % and 2.3 % (9.1 % and 5.1 % / 25 % and 15 %);
+    // - end shear, isotropic: 2.2 % and 0.7 % / 3.7 % and 1.2 % (9.6 % and 5.2 % / 25 % and 15 %).
+    // The plain mean at an edge node is the field a third of a triangle inside: n_xx of the
+    // bending falls short there by its slope times that distance.
+    struct Case {
+        const char *name;
+        Field field;
+        const char *material;
+        double inner, edge;  // bounds at the finer net
+    };
+    const Case cases[] = {
+        {"uniform, orthotropic", uniform_field, CLT, 1e-6, 1e-6},
+        {"uniform, isotropic", uniform_field, ISOTROPIC, 1e-6, 1e-6},
+        {"end shear, orthotropic", end_shear_field, CLT, 0.025, 0.03},
+        {"end shear, isotropic", end_shear_field, ISOTROPIC, 0.01, 0.02},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeErrors e[2];
+        for (int n : {2, 4}) e[n / 4] = run(grid_net(STRIP_W, STRIP_H, 8 * n, 2 * n, 0.2), c.field, c.material);
+        EXPECT_LT(e[1].inner, c.inner);
+        EXPECT_LT(e[1].edge, c.edge);
+        // The finer net is no worse at the edges.
+        EXPECT_LE(e[1].edge, e[0].edge + 1e-9);
+    }
 }
 
 }  // namespace
