@@ -10,28 +10,32 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-std::vector<std::string> pvlSplitLines(const std::string &bytes)
+std::vector<std::string> pvlSplitLines(const char *bytes, size_t size)
 {
     std::vector<std::string> lines;
     size_t at = 0;
-    while (at < bytes.size()) {
-        size_t end = bytes.find('\n', at);
-        const bool last = end == std::string::npos;
-        if (last)
-            end = bytes.size();
-        std::string line = bytes.substr(at, std::min<size_t>(end - at, PvlDocument::MaxLineLength));
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(std::move(line));
+    while (at < size) {
+        const void *lf = std::memchr(bytes + at, '\n', size - at);
+        const size_t end = lf ? static_cast<size_t>(static_cast<const char *>(lf) - bytes) : size;
+        size_t length = std::min<size_t>(end - at, PvlDocument::MaxLineLength);
+        if (length > 0 && bytes[at + length - 1] == '\r')
+            --length;
+        lines.emplace_back(bytes + at, length);
         at = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> pvlSplitLines(const std::string &bytes)
+{
+    return pvlSplitLines(bytes.data(), bytes.size());
 }
 
 bool pvlKeywordLine(const std::string &line, std::string *word)
@@ -157,6 +161,69 @@ std::string trimmed(const std::string &s)
 }
 
 std::string dropBlank(const std::string &s) { return (!s.empty() && s[0] == ' ') ? s.substr(1) : s; }
+// The same, taking the line's storage.
+std::string dropBlank(std::string &&s)
+{
+    if (!s.empty() && s[0] == ' ')
+        s.erase(0, 1);
+    return std::move(s);
+}
+
+// The lines of at most max bytes of an open file, split as pvlSplitLines does; the bytes read
+// are added to counted. The file is read in pieces, twice: once to count its lines, so that the
+// list of lines is made at its size, and once to split them. A large list is so held once, as
+// its lines, and never besides as one block of bytes or a list grown by copies.
+std::vector<std::string> fileLines(QFile &f, qint64 max, long long *counted = nullptr)
+{
+    constexpr qint64 kPiece = 1 << 20;
+    const qint64 start = f.pos();
+    size_t count = 0;
+    qint64 left = max, bytes = 0;
+    QByteArray piece;
+    char last = '\n';
+    while (left > 0 && !(piece = f.read(std::min(kPiece, left))).isEmpty()) {
+        left -= piece.size();
+        bytes += piece.size();
+        count += static_cast<size_t>(std::count(piece.cbegin(), piece.cend(), '\n'));
+        last = piece.back();
+    }
+    if (counted)
+        *counted += bytes;
+    std::vector<std::string> lines;
+    lines.reserve(count + (last != '\n' ? 1 : 0));
+    if (!f.seek(start))
+        return lines;
+    std::string line;  // the line read so far, cut at MaxLineLength
+    bool open = false;  // bytes of a line are read and its end is not
+    left = bytes;
+    while (left > 0 && !(piece = f.read(std::min(kPiece, left))).isEmpty()) {
+        left -= piece.size();
+        const char *at = piece.constData();
+        const char *const end = at + piece.size();
+        while (at < end) {
+            const char *lf = static_cast<const char *>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+            const char *stop = lf ? lf : end;
+            const size_t room = PvlDocument::MaxLineLength - line.size();
+            line.append(at, std::min(room, static_cast<size_t>(stop - at)));
+            open = true;
+            at = stop;
+            if (!lf)
+                break;
+            ++at;
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(std::move(line));
+            line = std::string();
+            open = false;
+        }
+    }
+    if (open) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
 
 bool isRecord(const std::string &kw)
 {
@@ -180,9 +247,10 @@ int valueLines(const std::string &kw)
 
 } // namespace
 
-// The state of one file's parse: its lines and the reading position.
+// The state of one file's parse: its lines and the reading position. A line taken goes to its
+// block (its storage moves there): the parse never takes a line twice.
 struct PvlCursor {
-    const std::vector<std::string> &lines;
+    std::vector<std::string> &lines;
     size_t i = 0;
     bool atEnd() const { return i >= lines.size(); }
     const std::string &cur() const { return lines[i]; }
@@ -192,7 +260,7 @@ struct PvlCursor {
     {
         if (atEnd() || atKeyword())
             return false;
-        out = lines[i++];
+        out = std::move(lines[i++]);
         return true;
     }
     // n numbers read token-wise over as many lines as they need (never across a keyword line).
@@ -238,11 +306,10 @@ bool PvlDocument::read(const QString &fileName, const QString &projectPath)
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = f.readAll();
+    std::vector<std::string> lines = fileLines(f, f.size());
     const QFileInfo info(fileName);
     m_chain = {info.canonicalFilePath()};
-    parse(pvlSplitLines(bytes.toStdString()), info.absolutePath(), 0,
-          fileName.toLocal8Bit().toStdString());
+    parse(lines, info.absolutePath(), 0, fileName.toLocal8Bit().toStdString());
     m_chain.clear();
     return true;
 }
@@ -250,7 +317,8 @@ bool PvlDocument::read(const QString &fileName, const QString &projectPath)
 void PvlDocument::readText(const std::string &bytes, const QString &baseDir, const QString &projectPath)
 {
     reset(projectPath);
-    parse(pvlSplitLines(bytes), baseDir.isEmpty() ? QDir::currentPath() : baseDir, 0, "(Text)");
+    std::vector<std::string> lines = pvlSplitLines(bytes);
+    parse(lines, baseDir.isEmpty() ? QDir::currentPath() : baseDir, 0, "(Text)");
 }
 
 void PvlDocument::include(const std::string &name, const QString &dir, int depth,
@@ -292,15 +360,13 @@ void PvlDocument::include(const std::string &name, const QString &dir, int depth
         return;
     }
     ++m_includedFiles;
-    const QByteArray bytes = f.read(MaxIncludedBytes - m_includedBytes + 1);
-    m_includedBytes += bytes.size();
+    std::vector<std::string> lines = fileLines(f, MaxIncludedBytes - m_includedBytes + 1, &m_includedBytes);
     m_chain.push_back(canonical);
-    parse(pvlSplitLines(bytes.toStdString()), info.absolutePath(), depth + 1,
-          path.toLocal8Bit().toStdString());
+    parse(lines, info.absolutePath(), depth + 1, path.toLocal8Bit().toStdString());
     m_chain.pop_back();
 }
 
-void PvlDocument::parse(const std::vector<std::string> &lines, const QString &dir, int depth,
+void PvlDocument::parse(std::vector<std::string> &lines, const QString &dir, int depth,
                         const std::string &file)
 {
     PvlCursor c{lines};
@@ -380,8 +446,9 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
                 b = std::move(rest);
                 continue;
             }
-            b.lines.push_back(keepBlank ? c.cur() : dropBlank(c.cur()));
-            ++c.i;
+            // the line is the block's now (a line of text is never read twice)
+            std::string &line = c.lines[c.i++];
+            b.lines.push_back(keepBlank ? std::move(line) : dropBlank(std::move(line)));
         }
     };
 
@@ -578,7 +645,7 @@ void PvlDocument::parse(const std::vector<std::string> &lines, const QString &di
             const std::string t = trimmed(line);
             if (t == "-1" || t == "0")
                 return;
-            out.push_back(line);
+            out.push_back(std::move(line));
         }
     };
 

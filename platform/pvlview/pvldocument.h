@@ -113,7 +113,8 @@ public:
     static constexpr long long MaxIncludedBytes = 32LL << 20;
 
 private:
-    void parse(const std::vector<std::string> &lines, const QString &dir, int depth,
+    // The lines taken into blocks are moved there (lines is left partly empty).
+    void parse(std::vector<std::string> &lines, const QString &dir, int depth,
                const std::string &file);
     void include(const std::string &name, const QString &dir, int depth, const std::string &file,
                  int line);
@@ -132,6 +133,7 @@ private:
 
 // Splits file bytes into lines: LF or CRLF, lines cut at PvlDocument::MaxLineLength.
 std::vector<std::string> pvlSplitLines(const std::string &bytes);
+std::vector<std::string> pvlSplitLines(const char *bytes, size_t size);
 // True for a keyword line: "#" followed by an upper-case letter; word receives the keyword.
 bool pvlKeywordLine(const std::string &line, std::string *word = nullptr);
 // The numbers of a line ("0x" hexadecimal as well); reading stops at the first token that is not

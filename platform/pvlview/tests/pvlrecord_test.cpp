@@ -212,4 +212,42 @@ TEST(PvlRecord, IncludedFiles)
     EXPECT_TRUE(doc.blocks().empty());
 }
 
+// A list read from a file (in pieces) is split into the same lines as from memory: CRLF and LF,
+// a line cut at the limit with a CR there, a line across the 1 MiB pieces, no LF at the end or
+// a lone CR there; as the main file and as an included one.
+TEST(PvlRecord, FileReadAsFromMemory)
+{
+    TempDir dir;
+    const QString root = QString::fromStdString(dir.path());
+    const std::string longLine = " " + std::string(PvlDocument::MaxLineLength - 2, 'x') + "\r" + std::string(50, 'y');
+    const std::string cases[] = {
+        "",
+        para(" eins\r\n zwei\n"),
+        para(longLine + "\r\n danach\n"),
+        para(" " + std::string((1 << 20) - 30, 'z') + "\n " + std::string(70000, 'w') + "\n"),
+        para(" ohne Ende\n") + "#SHOWPARA\n0x0\n4\n-1\n letzte",
+        para(" vor CR\n") + "\r",
+    };
+    for (const std::string &bytes : cases) {
+        QFile f(root + "/list.pvl");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        f.close();
+        QFile m(root + "/main.pvl");
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        m.write("#INCLUDE\nlist.pvl\n");
+        m.close();
+        Laid memory(bytes);
+        for (const char *name : {"/list.pvl", "/main.pvl"}) {
+            Laid file;
+            ASSERT_TRUE(file.doc.read(root + name));
+            file.build();
+            ASSERT_EQ(file.doc.blocks().size(), memory.doc.blocks().size()) << name;
+            for (size_t i = 0; i < memory.doc.blocks().size(); ++i)
+                EXPECT_EQ(file.doc.blocks()[i].lines, memory.doc.blocks()[i].lines) << name << " " << i;
+            EXPECT_EQ(file.layout->dump(), memory.layout->dump()) << name;
+        }
+    }
+}
+
 } // namespace
