@@ -525,7 +525,6 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 TEST_P(JointVerdictTest, DoesNotFollowTheNet)
 {
     const VerdictCase &c = GetParam();
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = openWithDrawnJoint(c.button, c.fastener);
     ASSERT_EQ(meba95_data.joints.size(), 1);

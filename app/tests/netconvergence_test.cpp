@@ -83,7 +83,6 @@ void expectConverged(const MEBA95_KOLP &kolp, const std::vector<ConvergedValue> 
 // 0.369 mm. Every value within 3 % of the converged one, in both unit systems.
 TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_EQ(meba95_data.kolp.density, 2.0);
@@ -122,7 +121,6 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 // on the unsafe side). Every value within 5 % of the converged one, in both unit systems.
 TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     auto *force = new KOLP_SINGLELOAD(1000.0, -1400.0, 1);
@@ -158,7 +156,6 @@ TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
 // door, -43.96 at the default against -45.22, -45.79 -> -46.3 kN/m (5.1 % low).
 TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     qDeleteAll(meba95_data.openings);
