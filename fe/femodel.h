@@ -90,11 +90,6 @@ struct FeNetRefinement {
     QList<Ring> forceRings;             // written with the check points (SIZEPLACES)
 };
 
-// Whether the analysis input refines the net along lines (netRefinement); on unless a test suite
-// whose subject is not the net switches it off to keep its many calculations small.
-bool netRefinementAlongLines();
-void setNetRefinementAlongLines(bool on);
-
 // A copy of the polygon, its points in reverse order when asked.
 QPolygonF polygonCopy(const QPolygonF &polygon, bool reverse);
 

@@ -109,26 +109,12 @@ double estimatedNodes(double area, const QList<double> &lengths, const QList<dou
     return 2.0 / std::sqrt(3.0) * (area / (interior * interior) + band);
 }
 
-bool refineAlongLines = true;
-
 }  // namespace
-
-bool netRefinementAlongLines()
-{
-    return refineAlongLines;
-}
-
-void setNetRefinementAlongLines(bool on)
-{
-    refineAlongLines = on;
-}
 
 FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
 {
     using R = FeNetRefinement;
     FeNetRefinement r;
-    if (!refineAlongLines)
-        return r;
     KOLP_AUFBAU L{};
     if (const KOLP_AUFBAU *active = d.wall.aufbau())
         L = *active;

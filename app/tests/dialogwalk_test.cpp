@@ -273,7 +273,8 @@ protected:
         return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() == failures;
     }
 
-    // A fresh component folder with the example opened, calculated and saved again.
+    // The component folder put back to the files openCalculatedExample saved and the component
+    // opened again with the results it saved (the calculation is not made again).
     void reopenCalculatedExample()
     {
         w.reset();
@@ -284,9 +285,18 @@ protected:
         resetNewElementPlacement();
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.path() + QLatin1Char('/') + name);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/data/nachweis.def"),
-                                dir.path() + "/nachweis.def"));
-        openCalculatedExample();
+        run = std::make_unique<ShippedExampleRun>(dir.path());
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            QFile file(dir.path() + QLatin1Char('/') + f.key());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << f.key().toStdString();
+            ASSERT_EQ(file.write(f.value()), f.value().size());
+        }
+        w = open();
+        w->resize(1400, 900);
+        w->show();
+        ASSERT_FALSE(w->isWindowModified());
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        ASSERT_EQ(appResultList.size(), buffers);
     }
 
     std::unique_ptr<ShippedExampleRun> run;

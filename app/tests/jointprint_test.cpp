@@ -178,6 +178,9 @@ struct BoardCase {
     double unitSystems;
     double cmn;  // the automatic c_m,n by hand [kNm/m]
     double cmm;  // the automatic c_m,m by hand [kNm/m]
+    // The boards govern at the top end of the joint, on the loaded edge, not where a force runs
+    // along the joint.
+    bool governsAtTheLoadedEdge = false;
 };
 
 class JointPrintTest : public WindowTest {
@@ -379,7 +382,15 @@ void JointPrintTest::designedJointInThePrintList(const BoardCase &c)
         ASSERT_EQ(v.size(), 9u) << tables[1].lines[0];
         EXPECT_NEAR(v[0], c.acrossShare * joint->boardResult.forces.pl, 0.005);
         EXPECT_NEAR(v[5], 1000.0 * std::fabs(v[0]) / area, 0.006);
-        EXPECT_GT(v[5], 0.0);
+        std::printf("units %d: board U_b %.4f at s %.1f mm, p_l %.4f kN/m, p_m %.4f kN/m\n", units,
+                    board.boardUtilisation, board.station, board.forces.pl, board.forces.pm);
+        if (c.governsAtTheLoadedEdge) {
+            // The force along the joint is 0 at the top edge, which is loaded across it alone.
+            EXPECT_LT(board.station, 50.0);
+            EXPECT_NEAR(board.forces.pl, 0.0, 0.05);
+        } else {
+            EXPECT_GT(v[5], 0.0);
+        }
         EXPECT_NEAR(v[7], v[5] / v[3], 0.006);
         EXPECT_NEAR(v[8], board.boardUtilisation, 0.0005);
 
@@ -462,12 +473,14 @@ TEST_F(JointPrintTest, BoardOnTheUpperFace)
                                  &MEBA95_DATA::printSpliceBoardCheck, 1.0, 0.005, 38.12, 4.32});
 }
 
-// Each of the two boards carries half of the across force.
+// Each of the two boards carries half of the across force. Halved, the force along the joint
+// (p_l -5.96 kN/m at s = 1941 mm, which governs one board) yields to the across force the boards
+// take at the loaded top edge (p_m -6.97 kN/m at s = 5 mm, U_b 0.141), where p_l is 0.
 TEST_F(JointPrintTest, BoardsOnBothFaces)
 {
     designedJointInThePrintList({&Ui_FugeItemDialog::rbDeckBeidseitg, FUGE_STOSSBRETT_BEIDSEITIG, kTwoBoards,
                                  kOneBoard, &MEBA95_DATA::printFastenerCheckBoardsBothSides,
-                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.005, 76.25, 11425.92});
+                                 &MEBA95_DATA::printSpliceBoardsCheck, 0.5, 0.005, 76.25, 11425.92, true});
 }
 
 namespace {
@@ -525,7 +538,6 @@ class JointVerdictTest : public JointPrintTest, public ::testing::WithParamInter
 TEST_P(JointVerdictTest, DoesNotFollowTheNet)
 {
     const VerdictCase &c = GetParam();
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = openWithDrawnJoint(c.button, c.fastener);
     ASSERT_EQ(meba95_data.joints.size(), 1);

@@ -1,7 +1,6 @@
 // Test entry of the app library: one QApplication for all tests, offscreen unless the
 // caller chose a platform (test discovery runs without the test environment). The GL driver
 // stays loaded for the leak check of the entry that draws the result views.
-#include "fe/femodel.h"
 #include "testdata/support/keepgldriver.h"
 
 #include <QApplication>
@@ -10,9 +9,6 @@
 
 int main(int argc, char **argv)
 {
-    // The window's tests calculate the example again and again for what they show, print and
-    // keep; the net along its lines is the subject of the tests that switch the refinement on.
-    setNetRefinementAlongLines(false);
     // The display entry draws the result views with VTK.
     keepSoftwareGlDriverLoaded();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -86,7 +86,6 @@ void expectConverged(const MEBA95_KOLP &kolp, const std::vector<ConvergedValue> 
 // 3 % of the converged one, in both unit systems.
 TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_EQ(meba95_data.kolp.density, 2.0);
@@ -125,7 +124,6 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
 // on the unsafe side). Every value within 5 % of the converged one, in both unit systems.
 TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     auto *force = new KOLP_SINGLELOAD(1000.0, -1400.0, 1);
@@ -162,7 +160,6 @@ TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
 // -45.82 kN/m. Every value within 5 % of the converged one, in both unit systems.
 TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
 {
-    const NetRefinedAlongLines refined;
     ShippedExampleRun run(dir.path());
     auto w = open();
     qDeleteAll(meba95_data.openings);

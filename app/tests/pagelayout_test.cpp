@@ -433,10 +433,13 @@ TEST_F(WholeList, TheJointsVerdictDoesNotFollowTheNet)
 
 // The full list's joint at 100 mm and at 1400 mm between its screws: the board, continuous along
 // the joint, is rated at every node of the joint with the analysis's values there, so that it
-// finds the same governing place and forces whatever the spacing. There the shear along the
-// joint governs (p_l and the rows' couple of m_n over the net section per metre, which loses the
-// fasteners' holes, more of them at 100 mm): the same shear force, tau in the ratio of the net
-// sections.
+// finds the same governing place and forces whatever the spacing. The shear (p_l and the rows'
+// couple of m_n over the net section per metre, which loses the fasteners' holes, more of them at
+// 100 mm) is the same force, tau in the ratio of the net sections; the force along the joint over
+// the board's section along it (U_sigma,2) does not depend on the spacing. At the program's net the
+// rigid joint's moment about the normal is about 0 (a membrane carries no moment about its normal
+// across a line; an unrefined net gave 1.99 kNm/m at the foot, where the shear then governed) and
+// U_sigma,2 governs: 0.442 at s = 1941 mm (p_l -5.95 kN/m) at either spacing.
 TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
 {
     if (!pdflayout::toolsPresent())
@@ -462,9 +465,12 @@ TEST_F(WholeList, TheBoardIsRatedAlikeAtEitherSpacing)
     EXPECT_NEAR(close.forces.mn, wide.forces.mn, 1e-6);
     EXPECT_NEAR(close.boardShear2, wide.boardShear2, 1e-9);
     EXPECT_NEAR(close.tau2 * closeArea, wide.tau2 * wideArea, 1e-9 * close.tau2 * closeArea);
-    EXPECT_NEAR(close.tauUtilisation, close.boardUtilisation, 1e-12);
-    EXPECT_NEAR(close.boardUtilisation * closeArea, wide.boardUtilisation * wideArea,
-                1e-9 * close.boardUtilisation * closeArea);
+    EXPECT_NEAR(close.tauUtilisation * closeArea, wide.tauUtilisation * wideArea,
+                1e-9 * close.tauUtilisation * closeArea);
+    EXPECT_GT(close.tauUtilisation, wide.tauUtilisation);
+    EXPECT_NEAR(close.sigmaUtilisation2, wide.sigmaUtilisation2, 1e-12);
+    EXPECT_NEAR(close.boardUtilisation, close.sigmaUtilisation2, 1e-12);
+    EXPECT_NEAR(wide.boardUtilisation, wide.sigmaUtilisation2, 1e-12);
 }
 
 namespace {

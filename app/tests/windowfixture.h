@@ -77,13 +77,6 @@ inline void keepTitledBox(QStringList *boxes, const char *picture = nullptr)
     });
 }
 
-// The net refined along the panel's lines, as the program makes it, while it lives (the
-// window's tests calculate without it unless their subject is the net).
-struct NetRefinedAlongLines {
-    NetRefinedAlongLines() { setNetRefinementAlongLines(true); }
-    ~NetRefinedAlongLines() { setNetRefinementAlongLines(false); }
-};
-
 // Copies the shipped example wall into folder and makes it the component as the run command
 // "kolpsapp <folder>/wand 0 0" does, with EXEC naming folder while it starts (EXEC is put back
 // afterwards). False when a file cannot be copied.
