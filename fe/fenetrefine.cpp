@@ -219,11 +219,14 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
     for (const KOLP_WAND_NW_VERF_PLATTE_POINT &p : d.wall.plattePoints)
         r.places.append(QPointF(p.x, p.y));
     r.placeRadius = interiorSpan / 3.0;
-    // The places where a concentrated force enters the panel in the calculated mode: point loads
-    // and point supports (a beam's end hands its force over along the beam's own stiffness).
+    // The places where a concentrated force enters the panel in the calculated mode: point loads,
+    // point supports and a beam crossing a joint, where the beam's force passes the joint through
+    // the one node the beam and the joint's springs share (a beam's end hands its force over along
+    // the beam's own stiffness).
     QList<QPointF> forces;
     for (const FeSingularPoint &p : singularPoints(d))
-        if ((p.kind == FeSingularPoint::PointLoad || p.kind == FeSingularPoint::PointSupport) &&
+        if ((p.kind == FeSingularPoint::PointLoad || p.kind == FeSingularPoint::PointSupport ||
+             p.kind == FeSingularPoint::BeamCrossing) &&
             singularInCalculationMode(d, p))
             forces.append(QPointF(p.x, p.y));
     const double ratingDistance = singularRatingDistance(d);

@@ -116,19 +116,15 @@ std::string labelValues(const std::string &list, const std::string &name)
 // circle, the last step 0.05 %). The converged verdict: U_f 7.07, U_b 8.53 (within 1 % of the
 // extrapolations of both sequences).
 //
-// The verdict is within 5 % of that where the net has elements of at most an eighth of the
-// panel's thickness (12.5 mm) along the joint at the circle: density 1 (12.5 mm, U_f +3.2 %), 8
-// and 16. Densities 2 and 4 grade the net from the crossing's own size to 20.8 and 17.5 mm there and
-// read U_f +9.3 % and +5.3 % (U_b +9.1 % and +5.5 %); refined as a point load is, the crossing gives U_f 7.173 / 7.097 / 7.059
-// / 7.063 and U_b 8.649 / 8.561 / 8.518 / 8.522 at densities 1 / 2 / 4 / 8. Such a net is held to
-// the 5 %; a coarser one is reported and the test skipped.
+// Before the net was held around the crossing as around a point load, densities 2 and 4 graded
+// the net to 20.8 and 17.5 mm along the joint at the circle and read U_f +9.3 % and +5.3 % (U_b
+// +9.1 % and +5.5 %). Every density within 5 % of the converged verdict.
 TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
 {
     const double r = singularRatingDistance(d);
     ASSERT_DOUBLE_EQ(r, 100.0);
     const double crossing = 1400.0;
     const double convergedUf = 7.07, convergedUb = 8.53;
-    std::string coarse;
     for (double density : {1.0, 2.0, 4.0, 8.0, 16.0}) {
         SCOPED_TRACE(density);
         ASSERT_NO_FATAL_FAILURE(runAt(density));
@@ -157,16 +153,8 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
         EXPECT_NEAR(b.forces.pm, 1.35 * circle, 1e-5 * std::fabs(circle));
         EXPECT_GE(b.station, crossing - r - 1e-6);
         EXPECT_LE(b.station, crossing + r + 1e-6);
-        if (element <= r / 8.0 + 0.01) {
-            EXPECT_NEAR(f.fastenerUtilisation, convergedUf, 0.05 * convergedUf);
-            EXPECT_NEAR(b.boardUtilisation, convergedUb, 0.05 * convergedUb);
-        } else {
-            char text[200];
-            std::snprintf(text, sizeof text, " density %.0f (element %.1f mm): U_f %+.1f %%, U_b %+.1f %%;", density,
-                          element, 100.0 * (f.fastenerUtilisation / convergedUf - 1.0),
-                          100.0 * (b.boardUtilisation / convergedUb - 1.0));
-            coarse += text;
-        }
+        EXPECT_NEAR(f.fastenerUtilisation, convergedUf, 0.05 * convergedUf);
+        EXPECT_NEAR(b.boardUtilisation, convergedUb, 0.05 * convergedUb);
 
         if (density == 2.0) {
             // The print list: the joint's force diagrams show p_m no larger than the field on the
@@ -198,9 +186,6 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
                 EXPECT_NE(joints.find(part, head), std::string::npos) << part;
         }
     }
-    // The net's sizing does not yet refine a beam's crossing of a joint out to its circle.
-    if (!coarse.empty())
-        GTEST_SKIP() << "net coarser than r / 8 = 12.5 mm along the joint at the crossing's circle:" << coarse;
 }
 
 // Two load cases, rated under their combination: LC1 the tension on the upper half of the wall's
