@@ -13,8 +13,10 @@
 #include "model/kolpdata.h"
 #include "model/kolploads.h"
 #include "model/kolprecords.h"
+#include "platform/orvowin/pvlview.h"
 #include "print/print02.h"
 #include "testdata/support/jointrecord.h"
+#include "testdata/support/keptpictures.h"
 
 #include <QFile>
 
@@ -184,6 +186,14 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
             EXPECT_NE(joints.find("Kreuzung von Stab", head), std::string::npos);
             for (const char *part : {"bewertet im Abstand", "(Dicke des Aufbaus)", "vom Mittelpunkt"})
                 EXPECT_NE(joints.find(part, head), std::string::npos) << part;
+            // The list as a PDF for a human to read, when pictures are kept.
+            const QString kept = keptPicturePath(QStringLiteral("beamjoint.pdf"));
+            if (!kept.isEmpty()) {
+                EXPECT_EQ(Pvl_Write_Pdf(QFile::encodeName(component_base).constData(),
+                                        QFile::encodeName(pvl_file_name).constData(),
+                                        QFile::encodeName(kept).constData()),
+                          1);
+            }
         }
     }
 }
