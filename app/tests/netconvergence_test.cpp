@@ -64,6 +64,19 @@ void expectConverged(const MEBA95_KOLP &kolp, const std::vector<ConvergedValue> 
     }
 }
 
+// Calculates the open component at the default net density 2 in kN and m, then in N and mm, and
+// holds the table's values to their converged ones in each.
+void expectConvergedInBothUnitSystems(MainWindow &w, const std::vector<ConvergedValue> &table, double share)
+{
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        meba95_data.unitsKNm = knm;
+        calculateAtNetDensity(w, 2.0);
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        expectConverged(meba95_data.kolp, table, share);
+    }
+}
+
 } // namespace
 
 // The example wall (4000 x 2800 mm, the window 1200 x 1200 mm, the foot held, 20 kN/m on the top
@@ -89,26 +102,19 @@ TEST_F(WindowTest, TheExampleAtTheDefaultNetGivesTheConvergedField)
     ShippedExampleRun run(dir.path());
     auto w = open();
     ASSERT_EQ(meba95_data.kolp.density, 2.0);
-    for (int knm : {1, 0}) {
-        SCOPED_TRACE(knm);
-        meba95_data.unitsKNm = knm;
-        calculateAtNetDensity(*w, 2.0);
-        ASSERT_TRUE(meba95_data.calc_state & 0x10);
-        const MEBA95_KOLP &kolp = meba95_data.kolp;
-        // The node records hold u_x, u_y, |u| in mm, the rotation, n_xx, n_yy, n_xy in kN/m = N/mm
-        // in both unit systems. The analysis ran with E / 1.3 ("Lastfälle Emod durch gamma") and
-        // the reader divides the displacements by 1.3 again: the converged 0.431 mm is 0.3315 mm.
-        ASSERT_TRUE(meba95_data.emodByGamma);
-        expectConverged(kolp,
-                        {{"n_xx top edge above the window", 0.0, -1400.0, 4, -48.92, "kN/m"},
-                         {"n_xx 110 mm below", 0.0, -1290.0, 4, -18.08, "kN/m"},
-                         {"n_yy top edge at x = 1000 mm", 1000.0, -1400.0, 5, -20.00, "kN/m"},
-                         {"n_xx top edge at x = 1000 mm", 1000.0, -1400.0, 4, 12.82, "kN/m"},
-                         {"|n_xy| at the check point", -500.0, -1000.0, 6, 11.25, "kN/m", 1.0},
-                         {"n_yy at the check point", -500.0, -1000.0, 5, -15.95, "kN/m"},
-                         {"u_y top edge above the window", 0.0, -1400.0, 1, 0.4310, "mm", 1.3}},
-                        0.03);
-    }
+    // The node records hold u_x, u_y, |u| in mm, the rotation, n_xx, n_yy, n_xy in kN/m = N/mm
+    // in both unit systems. The analysis runs with E / 1.3 ("Lastfälle Emod durch gamma") and
+    // the reader divides the displacements by 1.3 again: the converged 0.431 mm is 0.3315 mm.
+    ASSERT_TRUE(meba95_data.emodByGamma);
+    expectConvergedInBothUnitSystems(*w,
+                                     {{"n_xx top edge above the window", 0.0, -1400.0, 4, -48.92, "kN/m"},
+                                      {"n_xx 110 mm below", 0.0, -1290.0, 4, -18.08, "kN/m"},
+                                      {"n_yy top edge at x = 1000 mm", 1000.0, -1400.0, 5, -20.00, "kN/m"},
+                                      {"n_xx top edge at x = 1000 mm", 1000.0, -1400.0, 4, 12.82, "kN/m"},
+                                      {"|n_xy| at the check point", -500.0, -1000.0, 6, 11.25, "kN/m", 1.0},
+                                      {"n_yy at the check point", -500.0, -1000.0, 5, -15.95, "kN/m"},
+                                      {"u_y top edge above the window", 0.0, -1400.0, 1, 0.4310, "mm", 1.3}},
+                                     0.03);
     w.reset();
     dropExampleChecks();
 }
@@ -130,18 +136,11 @@ TEST_F(WindowTest, APointLoadOnTheTopEdgeAtTheDefaultNetGivesTheConvergedField)
     force->fy = 30.0;  // kN, pressing on the edge
     force->loadCase = meba95_data.lineLoads.value(0) ? meba95_data.lineLoads[0]->loadCase : 1;
     meba95_data.singleLoads << force;
-    for (int knm : {1, 0}) {
-        SCOPED_TRACE(knm);
-        meba95_data.unitsKNm = knm;
-        calculateAtNetDensity(*w, 2.0);
-        ASSERT_TRUE(meba95_data.calc_state & 0x10);
-        const MEBA95_KOLP &kolp = meba95_data.kolp;
-        expectConverged(kolp,
-                        {{"n_yy 300 mm below the load", 1000.0, -1100.0, 5, -243.9, "kN/m"},
-                         {"n_yy 500 mm below the load", 1000.0, -900.0, 5, -158.1, "kN/m"},
-                         {"n_yy 800 mm below the load", 1000.0, -600.0, 5, -112.2, "kN/m"}},
-                        0.05);
-    }
+    expectConvergedInBothUnitSystems(*w,
+                                     {{"n_yy 300 mm below the load", 1000.0, -1100.0, 5, -243.9, "kN/m"},
+                                      {"n_yy 500 mm below the load", 1000.0, -900.0, 5, -158.1, "kN/m"},
+                                      {"n_yy 800 mm below the load", 1000.0, -600.0, 5, -112.2, "kN/m"}},
+                                     0.05);
     w.reset();
     dropExampleChecks();
 }
@@ -167,22 +166,15 @@ TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
     meba95_data.openings << new KOLP_LOCH(-400.0, -700.0, 800.0, 2200.0, 1);
     for (KOLP_LINESUPPORT *s : meba95_data.lineSupports)
         s->cutWithOpenings = 1;
-    for (int knm : {1, 0}) {
-        SCOPED_TRACE(knm);
-        meba95_data.unitsKNm = knm;
-        calculateAtNetDensity(*w, 2.0);
-        ASSERT_TRUE(meba95_data.calc_state & 0x10);
-        ASSERT_EQ(meba95_data.openings.size(), 1);
-        EXPECT_TRUE(meba95_data.openings[0]->onEdge);
-        const MEBA95_KOLP &kolp = meba95_data.kolp;
-        expectConverged(kolp,
-                        {{"n_yy at the jamb", 400.0, -400.0, 5, -73.8, "kN/m"},
-                         {"n_yy in the pier", 700.0, 0.0, 5, -29.7, "kN/m"},
-                         {"n_xx above the door's head", 0.0, -800.0, 4, 9.35, "kN/m"},
-                         {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6, "kN/m"},
-                         {"n_xx at the top edge above the door", 0.0, -1400.0, 4, -46.3, "kN/m"}},
-                        0.05);
-    }
+    expectConvergedInBothUnitSystems(*w,
+                                     {{"n_yy at the jamb", 400.0, -400.0, 5, -73.8, "kN/m"},
+                                      {"n_yy in the pier", 700.0, 0.0, 5, -29.7, "kN/m"},
+                                      {"n_xx above the door's head", 0.0, -800.0, 4, 9.35, "kN/m"},
+                                      {"n_xx below the top edge", 0.0, -1300.0, 4, -12.6, "kN/m"},
+                                      {"n_xx at the top edge above the door", 0.0, -1400.0, 4, -46.3, "kN/m"}},
+                                     0.05);
+    ASSERT_EQ(meba95_data.openings.size(), 1);
+    EXPECT_TRUE(meba95_data.openings[0]->onEdge);
     w.reset();
     dropExampleChecks();
 }
