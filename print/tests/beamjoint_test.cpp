@@ -127,6 +127,7 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
     ASSERT_DOUBLE_EQ(r, 100.0);
     const double crossing = 1400.0;
     const double convergedUf = 7.07, convergedUb = 8.53;
+    double defaultUf = 0.0, defaultUb = 0.0;  // at density 2, in kN and m
     for (double density : {1.0, 2.0, 4.0, 8.0, 16.0}) {
         SCOPED_TRACE(density);
         ASSERT_NO_FATAL_FAILURE(runAt(density));
@@ -159,6 +160,8 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
         EXPECT_NEAR(b.boardUtilisation, convergedUb, 0.05 * convergedUb);
 
         if (density == 2.0) {
+            defaultUf = f.fastenerUtilisation;
+            defaultUb = b.boardUtilisation;
             // The print list: the joint's force diagrams show p_m no larger than the field on the
             // circle (1.35 x p_m), and say how the crossing is rated, with the text of the panel's
             // singular places.
@@ -196,6 +199,13 @@ TEST_F(BeamAcrossJoint, JointIsRatedOnTheCrossingsCircle)
             }
         }
     }
+    // The same verdict in N and mm at the default density.
+    d.unitsKNm = 0;
+    ASSERT_NO_FATAL_FAILURE(runAt(2.0));
+    std::printf("N and mm, density 2: U_f %.4f, U_b %.4f (kN and m: %.4f, %.4f)\n",
+                joint->fastenerResult.fastenerUtilisation, joint->boardResult.boardUtilisation, defaultUf, defaultUb);
+    EXPECT_NEAR(joint->fastenerResult.fastenerUtilisation, defaultUf, 1e-3 * defaultUf);
+    EXPECT_NEAR(joint->boardResult.boardUtilisation, defaultUb, 1e-3 * defaultUb);
 }
 
 // Two load cases, rated under their combination: LC1 the tension on the upper half of the wall's
