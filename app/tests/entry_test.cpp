@@ -272,9 +272,19 @@ void expectUtilisationByHand(const APP_Result_Buffer &area, const APP_Result_Buf
     EXPECT_NEAR(program, hand, 0.02 * hand) << "node " << node;
 }
 
+// The launcher that runs a command under an X server of its own; empty when there is no Xvfb.
+QString xvfbLauncher()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        return {};
+    return QStringLiteral(KOLPS_SOURCE_DIR "/cmake/xvfb-test.sh");
+}
+
 // Starts kolpsexample on the component "wand" in folder: the program folders, the shipped data
 // and folder as user and temporary folder; picture and print-list paths follow the component's
-// arguments. Without a display it runs under xvfb-run. Under the sanitizer Mesa's software
+// arguments. Without a display it runs under an X server of its own, started by the tests'
+// launcher cmake/xvfb-test.sh, whose exit code is the program's own: xvfb-run ends with 5 when it
+// cannot remove its scratch folder at the end, which would hide the program's code. Under the sanitizer Mesa's software
 // renderer leaves two blocks behind when it is unloaded with the child's GL display, in frames
 // without a module name that no suppression can match: the child runs without the leak check
 // (memory errors still end it with a failure).
@@ -294,10 +304,8 @@ void startExampleRun(QProcess &p, const QString &folder, const QStringList &outp
     QStringList args = {QStringLiteral(KOLPS_PROGRAM_DIR "/kolpsexample"), folder + QStringLiteral("/wand"),
                         QStringLiteral("0"), QStringLiteral("0")};
     args += outputs;
-    if (qgetenv("DISPLAY").isEmpty()) {
-        args.prepend(QStringLiteral("-a"));
+    if (qgetenv("DISPLAY").isEmpty())
         args.prepend(xvfb);
-    }
     const QString program = args.takeFirst();
     p.start(program, args);
 }
@@ -1041,10 +1049,10 @@ TEST_F(WindowTest, ShippedExampleSupportDiagrams)
 // of its results and writes the print list as a PDF file whose text holds the result chapters.
 TEST(Entry, ExampleRunWritesThePrintListAsPdf)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xvfb = xvfbLauncher();
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty() || (qgetenv("DISPLAY").isEmpty() && xvfb.isEmpty()))
-        GTEST_SKIP() << "needs pdftotext and a display or xvfb-run";
+        GTEST_SKIP() << "needs pdftotext and a display or Xvfb";
     QTemporaryDir dir;
     for (const char *name : {"wand_00.inp", "wand.kvt"})
         ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/") + QLatin1String(name),
@@ -1108,9 +1116,9 @@ TEST(Entry, ExampleRunWritesThePrintListAsPdf)
 // writes the message to standard error and ends at once with code 3.
 TEST(Entry, ExampleRunEndsOnAModalMessage)
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    const QString xvfb = xvfbLauncher();
     if (qgetenv("DISPLAY").isEmpty() && xvfb.isEmpty())
-        GTEST_SKIP() << "needs a display or xvfb-run";
+        GTEST_SKIP() << "needs a display or Xvfb";
     QTemporaryDir dir;
     ASSERT_TRUE(QFile::copy(QStringLiteral(KOLPS_SOURCE_DIR "/examples/wand/wand.kvt"),
                             dir.filePath(QStringLiteral("wand.kvt"))));
