@@ -23,9 +23,11 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -313,9 +315,30 @@ void nodeContourPrint(FILE *file, ContourPictureSettings &settings, MEBA95_KOLP 
                 y[k] = (n->y - ymin) / s;
             }
         }
-        if (complete)
-            Fprintf_If_Open(Grafic_File, " 46 %.2f %.2f %.4f %.2f %.2f %.4f %.2f %.2f %.4f\n", x[0], y[0], v[0],
-                            x[1], y[1], v[1], x[2], y[2], v[2]);
+        if (complete) {
+            // The same text as printf's " %.2f %.2f %.4f" per corner, formatted here: a picture
+            // has one line per triangle, tens of thousands of them.
+            char line[400] = " 46";
+            char *at = line + 3, *const end = line + sizeof line - 1;
+            for (int k = 0; k < 3 && at; ++k)
+                for (const auto &[value, digits] : {std::pair<double, int>{x[k], 2}, {y[k], 2}, {v[k], 4}}) {
+                    *at++ = ' ';
+                    const std::to_chars_result r = std::to_chars(at, end, value, std::chars_format::fixed, digits);
+                    if (r.ec != std::errc()) {
+                        at = nullptr;
+                        break;
+                    }
+                    at = r.ptr;
+                }
+            if (at) {
+                *at++ = '\n';
+                *at = '\0';
+                Fprintf_If_Open(Grafic_File, "%s", line);
+            } else {
+                Fprintf_If_Open(Grafic_File, " 46 %.2f %.2f %.4f %.2f %.2f %.4f %.2f %.2f %.4f\n", x[0], y[0], v[0],
+                                x[1], y[1], v[1], x[2], y[2], v[2]);
+            }
+        }
     }
     Fprintf_If_Open(Grafic_File, " 4 %d\n", 1);
     Fprintf_If_Open(Grafic_File, " -1\n");

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -65,11 +66,17 @@ std::vector<double> pvlNumbers(const std::string &line, bool *finite, size_t *st
             ++end;
         if (end == at)
             break;
-        const std::string token = line.substr(at, end - at);
-        char *last = nullptr;
-        const double d = std::strtod(token.c_str(), &last);
-        if (last == token.c_str() || *last)
-            break;
+        // A plain decimal number (almost every token of a drawing) is read in place; anything
+        // else (a sign "+", "0x", "inf", a value out of range) goes through strtod as before.
+        double d = 0.0;
+        const std::from_chars_result fast = std::from_chars(line.data() + at, line.data() + end, d);
+        if (fast.ec != std::errc() || fast.ptr != line.data() + end) {
+            const std::string token = line.substr(at, end - at);
+            char *last = nullptr;
+            d = std::strtod(token.c_str(), &last);
+            if (last == token.c_str() || *last)
+                break;
+        }
         if (!std::isfinite(d) && finite)
             *finite = false;
         v.push_back(d);

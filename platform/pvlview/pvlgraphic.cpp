@@ -256,6 +256,7 @@ struct Drawer {
     double paper = 1;  // page cm per paper cm of the codes (below 1 in a shrunk box)
     State state;
     std::vector<State> stack;
+    std::vector<CodeLine> parsed;  // the block's code lines, read once by draw()
     // contours
     bool haveRange = false;
     double lo = 0, hi = 0;
@@ -406,7 +407,7 @@ struct Drawer {
         std::vector<double> v(c.numbers.begin() + std::min<size_t>(2, c.numbers.size()), c.numbers.end());
         ok = c.finite && n >= 0 && n <= 100000;
         while (ok && v.size() < static_cast<size_t>(2 * n) && i + 1 < block.codes.size()) {
-            const CodeLine more = splitCode(block.codes[i + 1]);
+            const CodeLine &more = parsed[i + 1];
             if (more.numbers.empty() || !more.rest.empty())
                 break;
             ++i;
@@ -696,9 +697,13 @@ struct Drawer {
 
     void draw()
     {
+        // Every line is read once: a contour picture has tens of thousands of them.
+        parsed.clear();
+        parsed.reserve(block.codes.size());
+        for (const std::string &l : block.codes)
+            parsed.push_back(splitCode(l));
         // the block's own value range, for contour triangles without a code 72
-        for (const std::string &l : block.codes) {
-            const CodeLine c = splitCode(l);
+        for (const CodeLine &c : parsed) {
             if (c.finite && c.numbers.size() >= 10 && c.numbers[0] == 46)
                 for (int k = 0; k < 3; ++k) {
                     ownLo = std::min(ownLo, c.numbers[3 + 3 * k]);
@@ -706,7 +711,7 @@ struct Drawer {
                 }
         }
         for (size_t i = 0; i < block.codes.size(); ++i) {
-            const CodeLine c = splitCode(block.codes[i]);
+            const CodeLine &c = parsed[i];
             if (c.numbers.empty()) {
                 if (!c.rest.empty())
                     log.once("unlesbare Zeichenzeile", c.rest);

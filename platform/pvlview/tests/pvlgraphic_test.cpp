@@ -86,6 +86,32 @@ protected:
     void SetUp() override { qputenv("DATA", KOLPS_SOURCE_DIR "/data"); }
 };
 
+// The numbers of a code line: plain decimals, a sign, hexadecimal, exponents, values out of range
+// and not finite, each read exactly as C's strtod reads it; reading stops at the first word.
+TEST(PvlNumbers, ReadAsStrtodReadsThemUpToTheFirstWord)
+{
+    const struct {
+        const char *line;
+        std::vector<double> numbers;
+        bool finite;
+        size_t stop;
+    } cases[] = {
+        {" 46 12.25 -0.50 0.1234", {46, 12.25, -0.5, 0.1234}, true, 22},
+        {"+3 0x10 -0x1p1 1.5e-3", {3, 16, -2, 0.0015}, true, 21},
+        {"1e999 -inf 2", {HUGE_VAL, -HUGE_VAL, 2}, false, 12},
+        {"7 12abc 8", {7}, true, 2},
+        {"  	", {}, true, 3},
+        {"0.1 0.2 0.3", {0.1, 0.2, 0.3}, true, 11},
+    };
+    for (const auto &c : cases) {
+        bool finite = !c.finite;
+        size_t stop = 99;
+        EXPECT_EQ(pvlNumbers(c.line, &finite, &stop), c.numbers) << c.line;
+        EXPECT_EQ(finite, c.finite) << c.line;
+        EXPECT_EQ(stop, c.stop) << c.line;
+    }
+}
+
 TEST_F(PvlGraphic, CodePointsMapIntoTheBoxByTheFrameDirections)
 {
     // box: left 2.5, top 1.5, 10 x 5 cm; the line from (1, 1) to (3, 2)
