@@ -13,6 +13,14 @@ const size_t kKeywordMax = 100;
 const int kValueSegmentSize = 511;
 const int kFixedSize = 512;
 
+// One byte of the stream. A reader's stream belongs to the one reader that opened it, so the
+// byte is taken without the stream's lock: the keyword finders read a result file of several
+// MB byte by byte, once per section they look for, and the lock per byte was most of their time.
+inline int readByte(FILE *fp)
+{
+    return getc_unlocked(fp);
+}
+
 bool isLineSpace(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -30,7 +38,7 @@ const size_t kTokenMax = 511;
 void dropRestOfLine(FILE *fp, int c)
 {
     while (c != EOF && c != '\n')
-        c = std::getc(fp);
+        c = readByte(fp);
 }
 
 // Reads one line of any length and parses up to n values from it with the given scanf
@@ -44,14 +52,14 @@ int readNumberLine(FILE *fp, const char *conversion, T *values, int n)
         return 0;
     int parsed = 0;
     int result = 0;
-    int c = fp != nullptr ? std::getc(fp) : EOF;
+    int c = fp != nullptr ? readByte(fp) : EOF;
     if (c != EOF) {
         result = 1;
         char token[kTokenMax + 1];
         bool parsing = n > 0;
         while (c != EOF && c != '\n' && parsing) {
             if (isTokenSpace(static_cast<char>(c))) {
-                c = std::getc(fp);
+                c = readByte(fp);
                 continue;
             }
             size_t length = 0;
@@ -61,7 +69,7 @@ int readNumberLine(FILE *fp, const char *conversion, T *values, int n)
                     token[length++] = static_cast<char>(c);
                 else
                     tooLong = true;
-                c = std::getc(fp);
+                c = readByte(fp);
             }
             token[length] = '\0';
             T value;
@@ -95,7 +103,7 @@ int skipLineSpace(FILE *fp)
 {
     int c;
     do
-        c = std::getc(fp);
+        c = readByte(fp);
     while (c != EOF && isLineSpace(c));
     return c;
 }
@@ -135,7 +143,7 @@ void Skip_Line(FILE *fp)
         return;
     int c;
     do
-        c = std::getc(fp);
+        c = readByte(fp);
     while (c != EOF && c != '\n');
 }
 
@@ -148,10 +156,10 @@ int Read_Text_Line(FILE *fp, char *buffer, int size)
         return 1;
     int stored = 0;
     int c;
-    while ((c = std::getc(fp)) != EOF && c != '\n') {
+    while ((c = readByte(fp)) != EOF && c != '\n') {
         if (c == '\r') {
             // A CR right before the LF (or the end of the file) is part of the line end.
-            int next = std::getc(fp);
+            int next = readByte(fp);
             if (next == '\n' || next == EOF)
                 break;
             std::ungetc(next, fp);
@@ -189,7 +197,7 @@ int Read_Bracketed_Name(FILE *fp, char *buffer)
     int stored = 0;
     int c = EOF;
     while (stored < KVT_NAME_SIZE - 1) {
-        c = std::getc(fp);
+        c = readByte(fp);
         if (c == EOF || c == KVT_NAME_CLOSE)
             break;
         buffer[stored++] = static_cast<char>(c);
@@ -198,7 +206,7 @@ int Read_Bracketed_Name(FILE *fp, char *buffer)
         // 99 bytes stored without their closing byte yet: the next byte is either the closing
         // byte or the hundredth byte of an over-long name; both are consumed, the rest of an
         // over-long name stays in the stream.
-        std::getc(fp);
+        readByte(fp);
     }
     buffer[stored] = '\0';
     return stored;
@@ -215,7 +223,7 @@ int Read_Bracketed_Text(FILE *fp, char *buffer)
         return -1;
     int stored = 0;
     while (stored < KVT_TEXT_SIZE - 1) {
-        int c = std::getc(fp);
+        int c = readByte(fp);
         if (c == EOF || c == KVT_NAME_CLOSE)
             break;
         buffer[stored++] = static_cast<char>(c);
@@ -238,7 +246,7 @@ int Find_Keyword_Line(FILE *fp, const char *keyword, int rewind_first)
         bool match = true;
         int c = EOF;
         while (compared < length) {
-            c = std::getc(fp);
+            c = readByte(fp);
             if (c == EOF)
                 return 0;
             if (c == '\n')
@@ -270,7 +278,7 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *value)
         // unfinished one and dropped the next line with it).
         size_t got = 0;
         int c;
-        while ((c = std::getc(fp)) != EOF && c != '\n')
+        while ((c = readByte(fp)) != EOF && c != '\n')
             if (got < sizeof segment - 1)
                 segment[got++] = static_cast<char>(c);
         if (got == 0 && c == EOF)
