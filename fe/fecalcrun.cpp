@@ -349,8 +349,10 @@ int MEBA95_DATA::cal_FEM_kolp(MEBA95_KOLP &, bool onlyLoad, bool, CALCULATION_MO
     // The in-plane pass of a folded plate follows the plate pass of the same run, which has
     // just removed the old files: the plate results it left must stay.
     const bool secondPass = calc_mode == CALC_FALTWERK && pass == CALC_SCHEIBE;
+    // The net meshex has just made stays: solvex takes it over when its key names the input
+    // written here (the same geometry, sizes and density) and makes it again otherwise.
     if (!onlyLoad && !secondPass)
-        deleteResultFiles();
+        deleteResultFiles(true, true);
 
     FILE *f = openFile(raw, "w");
     if (f == nullptr)

@@ -55,11 +55,15 @@ struct FeNetRefinement {
     static constexpr double standardDensity = 2.0;
     static constexpr double checkPointShare = 0.4;
     // The node budget follows from the memory the whole calculation may take: what it takes
-    // without a net and what every node adds (solver, result files, the check run's node
-    // records), measured on the example.
+    // without a net and what every node of the estimate adds (solver, result files, the check
+    // run's node records and the views). Measured over the whole calculation with its print list:
+    // the example, 15 308 nodes, 330 MB at its peak; a 12 x 3 m wall with four windows and three
+    // joints at density 8, 169 344 nodes, 1 659 MB: 8.6 kB per node above about 200 MB. The nets
+    // the generator makes have up to 1.4 times the nodes estimated for them (estimatedNodes), so
+    // an estimated node is counted at 12.5 kB.
     static constexpr double runMemory = 1.5e9;
     static constexpr double baseMemory = 0.25e9;
-    static constexpr double memoryPerNode = 50.0e3;
+    static constexpr double memoryPerNode = 12.5e3;
     static constexpr double nodeBudget = (runMemory - baseMemory) / memoryPerNode;
 
     double layerDepth = 0.0;            // depth of the field's layer along the finest line

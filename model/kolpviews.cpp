@@ -245,7 +245,7 @@ void unbindPrintScreens()
         }
 }
 
-int deleteResultFiles(bool jointResultFiles)
+int deleteResultFiles(bool jointResultFiles, bool keepNet)
 {
     unbindPrintScreens();
 
@@ -260,8 +260,11 @@ int deleteResultFiles(bool jointResultFiles)
         return 0;
 
     // The plate pass of a folded-plate run leaves its results in <fem base>1.fem.
-    for (const char *suffix : {".inp", ".net", ".fem", "1.fem"})
+    for (const char *suffix : {".inp", ".fem", "1.fem"})
         removeIfPresent(fem_base_name + QLatin1String(suffix));
+    if (!keepNet)
+        for (const char *suffix : {".net", ".netkey"})
+            removeIfPresent(fem_base_name + QLatin1String(suffix));
     removeIfPresent(appbuf_file_name);
     // The check results beside them: the joint result files and the check list.
     // Each in the form its writer gives it: the files of a component whose name begins with this

@@ -205,7 +205,7 @@ void unbindPrintScreens();
 QString printScreenName(const DRUCKSCREEN_DATA &s, int place);
 
 // Unbinds the print screens (unbindPrintScreens) and removes the analysis files
-// <fem base>.inp, .net, .fem and <fem base>1.fem, the result buffer file, the joint result files
+// <fem base>.inp, .net with its key .netkey, .fem and <fem base>1.fem, the result buffer file, the joint result files
 // "95_fugNN_%03d.erg", the check list "NWLB.PVL" and the print screens' pictures "_dru95_...png"
 // and ".bmp" of the component, each in the form its writer gives it (workingfiles.h: another
 // component's files whose names begin with this one's stay); missing
@@ -213,8 +213,10 @@ QString printScreenName(const DRUCKSCREEN_DATA &s, int place);
 // number of pictures (.png) removed. Without a component identifier, and while the component's data
 // file is one the last read refused (MEBA95_DATA::holdsRefusedFile) and no working folder stands
 // in for it, only the screens are unbound. Without jointResultFiles the joint result files stay
-// (a save that has just written them).
-int deleteResultFiles(bool jointResultFiles = true);
+// (a save that has just written them). With keepNet the net file and its key (".net",
+// ".netkey") stay: the calculation's own net, which solvex takes over when its key names the
+// input solvex reads.
+int deleteResultFiles(bool jointResultFiles = true, bool keepNet = false);
 // Everything a calculation and a print start leave beside the data file: what deleteResultFiles
 // removes, the raw analysis input <fem base>0.inp, the print list (pvl_file_name), its plot
 // file "02.SPF" and the cut-line lists "_cut_%d_%d_%d_%d.pvl". The copy of the print list a save keeps

@@ -47,7 +47,7 @@ QStringList recoveryProblems;  // what the last opening's recovery could not do
 // and window state; "II" stands for the two-digit variant index. The files with running numbers
 // follow in the forms their writers give them (kJointResultForm, ...).
 const char *const kResultSuffixes[] = {
-    "95_II_fem.inp", "95_II_fem.net", "95_II_fem.fem", "95_II_fem1.fem", "95_II_fem0.inp",
+    "95_II_fem.inp", "95_II_fem.net", "95_II_fem.netkey", "95_II_fem.fem", "95_II_fem1.fem", "95_II_fem0.inp",
     "appbuf_II.buf", "NWLB.PVL", "95_II.pvl", "_KVT.pvl", "02.SPF", ".EX2",
     "95_II.ini", "_II.bin", "_II.trs",
 };

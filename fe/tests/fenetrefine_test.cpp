@@ -164,10 +164,9 @@ TEST_F(NetSizes, FollowTheLayupAndEachLinesWavelength)
 
 // The line sizes shrink below the default density with it (the generator grades faster there),
 // stay at and above it; the interior cap is the same size at every density, its raw value the
-// size times the density the generator reads (clamped to 1.2 .. 8). Up to density 4 the grading
-// is the generator's 0.6 over the density; at 8 the example's net would take more nodes than the
-// budget, so the grading goes back towards the default's (a larger GRADING) and nothing is
-// coarsened.
+// size times the density the generator reads (clamped to 1.2 .. 8). The example's net keeps within
+// the node budget at every density: the grading is the generator's 0.6 over the density and
+// nothing is coarsened.
 TEST_F(NetSizes, DensityKeepsTheSizesAtTheLines)
 {
     d.kolp.density = 2.0;
@@ -179,12 +178,8 @@ TEST_F(NetSizes, DensityKeepsTheSizesAtTheLines)
         const double clamped = std::clamp(density, 1.2, 8.0);
         EXPECT_NEAR(clusters(text).at(0).second, h * std::min(1.0, clamped / 2.0), 1e-6 * h);
         EXPECT_NEAR(valueAfter(text, "MAXELE"), 50.0 * clamped, 1e-9);
-        if (clamped <= 4.0) {
-            EXPECT_NEAR(valueAfter(text, "GRADING"), 0.6, 1e-12);
-        } else {
-            EXPECT_GT(valueAfter(text, "GRADING"), 0.6);
-            EXPECT_LE(d.feModel.refinement.estimatedNodes, FeNetRefinement::nodeBudget);
-        }
+        EXPECT_NEAR(valueAfter(text, "GRADING"), 0.6, 1e-12);
+        EXPECT_LE(d.feModel.refinement.estimatedNodes, FeNetRefinement::nodeBudget);
         EXPECT_FALSE(d.feModel.refinement.coarsened);
     }
 }
@@ -226,7 +221,9 @@ TEST_F(NetSizes, ShortLinesAndSmallOpeningsAskOnlyTheirOwnSizes)
 }
 
 // A panel whose refined lines would need more nodes than the budget gets larger sizes and says
-// so: a 40 m long wall with ten windows, every one 300 mm wide.
+// so: a 40 m long wall with ten windows, every one 300 mm wide. Above the default density the
+// grading goes back towards the default's first (GRADING 0.6 x 8 / 2 = 2.4 at density 8), then
+// the sizes are raised.
 TEST_F(NetSizes, TooManyNodesRaiseTheSizesAndSaySo)
 {
     d.wall.width = 40000.0;
@@ -234,11 +231,17 @@ TEST_F(NetSizes, TooManyNodesRaiseTheSizesAndSaySo)
     d.openings.clear();
     for (int i = 0; i < 10; ++i)
         d.openings.append(new KOLP_LOCH(-19000 + 3800 * i, -400, 300, 1200, i + 1));
-    written(FeModel::MODE_NET);
-    const FeNetRefinement &r = d.feModel.refinement;
-    EXPECT_TRUE(r.coarsened);
-    EXPECT_GT(r.lineSize, r.requiredLineSize);
-    EXPECT_GE(r.interiorSize, r.requiredInteriorSize);
+    for (double density : {2.0, 8.0}) {
+        SCOPED_TRACE(density);
+        d.kolp.density = density;
+        const std::string text = written(FeModel::MODE_NET);
+        const FeNetRefinement &r = d.feModel.refinement;
+        EXPECT_TRUE(r.coarsened);
+        EXPECT_GT(r.lineSize, r.requiredLineSize);
+        EXPECT_GE(r.interiorSize, r.requiredInteriorSize);
+        EXPECT_LE(r.estimatedNodes, FeNetRefinement::nodeBudget);
+        EXPECT_NEAR(valueAfter(text, "GRADING"), 0.6 * density / 2.0, 1e-12);
+    }
 }
 
 namespace {

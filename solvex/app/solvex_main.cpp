@@ -108,8 +108,15 @@ int Solvex_Main(int argc, char **argv)
     const std::string base = argv[1];
     fem_net_file_name = base + ".net";
     solvex_input_file_name = base + ".inp";
-    // A run that stops later never leaves the net of an earlier run behind.
-    remove(fem_net_file_name.c_str());
+    // The net meshex made of the same input (kolpsapp runs it first, to show the net and to
+    // place the loads on it) is taken as it is: making it again would give the same net and
+    // took about half of the run. Any other net goes first: a run that stops later never leaves
+    // the net of an earlier run behind.
+    const bool netMade = netgen::Net_File_Matches_Input(solvex_input_file_name.c_str());
+    if (!netMade) {
+        remove(fem_net_file_name.c_str());
+        remove(netgen::Net_Key_File_Name(solvex_input_file_name).c_str());
+    }
 
     Set_Stdio_Functions();
 
@@ -158,7 +165,7 @@ int Solvex_Main(int argc, char **argv)
 
     const NET_PROGRESS progress = {Show_Solver_Field, Set_Solver_Stage, Set_Stage_Progress};
     Set_Net_Progress(&progress);
-    Make_Analyse(solvex_input_file_name.c_str(), 0);
+    if (!netMade) Make_Analyse(solvex_input_file_name.c_str(), 0);
 
     return Make_FEM();
 }

@@ -11,6 +11,9 @@
 #include "solvex/runtime/keyword.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -412,8 +415,125 @@ int Write_Net_File(const char *net_file_name)
     for (ELEMENT *e = NG.elem_head; e; e = e->next)
         fprintf(fp, "%d   %d %d %d   %d\n", e->number, e->node[0]->number, e->node[1]->number,
                 e->node[2]->number, e->area ? e->area->id : 0);
+    const bool written = !ferror(fp);
+    return fclose(fp) == 0 && written ? 1 : 0;
+}
+
+// ---- the key of a net's input ----
+
+namespace {
+
+// The sections the generator reads (Read_Input and the size field), each found as the generator
+// finds it: the first line that begins with the keyword as a whole word.
+const char *const net_input_keywords[] = {"DENSITY", "MAXELE",     "GRADING",  "UNITS",
+                                          "POINTS",  "LINES",      "AREAS",    "CLUSTER",
+                                          "SPLITLINES", "DUPLINES", "SIZEPLACES"};
+
+bool starts_with_keyword(const std::string &line, const char *keyword)
+{
+    const size_t n = strlen(keyword);
+    if (line.compare(0, n, keyword) != 0) return false;
+    const char next = line.size() > n ? line[n] : '\0';
+    return next == '\0' || next == '\r' || next == ' ' || next == '\t' || (next >= '0' && next <= '9');
+}
+
+// FNV-1a over the bytes.
+void mix(uint64_t &hash, const void *data, size_t size)
+{
+    const unsigned char *b = static_cast<const unsigned char *>(data);
+    for (size_t i = 0; i < size; ++i) {
+        hash ^= b[i];
+        hash *= 0x100000001b3ULL;
+    }
+}
+
+}  // namespace
+
+std::string Net_Input_Key(const char *input_file_name)
+{
+    FILE *fp = input_file_name ? fopen(input_file_name, "r") : nullptr;
+    if (!fp) return std::string();
+    std::vector<std::string> lines;
+    std::string line;
+    for (int c; (c = getc_unlocked(fp)) != EOF;) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(c));
+        }
+    }
+    const bool read = !ferror(fp);
     fclose(fp);
-    return 1;
+    if (!read) return std::string();
+    lines.push_back(line);
+    // Per keyword its section: the keyword line and every line up to the next keyword line (a
+    // line that begins with a capital letter), as words line by line; a word that is a number
+    // counts by its value, so that "2.000000" and "2.000000e+00" give the same key.
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char *keyword : net_input_keywords) {
+        mix(hash, keyword, strlen(keyword) + 1);
+        size_t at = 0;
+        while (at < lines.size() && !starts_with_keyword(lines[at], keyword)) ++at;
+        for (size_t k = at; k < lines.size(); ++k) {
+            if (k > at && !lines[k].empty() && lines[k][0] >= 'A' && lines[k][0] <= 'Z') break;
+            const char *p = lines[k].c_str() + (k == at ? strlen(keyword) : 0);
+            bool words = false;
+            for (;;) {
+                while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+                if (!*p) break;
+                const char *end = p;
+                while (*end && *end != ' ' && *end != '\t' && *end != '\r') ++end;
+                const std::string word(p, end);
+                char *stop = nullptr;
+                const double value = strtod(word.c_str(), &stop);
+                if (stop && *stop == '\0') {
+                    const char tag = 'n';
+                    mix(hash, &tag, 1);
+                    mix(hash, &value, sizeof value);
+                } else {
+                    mix(hash, word.c_str(), word.size() + 1);
+                }
+                p = end;
+                words = true;
+            }
+            // Blank lines do not count.
+            if (words) {
+                const char eol = '\n';
+                mix(hash, &eol, 1);
+            }
+        }
+    }
+    char text[40];
+    snprintf(text, sizeof text, "netgen-1 %016llx", static_cast<unsigned long long>(hash));
+    return text;
+}
+
+std::string Net_Key_File_Name(const std::string &input_file_name)
+{
+    return Net_File_Name(input_file_name) + "key";
+}
+
+bool Net_File_Matches_Input(const char *input_file_name)
+{
+    if (!input_file_name) return false;
+    const std::string key = Net_Input_Key(input_file_name);
+    FILE *fp = fopen(Net_Key_File_Name(input_file_name).c_str(), "r");
+    if (key.empty() || !fp) {
+        if (fp) fclose(fp);
+        return false;
+    }
+    char stored[64] = "";
+    const bool read = fgets(stored, sizeof stored, fp) != nullptr;
+    fclose(fp);
+    if (!read) return false;
+    stored[strcspn(stored, "\r\n")] = '\0';
+    FILE *net = fopen(Net_File_Name(input_file_name).c_str(), "r");
+    if (!net) return false;
+    int nodes = 0;
+    const bool counted = fscanf(net, "NODES %d", &nodes) == 1;
+    fclose(net);
+    return counted && nodes > 0 && key == stored;
 }
 
 const char *Net_Failure_Text(int failure)
@@ -444,9 +564,19 @@ int Make_Analyse(const char *input_file_name, int)
     NG.density = 2.0;
     NG.maxele = -1.0;
     NG.grading = 0.0;
+    // The key names the input of a net file that is complete: none while the net is made.
+    const std::string key_file = Net_Key_File_Name(input_file_name);
+    remove(key_file.c_str());
     const int generated = Generate_Net(input_file_name);
     if (generated > 0) {
-        Write_Net_File(Net_File_Name(input_file_name).c_str());
+        if (Write_Net_File(Net_File_Name(input_file_name).c_str())) {
+            const std::string key = Net_Input_Key(input_file_name);
+            FILE *fp = key.empty() ? nullptr : fopen(key_file.c_str(), "w");
+            if (fp) {
+                const bool written = fprintf(fp, "%s\n", key.c_str()) > 0;
+                if (fclose(fp) != 0 || !written) remove(key_file.c_str());
+            }
+        }
         Free_Allocated_Memory();
     } else if (generated == 0) {
         // The last line says what failed, in the user's words: the program that started the

@@ -14,6 +14,8 @@
 // to its progress window; meshex leaves it empty, which draws nothing.
 #pragma once
 
+#include <string>
+
 // Progress sink of the net generator. Each pointer may be null (nothing is reported then).
 struct NET_PROGRESS {
     // Count fields of the progress window: 5 points, 4 lines, 2 areas.
@@ -38,3 +40,11 @@ void Set_Net_Progress(const NET_PROGRESS *sink);
 // input file that cannot be opened prints "Dateieröffnungsfehler: <name>" and gives a net file
 // without nodes and elements.
 int Make_Analyse(const char *input_file_name, int unused);
+namespace netgen {
+// True when the net file beside the input file was written whole by Make_Analyse from an input
+// whose net sections are those of this one (the key file beside it says so): the net is the one
+// Make_Analyse would make again.
+bool Net_File_Matches_Input(const char *input_file_name);
+// The key file's name: the net file's name and "key".
+std::string Net_Key_File_Name(const std::string &input_file_name);
+}  // namespace netgen

@@ -364,7 +364,7 @@ constexpr long long NET_NODE_BUDGET = NET_MEMORY_LIMIT / NET_BYTES_PER_NODE;
 // its time grows faster than its nodes, measured on the example's wall at about 1 s of CPU for
 // 20 000 nodes, 13 s for 100 000 and 31 s for 150 000 when fine lines govern the net, 95 s for
 // 450 000 at MAXELE 10 mm. A larger net would keep meshex and solvex busy for minutes. The nets
-// kolpsapp asks for stay below a node budget of its own (90 000 nodes) with room to spare.
+// kolpsapp asks for stay below a node budget of its own (100 000 nodes as it estimates them).
 constexpr long long NET_NODE_LIMIT = 150000;
 static_assert(NET_NODE_LIMIT < NET_NODE_BUDGET, "the net's node limit lies within its memory");
 
@@ -412,6 +412,11 @@ int Write_Net_File(const char *net_file_name);
 const char *Net_Failure_Text(int failure);
 // The net file's name: the input file's name with its last four characters replaced by ".net".
 std::string Net_File_Name(const std::string &input_file_name);
+// The key of what the generator reads of an input file: the sections DENSITY, MAXELE, GRADING,
+// UNITS, POINTS, LINES, AREAS, CLUSTER, SPLITLINES, DUPLINES and SIZEPLACES (numbers by their
+// values, not their spelling); empty when the file cannot be read. Make_Analyse writes it beside
+// a net file it wrote whole (Net_Key_File_Name: the net file's name and "key").
+std::string Net_Input_Key(const char *input_file_name);
 
 // Test hook: called after every attempt with the attempt number (1..3) and its density; a nonzero
 // return makes a successful attempt count as failed. Null (the default) changes nothing.

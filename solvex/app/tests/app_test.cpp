@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <string>
@@ -119,6 +120,61 @@ TEST_F(SolvexRun, SupportSectionsBeforePointsAndLinesAreNotTakenForThem)
     EXPECT_GT(atoi(net.c_str() + 6), 4);
     // The line support of line 1 was read: its results are written.
     EXPECT_NE(read(base + ".fem").find("\nLINERESULTS_1\n    1 "), std::string::npos);
+}
+
+// The net of an earlier run is taken over only when its key names the net sections of this
+// input: the same sections written with other number spellings and blank lines keep the net
+// file as it is (kolpsapp's meshex run writes "2.000000" where the analysis input has
+// "2.000000e+00"); other loads keep it too; a moved corner, a net file without its key or a
+// damaged key make the net again.
+TEST_F(SolvexRun, TheNetOfTheSameNetSectionsIsTakenOver)
+{
+    const std::string base = dir + "/wand95_01_fem";
+    auto stamp = [&] { return fs::last_write_time(base + ".net"); };
+    auto nodes = [&] { return atoi(read(base + ".net").c_str() + 6); };
+    write(base + ".inp", small_wall());
+    ASSERT_EQ(run({base, "0"}), 1) << output;
+    ASSERT_TRUE(fs::exists(base + ".netkey"));
+    const int first = nodes();
+    ASSERT_GT(first, 4);
+
+    // Mark the net file: a net made again loses the mark.
+    const auto marked = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(base + ".net", marked);
+    std::string respelled = small_wall();
+    respelled.replace(respelled.find("DENSITY\n 1.0"), 13, "DENSITY\n 1.000000e+00\n\n");
+    respelled.replace(respelled.find("POINTLOADS 1\n 1 3 5.0"), 22, "POINTLOADS 1\n 1 3 7.5");
+    write(base + ".inp", respelled);
+    EXPECT_EQ(run({base, "0"}), 1) << output;
+    EXPECT_EQ(stamp(), marked);
+    EXPECT_NE(read(base + ".fem").find("\nAREARESULTS_1\n"), std::string::npos);
+
+    const struct {
+        const char *what;
+        std::function<void()> change;
+    } again[] = {
+        {"a moved corner", [&] {
+             std::string moved = small_wall();
+             moved.replace(moved.find("3 1000 500"), 10, "3 1000 600");
+             write(base + ".inp", moved);
+         }},
+        {"no key", [&] {
+             write(base + ".inp", small_wall());
+             fs::remove(base + ".netkey");
+         }},
+        {"a damaged key", [&] {
+             write(base + ".inp", small_wall());
+             write(base + ".netkey", "netgen-1 0000000000000000\n");
+         }},
+    };
+    for (const auto &c : again) {
+        SCOPED_TRACE(c.what);
+        fs::last_write_time(base + ".net", marked);
+        c.change();
+        EXPECT_EQ(run({base, "0"}), 1) << output;
+        EXPECT_NE(stamp(), marked);
+        EXPECT_TRUE(fs::exists(base + ".netkey"));
+    }
 }
 
 TEST(StageTimers, AccumulateAndPrint)
