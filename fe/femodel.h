@@ -80,11 +80,13 @@ struct FeNetRefinement {
     QList<double> requiredLineSizes;    // per refined line: what its layer asks
     QList<double> lineSizes;            // per refined line: the size written
     QList<QPointF> places;              // the check points [mm]
-    // Where a concentrated force enters (a point load, a point support) the field
-    // falls off as 1 / r in a band that is narrow in a panel soft in shear: the net is held at
-    // r / forceElementsPerDistance out to ringCount doublings of the rating distance, ring by
-    // ring, so that the field beyond the rating circle is that of the converged net.
+    // Where a concentrated force enters (a point load, a point support, a beam crossing a joint)
+    // the field falls off as 1 / r in a band that is narrow in a panel soft in shear: the net is
+    // held at r / forceElementsPerDistance out to ringCount doublings of the rating distance, ring
+    // by ring, so that the field beyond the rating circle is that of the converged net. A beam's
+    // end spreads its force over a short length of the beam: r / beamEndElementsPerDistance.
     static constexpr double forceElementsPerDistance = 30.0;
+    static constexpr double beamEndElementsPerDistance = 15.0;
     static constexpr int ringCount = 4;
     struct Ring {
         QPointF at;     // mm

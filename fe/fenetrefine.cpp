@@ -221,14 +221,16 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
     r.placeRadius = interiorSpan / 3.0;
     // The places where a concentrated force enters the panel in the calculated mode: point loads,
     // point supports and a beam crossing a joint, where the beam's force passes the joint through
-    // the one node the beam and the joint's springs share (a beam's end hands its force over along
-    // the beam's own stiffness).
-    QList<QPointF> forces;
+    // the one node the beam and the joint's springs share; and a beam's end, where the beam hands
+    // its force over to the panel along a short length of its own stiffness (its rings half as
+    // fine).
+    QList<QPair<QPointF, double>> forces;
     for (const FeSingularPoint &p : singularPoints(d))
         if ((p.kind == FeSingularPoint::PointLoad || p.kind == FeSingularPoint::PointSupport ||
-             p.kind == FeSingularPoint::BeamCrossing) &&
+             p.kind == FeSingularPoint::BeamCrossing || p.kind == FeSingularPoint::BeamEnd) &&
             singularInCalculationMode(d, p))
-            forces.append(QPointF(p.x, p.y));
+            forces.append({QPointF(p.x, p.y), p.kind == FeSingularPoint::BeamEnd ? R::beamEndElementsPerDistance
+                                                                          : R::forceElementsPerDistance});
     const double ratingDistance = singularRatingDistance(d);
     // The share of the annulus between the radii around a place that lies on the panel (inside its
     // outline, outside its openings), by samples over the annulus.
@@ -273,11 +275,10 @@ FeNetRefinement FeModel::netRefinement(MEBA95_DATA &d, double density) const
         r.interiorSize = r.requiredInteriorSize * factor;
         r.placeSize = R::checkPointShare * r.interiorSize;
         r.forceRings.clear();
-        for (const QPointF &at : forces)
+        for (const auto &[at, elements] : forces)
             for (int k = 0; k < R::ringCount; ++k) {
                 const double radius = ratingDistance * double(1 << k);
-                r.forceRings.append({at, std::min(radius / R::forceElementsPerDistance * factor, r.interiorSize),
-                                     radius});
+                r.forceRings.append({at, std::min(radius / elements * factor, r.interiorSize), radius});
             }
         r.estimatedNodes = estimatedNodes(area, lengths, r.lineSizes, r.places.size(), r.placeSize, r.placeRadius,
                                           r.interiorSize, gradient, r.forceRings, onPanel);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -175,6 +176,49 @@ TEST_F(WindowTest, ADoorAtTheDefaultNetGivesTheConvergedField)
                                      0.05);
     ASSERT_EQ(meba95_data.openings.size(), 1);
     EXPECT_TRUE(meba95_data.openings[0]->onEdge);
+    w.reset();
+    dropExampleChecks();
+}
+
+// A timber lintel 100 x 200 mm C24 over the example's window, 100 mm above its head and 300 mm
+// past either jamb (x = -900 .. 900 mm, y = -500 mm), joined to the panel along its length. Its
+// ends are singular places, rated on the circle of the layup's thickness (r = 140 mm) around them.
+// The largest magnitude of each force on the circle around the right end, from solvex on the same
+// analysis input with the net around the ends held at r / 60 out to eight times the rating
+// distance, at densities 2, 4 and 8: |n_xx| 4.834, 4.863, 4.850 -> 4.85 kN/m; |n_yy| 46.733,
+// 46.726, 46.733 -> 46.73 kN/m; |n_xy| 5.620, 5.615, 5.610 -> 5.61 kN/m. The net the program made
+// before the ends were held gave |n_xx| 4.406 kN/m (9 % low) and needed density 8 for 4.710. Each
+// within 5 % of the converged one at the default net, in both unit systems.
+TEST_F(WindowTest, ALintelsEndAtTheDefaultNetGivesTheConvergedFieldOnItsCircle)
+{
+    ShippedExampleRun run(dir.path());
+    auto w = open();
+    meba95_data.beams << new KOLP_BEAM(-900.0, -500.0, 900.0, -500.0, 1, -99, nullptr);
+    const struct {
+        const char *name;
+        int column;
+        double converged;  // kN/m
+    } table[] = {{"|n_xx|", 4, 4.85}, {"|n_yy|", 5, 46.73}, {"|n_xy|", 6, 5.61}};
+    for (int knm : {1, 0}) {
+        SCOPED_TRACE(knm);
+        meba95_data.unitsKNm = knm;
+        calculateAtNetDensity(*w, 2.0);
+        ASSERT_TRUE(meba95_data.calc_state & 0x10);
+        std::printf("units %d, %d nodes\n", knm, int(meba95_data.kolp.netNodes.size()));
+        for (const auto &v : table) {
+            double largest = 0.0;
+            for (int k = 0; k < 72; ++k) {
+                const double a = 2.0 * M_PI * k / 72.0;
+                const double f = fieldAt(meba95_data.kolp, 900.0 + 140.0 * std::cos(a), -500.0 + 140.0 * std::sin(a),
+                                         v.column);
+                if (std::isfinite(f))
+                    largest = std::max(largest, std::fabs(f));
+            }
+            std::printf("  %s on the circle: %.3f kN/m (converged %.3f kN/m, %+.1f %%)\n", v.name, largest,
+                        v.converged, 100.0 * (largest - v.converged) / v.converged);
+            EXPECT_NEAR(largest, v.converged, 0.05 * v.converged) << v.name;
+        }
+    }
     w.reset();
     dropExampleChecks();
 }
