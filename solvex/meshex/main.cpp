@@ -4,7 +4,8 @@
 //
 // Deletes <base>.net, reads the net keywords and UNITS of <base>.inp and writes <base>.net with
 // the same net generator that solvex runs, so that the node numbers of solvex's results fit this
-// net. The second argument is not read. meshex reads no environment variable, never touches
+// net, and beside it the key of the sections it read (<base>.netkey): solvex takes the net over
+// when its own input has the same net sections. The second argument is not read. meshex reads no environment variable, never touches
 // <base>.fem and shows no window: the generator's progress goes nowhere. Exit code 0 without a
 // base path or when the generator refuses the input (its console line says why, no net file),
 // else the net driver's value 1 (kolpsapp judges the run by the net file it leaves).
