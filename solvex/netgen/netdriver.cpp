@@ -485,9 +485,12 @@ std::string Net_Input_Key(const char *input_file_name)
                 const char *end = p;
                 while (*end && *end != ' ' && *end != '\t' && *end != '\r') ++end;
                 const std::string word(p, end);
+                // A decimal number, as the generator's scanf reads it alike in either spelling;
+                // any other word (hexadecimal, "nan") by its letters.
+                const bool decimal = !word.empty() && word.find_first_not_of("0123456789+-.eE") == std::string::npos;
                 char *stop = nullptr;
-                const double value = strtod(word.c_str(), &stop);
-                if (stop && *stop == '\0') {
+                const double value = decimal ? strtod(word.c_str(), &stop) : 0.0;
+                if (decimal && stop && *stop == '\0') {
                     const char tag = 'n';
                     mix(hash, &tag, 1);
                     mix(hash, &value, sizeof value);
