@@ -27,7 +27,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -317,20 +316,20 @@ void nodeContourPrint(FILE *file, ContourPictureSettings &settings, MEBA95_KOLP 
         }
         if (complete) {
             // The same text as printf's " %.2f %.2f %.4f" per corner, formatted here: a picture
-            // has one line per triangle, tens of thousands of them.
+            // has one line per triangle, tens of thousands of them. printf writes a value too
+            // large for the line.
+            const double values[9] = {x[0], y[0], v[0], x[1], y[1], v[1], x[2], y[2], v[2]};
             char line[400] = " 46";
-            char *at = line + 3, *const end = line + sizeof line - 1;
-            for (int k = 0; k < 3 && at; ++k)
-                for (const auto &[value, digits] : {std::pair<double, int>{x[k], 2}, {y[k], 2}, {v[k], 4}}) {
-                    *at++ = ' ';
-                    const std::to_chars_result r = std::to_chars(at, end, value, std::chars_format::fixed, digits);
-                    if (r.ec != std::errc()) {
-                        at = nullptr;
-                        break;
-                    }
-                    at = r.ptr;
-                }
-            if (at) {
+            char *at = line + 3, *const last = line + sizeof line - 2;  // room for "\n" and the end
+            bool fits = true;
+            for (int i = 0; i < 9 && fits; ++i) {
+                *at++ = ' ';
+                const std::to_chars_result r =
+                    std::to_chars(at, last, values[i], std::chars_format::fixed, i % 3 == 2 ? 4 : 2);
+                fits = r.ec == std::errc() && r.ptr < last;
+                at = r.ptr;
+            }
+            if (fits) {
                 *at++ = '\n';
                 *at = '\0';
                 Fprintf_If_Open(Grafic_File, "%s", line);

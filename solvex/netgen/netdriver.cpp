@@ -429,14 +429,6 @@ const char *const net_input_keywords[] = {"DENSITY", "MAXELE",     "GRADING",  "
                                           "POINTS",  "LINES",      "AREAS",    "CLUSTER",
                                           "SPLITLINES", "DUPLINES", "SIZEPLACES"};
 
-bool starts_with_keyword(const std::string &line, const char *keyword)
-{
-    const size_t n = strlen(keyword);
-    if (line.compare(0, n, keyword) != 0) return false;
-    const char next = line.size() > n ? line[n] : '\0';
-    return next == '\0' || next == '\r' || next == ' ' || next == '\t' || (next >= '0' && next <= '9');
-}
-
 // FNV-1a over the bytes.
 void mix(uint64_t &hash, const void *data, size_t size)
 {
@@ -474,7 +466,7 @@ std::string Net_Input_Key(const char *input_file_name)
     for (const char *keyword : net_input_keywords) {
         mix(hash, keyword, strlen(keyword) + 1);
         size_t at = 0;
-        while (at < lines.size() && !starts_with_keyword(lines[at], keyword)) ++at;
+        while (at < lines.size() && !solvexrt::Starts_With_Keyword(lines[at].c_str(), keyword)) ++at;
         for (size_t k = at; k < lines.size(); ++k) {
             if (k > at && !lines[k].empty() && lines[k][0] >= 'A' && lines[k][0] <= 'Z') break;
             const char *p = lines[k].c_str() + (k == at ? strlen(keyword) : 0);

@@ -15,17 +15,16 @@ void skip_rest_of_line(FILE *fp)
     }
 }
 
-// The keyword stands at the start of the line as a whole word: behind it a blank, a digit or the
-// line end.
-bool starts_with_word(const char *line, const char *keyword, size_t klen)
+}  // namespace
+
+bool Starts_With_Keyword(const char *line, const char *keyword)
 {
+    const size_t klen = keyword ? strlen(keyword) : 0;
     if (klen == 0 || strncmp(line, keyword, klen) != 0) return false;
     const char next = line[klen];
     return next == '\0' || next == '\n' || next == '\r' || next == ' ' || next == '\t' ||
            (next >= '0' && next <= '9');
 }
-
-}  // namespace
 
 int Find_Keyword_Value(const char *keyword, FILE *fp, int *count)
 {
@@ -39,7 +38,7 @@ int Find_Keyword_Value(const char *keyword, FILE *fp, int *count)
         // A piece that does not end with a line feed is the start of a long line; its rest is
         // skipped so that it can never be taken for a line of its own.
         const bool complete = len > 0 && line[len - 1] == '\n';
-        if (starts_with_word(line, keyword, klen)) {
+        if (Starts_With_Keyword(line, keyword)) {
             if (count) {
                 int value;
                 if (sscanf(line + klen, "%d", &value) == 1) *count = value;

@@ -20,5 +20,8 @@ namespace solvexrt {
 // is stored there (else *count keeps its value). Returns 0 when no line begins with keyword (file
 // left at its end).
 int Find_Keyword_Value(const char *keyword, FILE *fp, int *count = nullptr);
+// Whether line begins with keyword as a whole word (behind it a blank, a digit or the line end),
+// the rule Find_Keyword_Value finds its line by.
+bool Starts_With_Keyword(const char *line, const char *keyword);
 
 }  // namespace solvexrt
